@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,10 @@ class Preferences {
 
   // The stored value as text whatever its type (empty when absent); for tools and scenario checks.
   virtual std::optional<std::string> RawText(const std::string& key) const = 0;
+
+  // Runs `writes` (calls of the setters above) as one unit: after a crash either all of them are kept
+  // or none. Nested calls join the outer unit.
+  virtual void Atomically(const std::function<void()>& writes) { writes(); }
 };
 
 }  // namespace engine

@@ -1,0 +1,180 @@
+// The frame loop and the engine's services.
+#include "engine/engine.h"
+
+#include <algorithm>
+
+#include "engine/log.h"
+#include "engine/render_list.h"
+#include "engine/widgets.h"
+
+namespace engine {
+
+Engine::Engine(EngineServices services)
+    : services_(std::move(services)), random_(services_.seed), resources_(services_.resourceFolders) {}
+
+Engine::~Engine() {
+  // Routines and tweens refer to the scene's components: end them before the scene goes.
+  scheduler_.Clear();
+  tweens_.Clear();
+  scene_.reset();
+}
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+
+void Engine::LoadScene(const std::string& name) {
+  pendingScene_ = name;
+  if (!inFrame_) SwitchScene();
+}
+
+void Engine::SwitchScene() {
+  const std::string name = *pendingScene_;
+  pendingScene_.reset();
+  auto it = builders_.find(name);
+  if (it == builders_.end()) {
+    log::Error("no scene named " + name);
+    return;
+  }
+  if (scene_) {
+    for (Component* c : scene_->LiveComponents()) c->OnHidden();
+    scheduler_.Clear();
+    tweens_.Clear();
+    scene_.reset();
+  }
+  physics_ = Physics();
+  scene_ = std::make_unique<Scene>(*this, name);
+  it->second(*scene_);
+  scene_->Run();
+}
+
+void Engine::Frame(double dt) {
+  if (!scene_) return;
+  inFrame_ = true;
+  // Frame order: clock, posted work, physics steps, starts, input, updates, delayed calls,
+  // routines, tweens, destruction, scene change.
+  clock_.realTime += dt;
+  deltaTime_ = paused_ ? 0 : dt;
+  if (!paused_) {
+    clock_.time += dt;
+    ++clock_.frame;
+    RunPostedTasks();
+    RunFixedSteps(dt);
+    RunStarts();
+    DeliverInput();
+    RunUpdates();
+    scheduler_.RunDelayedCalls();
+    scheduler_.ResumeRoutines();
+    tweens_.Update(dt);
+    scene_->FlushDestroyed(clock_.time);
+  } else {
+    RunPostedTasks();
+  }
+  inFrame_ = false;
+  if (pendingScene_) SwitchScene();
+}
+
+void Engine::RunPostedTasks() {
+  std::vector<std::function<void()>> tasks;
+  {
+    std::lock_guard lock(postedMutex_);
+    tasks.swap(posted_);
+  }
+  for (auto& task : tasks) task();
+}
+
+void Engine::Post(std::function<void()> task) {
+  std::lock_guard lock(postedMutex_);
+  posted_.push_back(std::move(task));
+}
+
+void Engine::RunFixedSteps(double dt) {
+  fixedAccumulator_ += dt;
+  while (fixedAccumulator_ + 1e-9 >= Physics::kStep) {
+    fixedAccumulator_ -= Physics::kStep;
+    ++clock_.fixedStep;
+    physics_.Step(*scene_);
+    scheduler_.ResumeFixedStep();
+  }
+}
+
+void Engine::RunStarts() {
+  for (Component* c : scene_->LiveComponents()) {
+    if (c->started_ || !c->gameObject().IsLive()) continue;
+    c->started_ = true;
+    c->Start();
+  }
+}
+
+void Engine::RunUpdates() {
+  for (Component* c : scene_->LiveComponents())
+    if (c->started_ && c->gameObject().IsLive()) c->Update();
+}
+
+void Engine::DeliverInput() {
+  backDown_ = std::exchange(backPending_, false);
+  auto events = std::move(pointerQueue_);
+  pointerQueue_.clear();
+  for (const auto& e : events) DeliverPointer(e);
+}
+
+void Engine::DeliverPointer(const PointerEvent& event) {
+  const DrawList list = BuildDrawList(*scene_);
+  // The top-most screen item under the pointer takes it; a button on it or above it is pressed.
+  for (auto it = list.items.rbegin(); it != list.items.rend(); ++it) {
+    if (!it->screen || !it->Contains(event.position)) continue;
+    Button* button = nullptr;
+    for (auto* o = const_cast<GameObject*>(it->object); o && !button; o = o->parent()) button = o->GetComponent<Button>();
+    if (!it->hitTarget && !button) continue;
+    if (event.kind == PointerEvent::Kind::Down) {
+      if (button && button->interactable) {
+        button->held = true;
+        heldButton_ = ObjectRef(&button->gameObject());
+      }
+    } else if (heldButton_) {
+      Button* held = heldButton_->GetComponent<Button>();
+      held->held = false;
+      heldButton_ = nullptr;
+      if (held == button && button->interactable) button->Click();
+    }
+    return;
+  }
+  if (event.kind == PointerEvent::Kind::Up) {
+    if (auto* o = heldButton_.get()) o->GetComponent<Button>()->held = false;
+    heldButton_ = nullptr;
+    return;
+  }
+  // Nothing on the screen layers: the top-most collider in the world under it.
+  const Vec2 world = ScreenToWorld(event.position);
+  Collider2D* hit = nullptr;
+  scene_->ForEachLive([&](Component& c) {
+    if (auto* collider = dynamic_cast<Collider2D*>(&c); collider && collider->Contains(world)) hit = collider;
+  });
+  if (hit)
+    for (auto& c : hit->gameObject().components()) c->OnMouseDown();
+}
+
+Vec2 Engine::ScreenToWorld(Vec2 screen) const {
+  const Camera* camera = scene_ ? scene_->FindObjectOfType<Camera>() : nullptr;
+  const float ppu = PixelsPerUnit(camera ? camera->halfHeight : 10.0f);
+  const Vec3 c = camera ? camera->gameObject().position() : Vec3{};
+  return {c.x + (screen.x - 360) / ppu, c.y - (screen.y - 640) / ppu};
+}
+
+Vec2 Engine::WorldToScreen(Vec2 world) const {
+  const Camera* camera = scene_ ? scene_->FindObjectOfType<Camera>() : nullptr;
+  const float ppu = PixelsPerUnit(camera ? camera->halfHeight : 10.0f);
+  const Vec3 c = camera ? camera->gameObject().position() : Vec3{};
+  return {360 + (world.x - c.x) * ppu, 640 - (world.y - c.y) * ppu};
+}
+
+void Engine::SetPaused(bool paused) {
+  if (paused_ == paused || !scene_) return;
+  paused_ = paused;
+  for (Component* c : scene_->LiveComponents()) c->OnApplicationPause(paused);
+}
+
+void Engine::NotifyQuit() {
+  if (!scene_) return;
+  for (Component* c : scene_->LiveComponents()) c->OnApplicationQuit();
+}
+
+}  // namespace engine

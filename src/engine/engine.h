@@ -1,0 +1,124 @@
+// The engine: owns the running scene and the services every component reaches, and runs one
+// frame per call in a fixed, explicit order. Driven from outside (a window loop, a script, a test).
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/physics.h"
+#include "engine/platform.h"
+#include "engine/preferences.h"
+#include "engine/resources.h"
+#include "engine/scene.h"
+#include "engine/scheduler.h"
+#include "engine/sources.h"
+#include "engine/tween.h"
+
+namespace engine {
+
+struct EngineServices {
+  Preferences* preferences = nullptr;
+  LocalClock* clock = nullptr;
+  AudioOutput* audio = nullptr;
+  UrlOpener* urls = nullptr;
+  std::string language = "en";  // the system language, as an ISO 639-1 code
+  std::filesystem::path dataDirectory;
+  std::vector<std::filesystem::path> resourceFolders;
+  uint64_t seed = 0;
+};
+
+// A tap or click on the reference canvas (720 x 1280, origin top-left, y down).
+struct PointerEvent {
+  enum class Kind { Down, Up } kind;
+  Vec2 position;
+};
+
+class Engine {
+ public:
+  using SceneBuilder = std::function<void(Scene&)>;
+
+  explicit Engine(EngineServices services);
+  ~Engine();
+
+  // Scenes by name; loading replaces every object. Inside a frame it happens at the frame's end.
+  void RegisterScene(const std::string& name, SceneBuilder builder);
+  void LoadScene(const std::string& name);
+  Scene& scene() { return *scene_; }
+  bool HasScene() const { return scene_ != nullptr; }
+
+  // One frame of `dt` real seconds (game time moves by dt unless paused).
+  void Frame(double dt);
+
+  // App notices.
+  void SetPaused(bool paused);
+  bool Paused() const { return paused_; }
+  void NotifyQuit();
+  void RequestQuit() { quitRequested_ = true; }  // the game asks to close
+  bool QuitRequested() const { return quitRequested_; }
+
+  // Input, delivered in the next frame's input phase.
+  void PressBackKey() { backPending_ = true; }
+  bool BackKeyDown() const { return backDown_; }
+  void Pointer(PointerEvent event) { pointerQueue_.push_back(event); }
+  // Screen <-> world through the scene's camera.
+  Vec2 ScreenToWorld(Vec2 screen) const;
+  Vec2 WorldToScreen(Vec2 world) const;
+
+  // Work from other threads runs on the main thread at the start of the next frame.
+  void Post(std::function<void()> task);
+
+  const FrameClock& clock() const { return clock_; }
+  double deltaTime() const { return deltaTime_; }
+  int targetFrameRate = 60;
+
+  Scheduler& scheduler() { return scheduler_; }
+  Tweens& tweens() { return tweens_; }
+  Physics& physics() { return physics_; }
+  Resources& resources() { return resources_; }
+  Random& random() { return random_; }
+  Preferences& preferences() { return *services_.preferences; }
+  LocalClock& localClock() { return *services_.clock; }
+  AudioOutput& audio() { return *services_.audio; }
+  UrlOpener& urls() { return *services_.urls; }
+  const std::string& language() const { return services_.language; }
+  const std::filesystem::path& dataDirectory() const { return services_.dataDirectory; }
+
+ private:
+  void SwitchScene();
+  void RunPostedTasks();
+  void RunFixedSteps(double dt);
+  void RunStarts();
+  void DeliverInput();
+  void DeliverPointer(const PointerEvent& event);
+  void RunUpdates();
+
+  EngineServices services_;
+  FrameClock clock_;
+  double deltaTime_ = 0;
+  double fixedAccumulator_ = 0;
+  Random random_;
+  Scheduler scheduler_{clock_};
+  Tweens tweens_{random_};
+  Physics physics_;
+  Resources resources_;
+  std::map<std::string, SceneBuilder> builders_;
+  std::unique_ptr<Scene> scene_;
+  std::optional<std::string> pendingScene_;
+  bool inFrame_ = false;
+  bool paused_ = false;
+  bool quitRequested_ = false;
+  bool backPending_ = false, backDown_ = false;
+  std::vector<PointerEvent> pointerQueue_;
+  ObjectRef heldButton_;
+  std::mutex postedMutex_;
+  std::vector<std::function<void()>> posted_;
+};
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+// Walks the live scene into draw items: world sprites by sorting order, then canvases by theirs.
+#include "engine/render_list.h"
+
+#include <algorithm>
+
+#include "engine/game_object.h"
+#include "engine/scene.h"
+
+namespace engine {
+
+std::vector<Vec2> DrawItem::Corners() const {
+  return {toScreen.Apply({localMin.x, localMax.y}), toScreen.Apply({localMax.x, localMax.y}),
+          toScreen.Apply({localMax.x, localMin.y}), toScreen.Apply({localMin.x, localMin.y})};
+}
+
+bool DrawItem::Contains(Vec2 p) const {
+  if (clip && !clip->Contains(p)) return false;
+  const Vec2 local = toScreen.Inverse().Apply(p);
+  return local.x >= std::min(localMin.x, localMax.x) && local.x <= std::max(localMin.x, localMax.x) &&
+         local.y >= std::min(localMin.y, localMax.y) && local.y <= std::max(localMin.y, localMax.y);
+}
+
+namespace {
+
+struct Layer {
+  int order;
+  size_t sequence;
+  std::vector<DrawItem> items;
+};
+
+const Camera* FindCamera(const Scene& scene) { return scene.FindObjectOfType<Camera>(); }
+
+Affine2 WorldToScreen(const Camera* camera) {
+  const float halfHeight = camera ? camera->halfHeight : 10.0f;
+  const Vec3 c = camera ? camera->gameObject().position() : Vec3{};
+  const float ppu = PixelsPerUnit(halfHeight);
+  return Affine2::Translate(360, 640) * Affine2::Scale(ppu, -ppu) * Affine2::Translate(-c.x, -c.y);
+}
+
+const Affine2 kCanvasToScreen = Affine2::Translate(360, 640) * Affine2::Scale(1, -1);
+
+std::optional<Color> OutlineOf(const GameObject& o, float& width) {
+  if (auto* outline = o.GetComponent<Outline>(); outline && outline->enabled) {
+    width = outline->width;
+    return outline->color;
+  }
+  return std::nullopt;
+}
+
+void AddWidgets(const GameObject& o, const Affine2& toScreen, std::optional<ScreenRect> clip,
+                std::vector<DrawItem>& out) {
+  if (auto* image = o.GetComponent<UiImage>(); image && image->enabled) {
+    DrawItem item;
+    item.object = &o;
+    item.screen = true;
+    item.localMin = {-image->size.x / 2, -image->size.y / 2};
+    item.localMax = {image->size.x / 2, image->size.y / 2};
+    item.toScreen = toScreen;
+    item.color = image->color;
+    item.sprite = image->sprite;
+    if (auto* button = o.GetComponent<Button>(); button && button->held && button->pressedSprite)
+      item.sprite = button->pressedSprite;
+    item.outline = OutlineOf(o, item.outlineWidth);
+    item.clip = clip;
+    item.hitTarget = image->raycastTarget;
+    out.push_back(std::move(item));
+  }
+  if (auto* text = o.GetComponent<UiText>(); text && text->enabled && !text->text.empty()) {
+    DrawItem item;
+    item.kind = DrawItem::Kind::Text;
+    item.object = &o;
+    item.screen = true;
+    item.localMin = {-text->size.x / 2, -text->size.y / 2};
+    item.localMax = {text->size.x / 2, text->size.y / 2};
+    item.toScreen = toScreen;
+    item.color = text->color;
+    item.text = text->text;
+    item.fontSize = text->fontSize;
+    item.align = text->align;
+    item.bold = text->bold;
+    item.outline = OutlineOf(o, item.outlineWidth);
+    item.clip = clip;
+    out.push_back(std::move(item));
+  }
+}
+
+ScreenRect ViewportRect(const GameObject& o, const ScrollView& view, const Affine2& toScreen) {
+  const Vec2 a = toScreen.Apply({-view.viewport.x / 2, view.viewport.y / 2});
+  const Vec2 b = toScreen.Apply({view.viewport.x / 2, -view.viewport.y / 2});
+  (void)o;
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+void WalkCanvas(const GameObject& o, const Affine2& parentToScreen, std::optional<ScreenRect> clip,
+                std::vector<DrawItem>& out) {
+  if (!o.IsLive()) return;
+  const Affine2 toScreen = parentToScreen * o.LocalMatrix();
+  AddWidgets(o, toScreen, clip, out);
+  if (auto* view = o.GetComponent<ScrollView>()) clip = ViewportRect(o, *view, toScreen);
+  for (auto& child : o.children()) WalkCanvas(*child, toScreen, clip, out);
+}
+
+void WalkWorld(const GameObject& o, const Affine2& worldToScreen, std::vector<Layer>& sprites,
+               std::vector<Layer>& canvases, size_t& sequence) {
+  if (!o.IsLive()) return;
+  if (auto* canvas = o.GetComponent<Canvas>()) {
+    Layer layer{canvas->sortingOrder, sequence++, {}};
+    for (auto& child : o.children()) WalkCanvas(*child, kCanvasToScreen, std::nullopt, layer.items);
+    canvases.push_back(std::move(layer));
+    return;
+  }
+  if (auto* sr = o.GetComponent<SpriteRenderer>(); sr && sr->enabled && sr->sprite && sr->sprite->image) {
+    const Sprite& s = *sr->sprite;
+    DrawItem item;
+    item.object = &o;
+    item.localMin = {-s.pivotX * s.WidthUnits(), -s.pivotY * s.HeightUnits()};
+    item.localMax = {(1 - s.pivotX) * s.WidthUnits(), (1 - s.pivotY) * s.HeightUnits()};
+    item.toScreen = worldToScreen * o.WorldMatrix();
+    item.color = sr->color;
+    item.sprite = sr->sprite;
+    sprites.push_back({sr->sortingOrder, sequence++, {std::move(item)}});
+  }
+  for (auto& child : o.children()) WalkWorld(*child, worldToScreen, sprites, canvases, sequence);
+}
+
+void AppendSorted(std::vector<Layer>& layers, std::vector<DrawItem>& out) {
+  std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) {
+    return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+  });
+  for (auto& layer : layers)
+    for (auto& item : layer.items) out.push_back(std::move(item));
+}
+
+}  // namespace
+
+DrawList BuildDrawList(const Scene& scene) {
+  DrawList list;
+  const Camera* camera = FindCamera(scene);
+  if (camera) list.background = camera->background;
+  std::vector<Layer> sprites, canvases;
+  size_t sequence = 0;
+  WalkWorld(scene.root(), WorldToScreen(camera), sprites, canvases, sequence);
+  AppendSorted(sprites, list.items);
+  AppendSorted(canvases, list.items);
+  return list;
+}
+
+}  // namespace engine

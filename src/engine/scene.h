@@ -1,0 +1,81 @@
+// A loaded scene: the tree of its objects, attaching and instantiating, deferred destruction,
+// and lookups by tag, name and component type.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/game_object.h"
+
+namespace engine {
+
+class Engine;
+
+class Scene {
+ public:
+  Scene(Engine& engine, std::string name);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Engine& engine() const { return engine_; }
+  const std::string& name() const { return name_; }
+  GameObject& root() { return *root_; }
+  const GameObject& root() const { return *root_; }
+
+  // Objects become live (and hear OnShown) once the scene runs; a scene is built, then run.
+  void Run();
+  bool Running() const { return running_; }
+
+  // Attaches a detached tree under `parent` (the scene's top level when null).
+  GameObject& Add(std::shared_ptr<GameObject> object, GameObject* parent = nullptr);
+  // A copy of a template tree, attached under `parent`, optionally placed at a world position.
+  GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr,
+                          std::optional<Vec3> worldPosition = std::nullopt);
+  // Removes the object and its children at the end of the frame (after `delay` game seconds).
+  void Destroy(GameObject& object, double delay = 0);
+  void FlushDestroyed(double now);
+
+  GameObject* FindWithTag(std::string_view tag) const;  // live objects only
+  std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+  GameObject* Find(std::string_view name) const;        // live object by name
+  GameObject* FindAny(std::string_view name) const;     // by name, live or not
+  // The one component of that type name in the scene (nullptr when none or several).
+  Component* FindUniqueComponent(std::string_view typeName) const;
+  template <class T>
+  T* FindObjectOfType() const {
+    T* found = nullptr;
+    Walk(*root_, [&](GameObject& o) {
+      if (!found && o.IsLive()) found = o.GetComponent<T>();
+    });
+    return found;
+  }
+
+  // Every component of every live object, in scene order (parents first, components in order).
+  void ForEachLive(const std::function<void(Component&)>& fn) const;
+  std::vector<Component*> LiveComponents() const;
+  static void Walk(GameObject& object, const std::function<void(GameObject&)>& fn);
+
+  // Called by objects whose live state changed.
+  void NotifyShown(Component& c);
+  void NotifyHidden(Component& c);
+
+ private:
+  struct PendingDestroy {
+    std::weak_ptr<GameObject> object;
+    double due;
+  };
+  void Detach(GameObject& object);
+
+  Engine& engine_;
+  std::string name_;
+  std::shared_ptr<GameObject> root_;
+  bool running_ = false;
+  std::vector<PendingDestroy> destroyQueue_;
+};
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+// Widget behaviour: button clicks through bindings, scroll positions, audio playback.
+#include "engine/widgets.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+
+namespace engine {
+
+void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& t) {
+  t.Field("sprite", &SpriteRenderer::sprite).Field("enabled", &SpriteRenderer::enabled);
+}
+
+void UiImage::Describe(TypeBuilder<UiImage>& t) {
+  t.Field("sprite", &UiImage::sprite).Field("enabled", &UiImage::enabled);
+}
+
+void UiText::Describe(TypeBuilder<UiText>& t) {
+  t.Field("text", &UiText::text).Field("fontSize", &UiText::fontSize);
+}
+
+void Button::Describe(TypeBuilder<Button>& t) { t.Field("interactable", &Button::interactable); }
+
+void Button::RemapRefs(const RefMap& map) {
+  Component::RemapRefs(map);
+  for (auto& b : onClick) Remap(b.target, map);
+}
+
+bool Button::Click() {
+  bool ok = true;
+  for (const auto& b : onClick) {
+    Component* c = b.target ? b.target->FindComponent(b.component) : nullptr;
+    if (!c || !c->Call(b.operation)) {
+      log::Warning("button " + gameObject().name() + ": cannot run " + b.component + "." + b.operation);
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+void ScrollView::Describe(TypeBuilder<ScrollView>& t) {
+  t.Field("verticalNormalizedPosition", &ScrollView::verticalNormalizedPosition).Field("content", &ScrollView::content);
+}
+
+void ScrollView::RemapRefs(const RefMap& map) { Component::RemapRefs(map); }
+
+void ScrollView::Update() { Apply(); }
+
+void ScrollView::ScrollBy(float canvasUnits) {
+  const float range = std::max(1.0f, contentHeight - viewport.y);
+  verticalNormalizedPosition = std::clamp(verticalNormalizedPosition - canvasUnits / range, 0.0f, 1.0f);
+  Apply();
+}
+
+void ScrollView::Apply() {
+  // Content hangs from the viewport's top edge; position 1 shows its top, 0 its bottom.
+  GameObject* c = content.get();
+  if (!c) return;
+  const float range = std::max(0.0f, contentHeight - viewport.y);
+  const float offset = (1 - std::clamp(verticalNormalizedPosition, 0.0f, 1.0f)) * range;
+  Vec3 p = c->localPosition();
+  p.y = viewport.y / 2 + offset;
+  c->SetLocalPosition(p);
+}
+
+void Outline::Describe(TypeBuilder<Outline>& t) { t.Field("enabled", &Outline::enabled); }
+
+void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
+  t.Field("mute", &AudioSource::mute).Field("lastClipIndex", &AudioSource::lastClipIndex);
+}
+
+void AudioSource::Play(int clipIndex) {
+  lastClipIndex = clipIndex;
+  if (clip && !mute) engine().audio().Play(*clip, volume);
+}
+
+}  // namespace engine

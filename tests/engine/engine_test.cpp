@@ -1,0 +1,286 @@
+// Frame-order semantics the game's timing depends on: starts, shown/hidden, delayed calls,
+// routines and their waits, destruction and scene loading.
+#include <gtest/gtest.h>
+
+#include "engine/widgets.h"
+#include "engine_fixture.h"
+
+namespace engine {
+namespace {
+
+using testing::EngineFixture;
+using testing::Journal;
+
+class Probe : public Behaviour<Probe> {
+ public:
+  static constexpr const char* kTypeName = "Probe";
+  static void Describe(TypeBuilder<Probe>& t) {
+    t.Field("count", &Probe::count)
+        .Field("label", &Probe::label)
+        .Op("Bump", &Probe::Bump)
+        .Routine("Counter", &Probe::Counter)
+        .Routine("HalfSecond", &Probe::HalfSecond)
+        .Routine("Outer", &Probe::Outer)
+        .Routine("Physics", &Probe::PhysicsStep);
+  }
+  void OnShown() override { Journal().push_back(label + ":Shown"); }
+  void Start() override { Journal().push_back(label + ":Start"); }
+  void Update() override {
+    if (logUpdates) Journal().push_back(label + ":Update");
+  }
+  void OnHidden() override { Journal().push_back(label + ":Hidden"); }
+
+  void Bump() { ++count; }
+  Routine Counter() {
+    for (;;) {
+      ++count;
+      co_await NextFrame();
+    }
+  }
+  Routine HalfSecond() {
+    startFrame = static_cast<int>(engine().clock().frame);
+    co_await WaitForSeconds(0.5);
+    endFrame = static_cast<int>(engine().clock().frame);
+  }
+  Routine Inner() {
+    co_await WaitForSeconds(0.1);
+    Journal().push_back(label + ":InnerDone");
+  }
+  Routine Outer() {
+    co_await Inner();
+    Journal().push_back(label + ":OuterDone");
+  }
+  Routine PhysicsStep() {
+    co_await WaitForFixedUpdate();
+    endFrame = static_cast<int>(engine().clock().fixedStep);
+  }
+
+  std::string label = "probe";
+  int count = 0;
+  int startFrame = -1, endFrame = -1;
+  bool logUpdates = false;
+};
+
+std::shared_ptr<GameObject> MakeProbe(const std::string& label, Probe** out = nullptr) {
+  auto o = GameObject::Create(label);
+  auto& p = o->AddComponent<Probe>();
+  p.label = label;
+  if (out) *out = &p;
+  return o;
+}
+
+TEST(EngineTest, InstantiatedTemplateShowsAtOnceAndStartsNextFrameParentFirst) {
+  EngineFixture f;
+  auto tmpl = MakeProbe("root");
+  tmpl->AddChild(MakeProbe("child"));
+  tmpl->children()[0]->AddComponent<Probe>().label = "child2";
+  f.Frames(1);
+  Journal().clear();
+  f.scene().Instantiate(*tmpl);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"root:Shown", "child:Shown", "child2:Shown"}));
+  Journal().clear();
+  f.Frames(1);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"root:Start", "child:Start", "child2:Start"}));
+}
+
+TEST(EngineTest, StartRunsBeforeTheFirstUpdateAndOnlyOnce) {
+  Probe* probe = nullptr;
+  EngineFixture f([&](Scene& s) { s.Add(MakeProbe("p", &probe)); });
+  probe->logUpdates = true;
+  Journal().clear();
+  f.Frames(2);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"p:Start", "p:Update", "p:Update"}));
+}
+
+TEST(EngineTest, HidingEndsRoutinesAndShowingAgainNotifies) {
+  Probe* probe = nullptr;
+  EngineFixture f([&](Scene& s) { s.Add(MakeProbe("p", &probe)); });
+  f.Frames(1);
+  probe->StartCoroutine("Counter");
+  f.Frames(3);
+  EXPECT_EQ(probe->count, 4);
+  Journal().clear();
+  probe->gameObject().SetActive(false);
+  f.Frames(3);
+  EXPECT_EQ(probe->count, 4);
+  probe->gameObject().SetActive(true);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"p:Hidden", "p:Shown"}));
+}
+
+TEST(EngineTest, StoppingARoutineByNameStopsEveryInstanceOfThatNameOnly) {
+  Probe* probe = nullptr;
+  EngineFixture f([&](Scene& s) { s.Add(MakeProbe("p", &probe)); });
+  f.Frames(1);
+  probe->StartCoroutine("Counter");
+  probe->StartCoroutine("Counter");
+  probe->StartCoroutine("HalfSecond");
+  EXPECT_EQ(probe->count, 2);
+  f.Frames(1);
+  EXPECT_EQ(probe->count, 4);
+  probe->StopCoroutine("Counter");
+  f.Frames(40);
+  EXPECT_EQ(probe->count, 4);
+  EXPECT_GT(probe->endFrame, 0) << "the routine of another name went on";
+}
+
+TEST(EngineTest, WaitOfHalfASecondAtSixtyFramesPerSecondTakesThirtyFrames) {
+  Probe* probe = nullptr;
+  EngineFixture f([&](Scene& s) { s.Add(MakeProbe("p", &probe)); });
+  f.Frames(5);
+  probe->StartCoroutine("HalfSecond");
+  f.Frames(29);
+  EXPECT_EQ(probe->endFrame, -1);
+  f.Frames(1);
+  EXPECT_EQ(probe->endFrame - probe->startFrame, 30);
+}
+
+TEST(EngineTest, AwaitedRoutineRunsToItsEndFirst) {
+  Probe* probe = nullptr;
+  EngineFixture f([&](Scene& s) { s.Add(MakeProbe("p", &probe)); });
+  f.Frames(1);
+  Journal().clear();
+  probe->StartCoroutine("Outer");
+  f.Frames(6);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"p:InnerDone", "p:OuterDone"}));
+}
+
+TEST(EngineTest, PhysicsStepWaitResumesAfterTheNextStep) {
+  Probe* probe = nullptr;
+  EngineFixture f([&](Scene& s) { s.Add(MakeProbe("p", &probe)); });
+  f.Frames(1);
+  const auto before = f.engine->clock().fixedStep;
+  probe->StartCoroutine("Physics");
+  f.Frames(2);
+  EXPECT_EQ(probe->endFrame, static_cast<int>(before) + 1);
+}
+
+struct InvokeCase {
+  const char* name;
+  double delay;
+  int framesRun;
+  bool cancel;
+  int expectedCount;
+};
+
+class DelayedCallTest : public ::testing::TestWithParam<InvokeCase> {};
+
+TEST_P(DelayedCallTest, RunsOnceWhenDueUnlessCancelled) {
+  const InvokeCase& c = GetParam();
+  Probe* probe = nullptr;
+  EngineFixture f([&](Scene& s) { s.Add(MakeProbe("p", &probe)); });
+  f.Frames(1);
+  probe->Invoke("Bump", c.delay);
+  if (c.cancel) probe->CancelInvoke("Bump");
+  EXPECT_EQ(probe->IsInvoking("Bump"), !c.cancel);
+  f.Frames(c.framesRun);
+  EXPECT_EQ(probe->count, c.expectedCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DelayedCallTest,
+                         ::testing::Values(InvokeCase{"NotYetDue", 2.0, 119, false, 0},
+                                           InvokeCase{"DueOnItsFrame", 2.0, 120, false, 1},
+                                           InvokeCase{"RunsOnce", 0.5, 200, false, 1},
+                                           InvokeCase{"ZeroDelayNextFrame", 0.0, 1, false, 1},
+                                           InvokeCase{"Cancelled", 0.5, 200, true, 0}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(EngineTest, DelayedCallsSurviveHidingButNotDestruction) {
+  Probe* probe = nullptr;
+  EngineFixture f([&](Scene& s) { s.Add(MakeProbe("p", &probe)); });
+  f.Frames(1);
+  probe->Invoke("Bump", 0.1);
+  probe->gameObject().SetActive(false);
+  f.Frames(10);
+  EXPECT_EQ(probe->count, 1);
+  probe->Invoke("Bump", 0.1);
+  ObjectRef ref(&probe->gameObject());
+  f.scene().Destroy(probe->gameObject());
+  f.Frames(10);
+  EXPECT_FALSE(ref) << "a destroyed object's references are empty";
+}
+
+TEST(EngineTest, FindByTagSeesLiveObjectsOnly) {
+  EngineFixture f([&](Scene& s) {
+    for (int i = 0; i < 3; ++i) {
+      auto o = GameObject::Create("hex" + std::to_string(i));
+      o->SetTag("Hexagon");
+      s.Add(o);
+    }
+  });
+  f.Frames(1);
+  f.scene().FindAny("hex1")->SetActive(false);
+  auto found = f.scene().FindAllWithTag("Hexagon");
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0]->name(), "hex0");
+  EXPECT_EQ(found[1]->name(), "hex2");
+}
+
+TEST(EngineTest, DestructionHappensAtTheEndOfTheFrame) {
+  EngineFixture f([&](Scene& s) { s.Add(MakeProbe("p")); });
+  f.Frames(1);
+  GameObject* o = f.scene().FindAny("p");
+  ObjectRef ref(o);
+  f.scene().Destroy(*o);
+  EXPECT_TRUE(ref) << "still there until the frame ends";
+  f.Frames(1);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(f.scene().FindAny("p"), nullptr);
+}
+
+TEST(EngineTest, LoadingASceneRebuildsEveryObject) {
+  int builds = 0;
+  EngineFixture f([&](Scene& s) {
+    ++builds;
+    s.Add(MakeProbe("p"));
+  });
+  f.Frames(1);
+  ObjectRef before(f.scene().FindAny("p"));
+  f.engine->LoadScene("Test");
+  EXPECT_EQ(builds, 2);
+  EXPECT_FALSE(before);
+  EXPECT_NE(f.scene().FindAny("p"), nullptr);
+}
+
+class Holder : public Behaviour<Holder> {
+ public:
+  static constexpr const char* kTypeName = "Holder";
+  static void Describe(TypeBuilder<Holder>& t) { t.Field("target", &Holder::target); }
+  ObjectRef target;
+};
+
+TEST(EngineTest, ReferencesInsideATemplatePointAtTheCopy) {
+  EngineFixture f;
+  auto tmpl = GameObject::Create("t");
+  auto child = GameObject::Create("c");
+  tmpl->AddChild(child);
+  tmpl->AddComponent<Holder>().target = ObjectRef(child);
+  GameObject& copy = f.scene().Instantiate(*tmpl);
+  EXPECT_EQ(copy.GetComponent<Holder>()->target.get(), copy.FindChild("c"));
+}
+
+TEST(EngineTest, FieldsAndOperationsAreReachableByName) {
+  Probe* probe = nullptr;
+  EngineFixture f([&](Scene& s) { s.Add(MakeProbe("p", &probe)); });
+  const FieldAccess* count = probe->Type().FindField("count");
+  ASSERT_NE(count, nullptr);
+  EXPECT_TRUE(count->Set(*probe, std::nullopt, std::string("41")));
+  EXPECT_TRUE(probe->Call("Bump"));
+  EXPECT_EQ(ToText(*count->Get(*probe, std::nullopt)), "42");
+  EXPECT_FALSE(probe->Call("NoSuchOperation"));
+}
+
+TEST(EngineTest, PausedEngineRunsNothing) {
+  Probe* probe = nullptr;
+  EngineFixture f([&](Scene& s) { s.Add(MakeProbe("p", &probe)); });
+  f.Frames(1);
+  probe->Invoke("Bump", 0.1);
+  f.engine->SetPaused(true);
+  f.Frames(60);
+  EXPECT_EQ(probe->count, 0);
+  f.engine->SetPaused(false);
+  f.Frames(7);
+  EXPECT_EQ(probe->count, 1);
+}
+
+}  // namespace
+}  // namespace engine
