@@ -1,0 +1,111 @@
+// Boot, restart and the scenario host's view of the game.
+#include "app/game.h"
+
+#include <cstdlib>
+
+#include "board/game_manager.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/render_list.h"
+#include "engine/widgets.h"
+#include "persistence/sealed_prefs.h"
+#include "scene/scenes.h"
+
+namespace app {
+
+namespace {
+
+persistence::SealedPrefs Sealed(engine::Engine& e) {
+  return persistence::SealedPrefs(e.preferences(), [&e](int lo, int hi) { return e.random().Range(lo, hi); });
+}
+
+}  // namespace
+
+Game::Game(GameOptions options, engine::AudioOutput& audio, engine::UrlOpener& urls, engine::FrameRenderer* renderer)
+    : options_(std::move(options)), audio_(audio), urls_(urls), renderer_(renderer) {
+  if (options_.clockStart) manualClock_.Set(*options_.clockStart);
+  Boot();
+}
+
+Game::~Game() { Shutdown(); }
+
+void Game::Boot() {
+  std::error_code ec;
+  std::filesystem::create_directories(options_.dataDirectory, ec);
+  engine::log::SetFile(options_.dataDirectory / "vesprin7.log");
+  preferences_ = std::make_unique<engine::SqlitePreferences>(options_.dataDirectory / "preferences.db");
+
+  engine::EngineServices services;
+  services.preferences = preferences_.get();
+  services.clock = options_.clockStart ? static_cast<engine::LocalClock*>(&manualClock_) : &systemClock_;
+  services.audio = &audio_;
+  services.urls = &urls_;
+  services.language = options_.language;
+  services.dataDirectory = options_.dataDirectory;
+  services.resourceFolders = options_.resourceFolders;
+  services.seed = options_.seed + static_cast<uint64_t>(boots_++);
+  engine_ = std::make_unique<engine::Engine>(services);
+  scene::RegisterScenes(*engine_);
+  engine_->LoadScene(scene::kLogoScene);
+}
+
+void Game::Shutdown() {
+  engine_.reset();
+  preferences_.reset();
+}
+
+void Game::Restart(bool killed) {
+  if (!killed) {
+    engine_->SetPaused(true);
+    engine_->NotifyQuit();
+  }
+  Shutdown();
+  Boot();
+}
+
+void Game::SetSealedInt(const std::string& key, int value) { Sealed(*engine_).SetInt(key, value); }
+void Game::SetSealedString(const std::string& key, const std::string& value) { Sealed(*engine_).SetString(key, value); }
+int Game::SealedInt(const std::string& key) { return Sealed(*engine_).GetInt(key, 0); }
+std::string Game::SealedString(const std::string& key) { return Sealed(*engine_).GetString(key, ""); }
+
+engine::GameObject* Game::NamedObject(const std::string&, int) { return nullptr; }
+
+std::optional<engine::Value> Game::Query(const std::string& what, const std::string&) {
+  auto* hub = engine_->scene().FindObjectOfType<board::GameManager>();
+  if (what == "sound") return engine::Value(static_cast<double>(hub && hub->AS ? hub->AS->lastClipIndex : -1));
+  return std::nullopt;
+}
+
+bool Game::SetService(const std::string& name, const std::string&, std::string& reason) {
+  reason = "no service named " + name;
+  return false;
+}
+
+std::optional<engine::Image> Game::Screenshot(int width, int height) {
+  if (!renderer_) return std::nullopt;
+  return renderer_->Render(engine::BuildDrawList(engine_->scene()), engine_->language(), width, height);
+}
+
+std::filesystem::path DefaultDataDirectory() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "vesprin7";
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home && *home ? home : ".") / ".local/share/vesprin7";
+}
+
+std::filesystem::path BuiltInAssets() {
+  if (const char* dir = std::getenv("V7_ASSETS_DIR"); dir && *dir) return dir;
+  return V7_ASSETS_DIR;
+}
+
+std::string SystemLanguage() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) continue;
+    const std::string locale = value;
+    if (locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0) return "en";
+    return locale.substr(0, locale.find_first_of("_.@"));
+  }
+  return "en";
+}
+
+}  // namespace app

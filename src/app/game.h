@@ -1,0 +1,68 @@
+// The assembled game: its stores in the data directory, the engine with the game's scenes, and
+// what a scenario script needs to drive it.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "automation/game_host.h"
+#include "engine/engine.h"
+#include "engine/frame_renderer.h"
+#include "engine/platform.h"
+#include "engine/sqlite_preferences.h"
+
+namespace app {
+
+struct GameOptions {
+  std::filesystem::path dataDirectory;
+  std::vector<std::filesystem::path> resourceFolders;  // searched in order: --levels first
+  std::string language = "en";
+  std::optional<engine::DateTime> clockStart;  // a virtual local clock from here; else the system's
+  uint64_t seed = 0;
+};
+
+class Game : public automation::GameHost {
+ public:
+  Game(GameOptions options, engine::AudioOutput& audio, engine::UrlOpener& urls, engine::FrameRenderer* renderer);
+  ~Game() override;
+
+  engine::Engine& engine() override { return *engine_; }
+  engine::ManualClock& clock() override { return manualClock_; }
+  void Restart(bool killed) override;
+
+  void SetSealedInt(const std::string& key, int value) override;
+  void SetSealedString(const std::string& key, const std::string& value) override;
+  int SealedInt(const std::string& key) override;
+  std::string SealedString(const std::string& key) override;
+
+  engine::GameObject* NamedObject(const std::string& kind, int number) override;
+  std::optional<engine::Value> Query(const std::string& what, const std::string& argument) override;
+  bool SetService(const std::string& name, const std::string& outcome, std::string& reason) override;
+  std::optional<engine::Image> Screenshot(int width, int height) override;
+
+ private:
+  void Boot();
+  void Shutdown();
+
+  GameOptions options_;
+  engine::AudioOutput& audio_;
+  engine::UrlOpener& urls_;
+  engine::FrameRenderer* renderer_;
+  engine::SystemClock systemClock_;
+  engine::ManualClock manualClock_{engine::DateTime()};
+  std::unique_ptr<engine::SqlitePreferences> preferences_;
+  std::unique_ptr<engine::Engine> engine_;
+  int boots_ = 0;
+};
+
+// The data directory: $XDG_DATA_HOME/vesprin7, else ~/.local/share/vesprin7.
+std::filesystem::path DefaultDataDirectory();
+// The built-in assets folder (the level templates live in its Prefab folder).
+std::filesystem::path BuiltInAssets();
+// The system language from the locale environment, as a two-letter code ("en" when unset).
+std::string SystemLanguage();
+
+}  // namespace app

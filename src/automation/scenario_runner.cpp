@@ -1,0 +1,281 @@
+// The scenario commands: time, input, set-up, restarts, services, expectations and screenshots.
+#include "automation/scenario_runner.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "automation/expression.h"
+#include "engine/game_object.h"
+#include "engine/png_writer.h"
+#include "engine/scene.h"
+#include "engine/widgets.h"
+
+namespace automation {
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+std::string Trim(const std::string& s) {
+  const size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return "";
+  const size_t b = s.find_last_not_of(" \t\r");
+  return s.substr(a, b - a + 1);
+}
+
+// Splits "word rest" at the first space.
+std::pair<std::string, std::string> Split(const std::string& s) {
+  const std::string t = Trim(s);
+  const size_t space = t.find_first_of(" \t");
+  if (space == std::string::npos) return {t, ""};
+  return {t.substr(0, space), Trim(t.substr(space + 1))};
+}
+
+// A double-quoted value with \" \\ \n escapes, or the trimmed text as it stands.
+std::string Unquote(const std::string& raw) {
+  const std::string t = Trim(raw);
+  if (t.size() < 2 || t.front() != '"' || t.back() != '"') return t;
+  std::string out;
+  for (size_t i = 1; i + 1 < t.size(); ++i) {
+    if (t[i] == '\\' && i + 2 < t.size()) {
+      const char n = t[++i];
+      out += n == 'n' ? '\n' : n;
+    } else {
+      out += t[i];
+    }
+  }
+  return out;
+}
+
+std::optional<double> Number(const std::string& s) {
+  try {
+    size_t used = 0;
+    const double d = std::stod(s, &used);
+    if (used == s.size()) return d;
+  } catch (...) {
+  }
+  return std::nullopt;
+}
+
+bool Compare(const engine::Value& actual, const std::string& op, const std::string& expectedText) {
+  const std::string actualText = engine::ToText(actual);
+  const auto a = std::holds_alternative<double>(actual) ? std::optional(std::get<double>(actual)) : Number(actualText);
+  const auto b = Number(expectedText);
+  if (a && b) {
+    const double d = *a - *b;
+    constexpr double eps = 1e-4;
+    if (op == "==") return std::abs(d) <= eps;
+    if (op == "!=") return std::abs(d) > eps;
+    if (op == "<") return d < -eps;
+    if (op == "<=") return d <= eps;
+    if (op == ">") return d > eps;
+    if (op == ">=") return d >= -eps;
+    return false;
+  }
+  if (op == "==") return actualText == expectedText;
+  if (op == "!=") return actualText != expectedText;
+  if (op == "<") return actualText < expectedText;
+  if (op == "<=") return actualText <= expectedText;
+  if (op == ">") return actualText > expectedText;
+  if (op == ">=") return actualText >= expectedText;
+  return false;
+}
+
+// Finds the comparison operator of an `expect` line: " OP " between the expression and the value.
+bool SplitComparison(const std::string& rest, std::string& expr, std::string& op, std::string& value) {
+  static const char* kOps[] = {"==", "!=", "<=", ">=", "<", ">"};
+  size_t best = std::string::npos;
+  std::string bestOp;
+  for (const char* o : kOps) {
+    const std::string padded = std::string(" ") + o + " ";
+    const size_t at = rest.find(padded);
+    if (at != std::string::npos && (at < best || (at == best && std::string(o).size() > bestOp.size()))) {
+      best = at;
+      bestOp = o;
+    }
+  }
+  if (best == std::string::npos) return false;
+  expr = Trim(rest.substr(0, best));
+  op = bestOp;
+  value = Unquote(rest.substr(best + bestOp.size() + 2));
+  return true;
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(GameHost& host, ScenarioOptions options, std::ostream& out, std::ostream& errors)
+    : host_(host), options_(std::move(options)), out_(out), errors_(errors) {}
+
+bool ScenarioRunner::RunFile(const std::filesystem::path& script) {
+  std::ifstream in(script);
+  if (!in) {
+    errors_ << script.string() << ": cannot be read\n";
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return RunText(text.str(), script.string());
+}
+
+bool ScenarioRunner::RunText(const std::string& text, const std::string& fileName) {
+  std::istringstream lines(text);
+  std::string line;
+  bool ok = true;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    const std::string t = Trim(line);
+    if (t.empty() || t[0] == '#') continue;
+    std::string failure;
+    if (!RunLine(t, failure)) {
+      errors_ << fileName << ":" << number << ": " << failure << "\n";
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+void ScenarioRunner::Frames(int count) {
+  for (int i = 0; i < count; ++i) {
+    host_.engine().Frame(kFrame);
+    host_.clock().Advance(kFrame);
+  }
+}
+
+bool ScenarioRunner::RunLine(const std::string& line, std::string& failure) {
+  auto [command, rest] = Split(line);
+  Expressions expressions(host_);
+  engine::Engine& engine = host_.engine();
+
+  if (command == "wait" || command == "frames") {
+    const auto n = Number(rest);
+    if (!n || *n < 0) return failure = command + " needs a number", false;
+    Frames(command == "wait" ? static_cast<int>(std::ceil(*n / kFrame - 1e-6)) : static_cast<int>(*n));
+    return true;
+  }
+  if (command == "press") {
+    engine::GameObject* o = expressions.Object(rest, failure);
+    if (!o) return false;
+    auto* button = o->GetComponent<engine::Button>();
+    if (!button) return failure = rest + " has no button", false;
+    if (!o->IsLive()) return failure = rest + " is not shown", false;
+    if (!button->interactable) return failure = rest + " is not interactable", false;
+    if (!button->Click()) return failure = rest + ": its operation could not run", false;
+    return true;
+  }
+  if (command == "tap" || command == "taphint") {
+    const std::string ref = command == "tap" ? "tile " + rest : "GM.HintHexaObj[" + rest + "]";
+    engine::GameObject* o = expressions.Object(ref, failure);
+    if (!o) return false;
+    if (!o->IsLive()) return failure = ref + " is not shown", false;
+    for (auto& c : o->components()) c->OnMouseDown();
+    return true;
+  }
+  if (command == "back") {
+    engine.PressBackKey();
+    Frames(1);
+    return true;
+  }
+  if (command == "call") {
+    const size_t dot = rest.rfind('.');
+    if (dot == std::string::npos) return failure = "call needs NAME.Operation", false;
+    engine::Component* c = expressions.Component(rest.substr(0, dot), failure);
+    if (!c) return false;
+    const std::string op = rest.substr(dot + 1);
+    if (c->Call(op)) return true;
+    if (c->Type().routines.count(op)) return c->StartCoroutine(op), true;
+    return failure = "no operation " + op + " on " + c->Type().name, false;
+  }
+  if (command == "set") {
+    // The field expression ends at the first space outside a named head such as "tile 3".
+    std::string expr, value;
+    for (size_t i = 0; i <= rest.size(); ++i) {
+      if (i == rest.size() || rest[i] == ' ') {
+        std::string error;
+        if (expressions.Field(rest.substr(0, i), error)) {
+          expr = rest.substr(0, i);
+          value = Unquote(i < rest.size() ? rest.substr(i + 1) : "");
+          break;
+        }
+      }
+    }
+    if (expr.empty()) return failure = "no field in: " + rest, false;
+    auto place = expressions.Field(expr, failure);
+    engine::Value v = value;
+    if (auto current = place->field->Get(*place->component, place->index);
+        current && std::holds_alternative<engine::ObjectRef>(*current)) {
+      engine::GameObject* o = value == "null" ? nullptr : expressions.Object(value, failure);
+      if (!o && value != "null") return false;
+      v = engine::ObjectRef(o);
+    }
+    if (!place->field->Set(*place->component, place->index, v)) return failure = "cannot set " + expr + " to " + value, false;
+    return true;
+  }
+  if (command == "setpref" || command == "setprefs" || command == "setraw" || command == "setraws") {
+    auto [key, value] = Split(rest);
+    value = Unquote(value);
+    const bool integerCommand = command == "setpref" || command == "setraw";
+    if (integerCommand && !Number(value)) return failure = command + " needs an integer", false;
+    if (command == "setpref") host_.SetSealedInt(key, static_cast<int>(*Number(value)));
+    else if (command == "setprefs") host_.SetSealedString(key, value);
+    else if (command == "setraw") engine.preferences().SetInt(key, static_cast<int>(*Number(value)));
+    else engine.preferences().SetString(key, value);
+    return true;
+  }
+  if (command == "kill") {
+    killed_ = true;
+    return true;
+  }
+  if (command == "restart") {
+    host_.Restart(std::exchange(killed_, false));
+    return true;
+  }
+  if (command == "pause" || command == "resume") {
+    engine.SetPaused(command == "pause");
+    return true;
+  }
+  if (command == "clock") {
+    if (!rest.empty() && rest[0] == '+') {
+      const auto s = Number(rest.substr(1));
+      if (!s) return failure = "clock +S needs seconds", false;
+      host_.clock().Advance(*s);
+      return true;
+    }
+    const auto t = engine::DateTime::ParseIso(Unquote(rest));
+    if (!t) return failure = "clock needs \"YYYY-MM-DD HH:MM:SS\"", false;
+    host_.clock().Set(*t);
+    return true;
+  }
+  if (command == "service") {
+    auto [name, outcome] = Split(rest);
+    return host_.SetService(name, outcome, failure);
+  }
+  if (command == "expect") {
+    std::string expr, op, expected;
+    if (!SplitComparison(rest, expr, op, expected)) return failure = "expect needs EXPR OP VALUE", false;
+    auto actual = expressions.Evaluate(expr, failure);
+    if (!actual) return false;
+    if (Compare(*actual, op, expected)) return true;
+    failure = "expected " + expr + " " + op + " " + expected + ", got " + engine::ToText(*actual);
+    return false;
+  }
+  if (command == "print") {
+    auto value = expressions.Evaluate(rest, failure);
+    if (!value) return false;
+    out_ << rest << " = " << engine::ToText(*value) << std::endl;
+    return true;
+  }
+  if (command == "screenshot") {
+    auto image = host_.Screenshot(options_.screenshotWidth, options_.screenshotHeight);
+    if (!image) return failure = "the frame could not be rendered", false;
+    std::error_code ec;
+    std::filesystem::create_directories(options_.screenshotDirectory, ec);
+    const auto path = options_.screenshotDirectory / (rest + ".png");
+    if (!engine::WritePng(*image, path)) return failure = "cannot write " + path.string(), false;
+    return true;
+  }
+  failure = "unknown command " + command;
+  return false;
+}
+
+}  // namespace automation

@@ -1,0 +1,37 @@
+// Runs a scenario script line by line against a game host, on the virtual clock.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "automation/game_host.h"
+
+namespace automation {
+
+struct ScenarioOptions {
+  std::filesystem::path screenshotDirectory = ".";
+  int screenshotWidth = 720, screenshotHeight = 1280;
+};
+
+class ScenarioRunner {
+ public:
+  ScenarioRunner(GameHost& host, ScenarioOptions options, std::ostream& out, std::ostream& errors);
+
+  // Runs every line; returns true when each could run and each expectation held.
+  bool RunFile(const std::filesystem::path& script);
+  bool RunText(const std::string& text, const std::string& fileName);
+
+ private:
+  bool RunLine(const std::string& line, std::string& failure);
+  void Frames(int count);
+
+  GameHost& host_;
+  ScenarioOptions options_;
+  std::ostream& out_;
+  std::ostream& errors_;
+  bool killed_ = false;
+};
+
+}  // namespace automation

@@ -1,0 +1,232 @@
+// The hub record: the shared state of the running game, read and written directly by every
+// component, and the hub's own operations. It lives on the main camera object of the scene "Main".
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "board/game_state.h"
+#include "engine/audio_clip.h"
+#include "engine/component.h"
+#include "engine/image.h"
+#include "engine/object_ref.h"
+
+namespace engine {
+class AudioSource;
+class GameObject;
+}  // namespace engine
+
+namespace localization {
+class LocalizingManager;
+}
+
+namespace board {
+
+class GameManager : public engine::Behaviour<GameManager> {
+ public:
+  static constexpr const char* kTypeName = "GameManager";
+  static void Describe(engine::TypeBuilder<GameManager>& t);
+
+  static constexpr int kHintSlots = 128;  // longer than any stage's solution
+  static constexpr int kSkinCount = 80;
+  static constexpr int kHistorySize = 99;  // entries of every tile's history
+
+  // Screen state
+  GameState GS = GameState::Title;
+
+  // Stage identity and progress
+  int CurrentStageID = 0;
+  int CurrentLevelID = 0;
+  int ListNum = 0;
+  int LastStageID = 0;
+  int LastClearStageID = 0;
+  int LastOpenLevel = 4;
+
+  // Board counters (valid while a stage is on the board)
+  int PlayCount = 0;
+  int ClearCount = 0;
+  int Star2Count = 0;
+  int Star3Count = 0;
+  int TurnCount = 0;
+  int LightOffNUM = 0;
+  int FreezeHexaNum = 0;
+  int MirrorModeClearNum = 0;
+  int ResultStarNum = 0;
+
+  // Board objects
+  std::vector<engine::ObjectRef> AllHexa{};
+  engine::ObjectRef CurrentLevelOBJ{};
+  std::vector<engine::ObjectRef> HintHexaObj = std::vector<engine::ObjectRef>(kHintSlots);
+
+  // Stage settings copied from the level template
+  bool MirrorMode = false;
+  bool b_TimeMode = false;
+  bool b_BonusCoins = false;
+  int BonusHintNum = 0;
+
+  // Flow flags
+  bool _NextLevel = false;
+  bool _UsedContinue = false;
+  bool b_Tutorial = false;
+  bool b_HintMenu = false;
+  bool b_StageList = false;
+  bool b_StartStarLoad = false;
+  bool b_Loding = false;
+
+  // Hints and items
+  bool b_Hint = false;
+  int HintMaxNum = 0;
+  int OpenHintNum = 0;
+  int CurrentHintNum = 0;
+  int HintItemNum = 0;
+  bool b_TurnItem = false;
+  int i_TurnItemNum = 0;
+  int i_ReturnItemNum = 0;
+
+  // Coins and skins
+  int Coins = 0;
+  int TempSpendCoins = 0;
+  int SkinNum = 0;
+  int UnlockSkinNum = 0;
+  engine::SpriteRef SkinFrontIMG{};
+  engine::SpriteRef SkinBackIMG{};
+  bool b_SkinRotation = false;
+  std::vector<engine::SpriteRef> RandomSkinIMG = std::vector<engine::SpriteRef>(kSkinCount);
+
+  // Board art
+  std::array<engine::SpriteRef, 3> FreezeIMG{};
+  engine::SpriteRef HideIMG{};
+
+  // Sound and layout
+  int SoundOFF = 0;
+  engine::ObjectRef Resolution_Point{};
+  float ResolutionNum = 0;
+
+  // Screen references
+  // Title
+  engine::ObjectRef TitleUi;
+  engine::ObjectRef StartBtnOBJ;
+  engine::ObjectRef MainUiStart;
+  engine::ObjectRef SeneEffect;
+
+  // Main menu and stage list
+  engine::ObjectRef MainUi;
+  engine::ObjectRef LevelListUi;
+  engine::ObjectRef ListUi;
+  engine::ObjectRef LevelNumTXT;
+  engine::ObjectRef LevelSelectBtn_L;
+  engine::ObjectRef LevelSelectBtn_R;
+  engine::ObjectRef LevelScrollRect;
+  engine::ObjectRef StageSelectEff;
+  engine::ObjectRef StageSelectButton;
+  engine::ObjectRef LevelListBtnOBJ;
+
+  // Stage top bar and board
+  engine::ObjectRef GameUi;
+  engine::ObjectRef InGameUpUi;
+  engine::ObjectRef CountText;
+  engine::ObjectRef CountObj;
+  std::vector<engine::ObjectRef> StarPreviewOBJ = std::vector<engine::ObjectRef>(3);
+  engine::ObjectRef PauseBtnOBJ;
+  engine::ObjectRef TimerOBJ;
+  engine::ObjectRef HourhandOBJ;
+  engine::ObjectRef CollectCoinsOBJ;
+  engine::ObjectRef CoinsText;
+  engine::ObjectRef SeneEffect2;
+
+  // Hint and item buttons
+  engine::ObjectRef HintBtnOBJ;
+  engine::ObjectRef HintTouchEff;
+  engine::ObjectRef HintUseMenu;
+  engine::ObjectRef HintItemNumTxt;
+  engine::ObjectRef HintItemTextOBJ;
+  engine::ObjectRef HintReplayEff;
+  engine::ObjectRef HintReplayTxtOBJ;
+  engine::ObjectRef PlayAgainHIntEff;
+  engine::ObjectRef HintUseBtnOBJ;
+  engine::ObjectRef TurnBtnOBJ;
+  engine::ObjectRef TurnOn_Eff;
+  engine::ObjectRef TurnItemNumTxt;
+  engine::ObjectRef ReturnBtnOBJ;
+  engine::ObjectRef ReturnTextOBJ;
+  engine::ObjectRef ReturnItemNumTxt;
+  engine::ObjectRef AddCountOn_Eff;
+
+  // Game over and continue
+  engine::ObjectRef GameOverUi;
+  engine::ObjectRef ContinueBtnOBJ;
+
+  // Result and bonus
+  engine::ObjectRef ClearEffect;
+  engine::ObjectRef ClearTextOBJ;
+  engine::ObjectRef ClearStageTxt;
+  std::vector<engine::ObjectRef> ClearMenuOBJ;
+  engine::ObjectRef ResultStarUi1;
+  engine::ObjectRef ResultStarUi2;
+  engine::ObjectRef ResultStarUi3;
+  engine::ObjectRef ResultClearBTN;
+  engine::ObjectRef BonusCoinOBJ;
+  engine::ObjectRef BonusCoinTxt;
+  engine::ObjectRef BonusUI_Ingame;
+  engine::ObjectRef BonusUI_Coins;
+  engine::ObjectRef BonusUI_Hint;
+  engine::ObjectRef BonusUI_HintTxt;
+
+  // Shops
+  engine::ObjectRef ShopUI_Ingame;
+  engine::ObjectRef ShopUI_Main;
+  engine::ObjectRef ShopUI_Coin;
+  engine::ObjectRef ShopUI_Hint;
+  engine::ObjectRef HintNumShop_Txt;
+  engine::ObjectRef HintNumShop_OBJ;
+  engine::ObjectRef CoinShopBtnOBJ;
+  engine::ObjectRef HintShopBtnOBJ;
+  engine::ObjectRef NeedCoinBtnOBJ;
+  engine::ObjectRef BuyItemsEff;
+  engine::ObjectRef BuyHintEff;
+
+  // Skins
+  engine::ObjectRef SkinMenuUI;
+  engine::ObjectRef BuySkinUi;
+  engine::ObjectRef SkinPreviewIMG;
+  engine::ObjectRef SkinPreviewIMG_Random;
+  engine::ObjectRef CoinPreviewTxt;
+  engine::ObjectRef SkinBuyBtn;
+  engine::ObjectRef SkinGoshopBtn;
+  engine::ObjectRef SkinNeedcoinTxt;
+  engine::ObjectRef SkinTempOBJ;
+  engine::ObjectRef SkinUnlockEff;
+  engine::ObjectRef SkinSelectEff;
+  engine::ObjectRef SkinAlarmOBJ;
+  engine::ObjectRef GoShopUI;
+  engine::ObjectRef RandomSkinUI;
+  engine::ObjectRef NewIconOBJ;
+  engine::ObjectRef UnlockSkinTxt;
+  engine::ObjectRef Tuto_Randomskin;
+  engine::ObjectRef Tuto_RandomskinBtn;
+  engine::ObjectRef SkinRandomBtnOBJ;
+  engine::ObjectRef SkinBuyBtnOBJ;
+
+  // Options, review, free coins
+  engine::ObjectRef OptionUi;
+  std::vector<engine::ObjectRef> OptionMenuOBJ = std::vector<engine::ObjectRef>(2);
+  engine::ObjectRef SoundOnIMG;
+  engine::ObjectRef SoundOffIMG;
+  engine::ObjectRef ReviewUI;
+  engine::ObjectRef ReviewBtn_Later;
+  engine::ObjectRef ReviewBtn_No;
+  engine::ObjectRef FreeCoinAlarmOBJ;
+
+  // Authored art, effects, sound and helpers found at start
+  std::shared_ptr<engine::GameObject> TurnEffect, UnFreezeEff, UnFreezeEff2;
+  std::shared_ptr<engine::GameObject> LevelModel;
+  std::vector<engine::AudioClipRef> Sound;
+  engine::AudioSource* AS = nullptr;
+  localization::LocalizingManager* LocalMng = nullptr;
+};
+
+// The hub of the running scene: the GameManager on the main camera object.
+GameManager* FindHub(const engine::Component& from);
+
+}  // namespace board

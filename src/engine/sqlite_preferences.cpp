@@ -1,0 +1,328 @@
+// SQLite preferences: one row per key; the value column keeps SQLite's storage class as the entry's type.
+#include "engine/sqlite_preferences.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <limits>
+#include <system_error>
+
+#include "engine/log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct DbCloser {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct StatementFinalizer {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using DbHandle = std::unique_ptr<sqlite3, DbCloser>;
+using StatementHandle = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+constexpr int kBusyTimeoutMs = 2000;
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+// Files that belong to a database file and move aside with it.
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+
+bool MeansBadFile(int code) {
+  switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_FULL:
+    case SQLITE_INTERRUPT:
+      return false;
+    default:
+      return true;
+  }
+}
+
+// The first text column of the first row of `sql`, or the failing result code.
+int QueryText(sqlite3* db, const char* sql, std::string& text) {
+  sqlite3_stmt* raw = nullptr;
+  int code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+  StatementHandle statement(raw);
+  if (code != SQLITE_OK) return code;
+  code = sqlite3_step(raw);
+  if (code != SQLITE_ROW) return code == SQLITE_DONE ? SQLITE_OK : code;
+  const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+  text = chars ? chars : "";
+  return SQLITE_OK;
+}
+
+std::string FloatText(float value) {
+  char buffer[32];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return error == std::errc() ? std::string(buffer, end) : std::string();
+}
+
+// FULL synchronous mode: every commit reaches the disk before the call returns, also across a power cut.
+int UseWriteAheadLog(sqlite3* db, const std::string& path) {
+  std::string mode;
+  int code = QueryText(db, "PRAGMA journal_mode=WAL", mode);
+  if (code != SQLITE_OK) return code;
+  if (mode != "wal") log::Warning("preferences: " + path + " cannot use a WAL journal; journal mode " + mode);
+  return sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+}
+
+fs::path WithSuffix(const fs::path& path, const std::string& suffix) {
+  fs::path result = path;
+  result += suffix;
+  return result;
+}
+
+fs::path FreeDamagedName(const fs::path& path) {
+  for (int n = 1;; ++n) {
+    fs::path candidate = WithSuffix(path, ".damaged-" + std::to_string(n));
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(candidate, error))) return candidate;
+  }
+}
+
+// Renames the file and its journal companions; false when the file itself could not be moved.
+bool MoveAside(const fs::path& path, const fs::path& target) {
+  std::error_code error;
+  fs::rename(path, target, error);
+  if (error) return false;
+  for (const char* suffix : kCompanionSuffixes) {
+    fs::path companion = WithSuffix(path, suffix);
+    if (fs::exists(fs::symlink_status(companion, error)))
+      fs::rename(companion, WithSuffix(target, suffix), error);
+  }
+  return true;
+}
+
+void BindKey(sqlite3_stmt* statement, const std::string& key) {
+  sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+}
+
+void LogFailure(sqlite3_stmt* statement, const char* what) {
+  log::Warning(std::string("preferences: ") + what +
+               " failed: " + sqlite3_errmsg(sqlite3_db_handle(statement)));
+}
+
+}  // namespace
+
+struct SqlitePreferences::Connection {
+  DbHandle db;  // declared first so that the statements are finalized before it closes
+  StatementHandle put, get, remove, removeAll, begin, commit, rollback;
+};
+
+struct SqlitePreferences::OpenFailure {
+  std::string message;
+  bool fileIsBad = false;  // false when the failure says nothing about the file (busy, out of memory)
+};
+
+// One lookup of a key; the statement is reset when the row goes out of scope.
+class SqlitePreferences::Row {
+ public:
+  Row(sqlite3_stmt* get, const std::string& key) : statement_(get) {
+    BindKey(get, key);
+    int code = sqlite3_step(get);
+    if (code == SQLITE_ROW) {
+      type_ = sqlite3_column_type(get, 0);
+    } else if (code != SQLITE_DONE) {
+      LogFailure(get, "read");
+    }
+  }
+  ~Row() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+  }
+  Row(const Row&) = delete;
+  Row& operator=(const Row&) = delete;
+
+  bool Found() const { return type_ != kAbsent; }
+  int Type() const { return type_; }
+  int64_t Integer() const { return sqlite3_column_int64(statement_, 0); }
+  double Real() const { return sqlite3_column_double(statement_, 0); }
+  std::string Text() const {
+    const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement_, 0));
+    return chars ? std::string(chars, sqlite3_column_bytes(statement_, 0)) : std::string();
+  }
+
+ private:
+  static constexpr int kAbsent = 0;
+  sqlite3_stmt* statement_;
+  int type_ = kAbsent;
+};
+
+// Opens the database, checks it and prepares the statements; null (with `failure` filled) when any step
+// fails.
+std::unique_ptr<SqlitePreferences::Connection> SqlitePreferences::Connect(const std::string& path,
+                                                                          OpenFailure& failure) {
+  auto connection = std::make_unique<Connection>();
+  sqlite3* db = nullptr;
+  int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  connection->db.reset(db);
+  if (code == SQLITE_OK) {
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    code = CheckIntegrity(db, failure);
+  }
+  if (code == SQLITE_OK) code = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+  if (code == SQLITE_OK) code = PrepareStatements(*connection);
+  // WAL mode rewrites the file header, so it is switched on only once the file is known to be sound.
+  if (code == SQLITE_OK && path != kInMemory) code = UseWriteAheadLog(db, path);
+  if (code == SQLITE_OK) return connection;
+  if (failure.message.empty()) failure.message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+  failure.fileIsBad = MeansBadFile(code);
+  return nullptr;
+}
+
+int SqlitePreferences::CheckIntegrity(sqlite3* db, OpenFailure& failure) {
+  std::string verdict;
+  int code = QueryText(db, "PRAGMA quick_check", verdict);
+  if (code != SQLITE_OK || verdict == "ok") return code;
+  failure.message = "integrity check: " + verdict;
+  return SQLITE_CORRUPT;
+}
+
+int SqlitePreferences::PrepareStatements(Connection& connection) {
+  const std::pair<StatementHandle*, const char*> statements[] = {
+      {&connection.put,
+       "INSERT INTO entries(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = "
+       "excluded.value"},
+      {&connection.get, "SELECT value FROM entries WHERE key = ?1"},
+      {&connection.remove, "DELETE FROM entries WHERE key = ?1"},
+      {&connection.removeAll, "DELETE FROM entries"},
+      {&connection.begin, "BEGIN IMMEDIATE"},
+      {&connection.commit, "COMMIT"},
+      {&connection.rollback, "ROLLBACK"},
+  };
+  for (auto [handle, sql] : statements) {
+    sqlite3_stmt* statement = nullptr;
+    int code =
+        sqlite3_prepare_v3(connection.db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    handle->reset(statement);
+    if (code != SQLITE_OK) return code;
+  }
+  return SQLITE_OK;
+}
+
+SqlitePreferences::SqlitePreferences(const fs::path& path) { Open(path); }
+
+SqlitePreferences::~SqlitePreferences() = default;
+
+void SqlitePreferences::Open(const fs::path& path) {
+  OpenFailure failure;
+  if (path == kInMemory) {
+    inMemory_ = true;
+    connection_ = Connect(kInMemory, failure);
+    return;
+  }
+  std::error_code error;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
+  connection_ = Connect(path.string(), failure);
+  if (!connection_ && failure.fileIsBad && fs::exists(fs::symlink_status(path, error))) {
+    fs::path target = FreeDamagedName(path);
+    log::Warning("preferences: " + path.string() + " is damaged (" + failure.message + "); moved to " +
+                 target.string() + ", starting with an empty store");
+    if (MoveAside(path, target)) {
+      movedAside_ = target;
+      connection_ = Connect(path.string(), failure);
+    }
+  }
+  if (!connection_) {
+    log::Error("preferences: cannot open " + path.string() + " (" + failure.message +
+               "); entries are kept in memory only");
+    inMemory_ = true;
+    connection_ = Connect(kInMemory, failure);
+  }
+}
+
+bool SqlitePreferences::Run(sqlite3_stmt* statement, const char* what) {
+  bool done = sqlite3_step(statement) == SQLITE_DONE;
+  if (!done) LogFailure(statement, what);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return done;
+}
+
+void SqlitePreferences::SetInt(const std::string& key, int32_t value) {
+  sqlite3_stmt* put = connection_->put.get();
+  BindKey(put, key);
+  sqlite3_bind_int64(put, 2, value);
+  Run(put, "write");
+}
+
+void SqlitePreferences::SetFloat(const std::string& key, float value) {
+  sqlite3_stmt* put = connection_->put.get();
+  BindKey(put, key);
+  sqlite3_bind_double(put, 2, value);  // SQLite keeps a NaN as NULL, which reads as the default
+  Run(put, "write");
+}
+
+void SqlitePreferences::SetString(const std::string& key, const std::string& value) {
+  sqlite3_stmt* put = connection_->put.get();
+  BindKey(put, key);
+  sqlite3_bind_text(put, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+  Run(put, "write");
+}
+
+int32_t SqlitePreferences::GetInt(const std::string& key, int32_t defaultValue) const {
+  Row row(connection_->get.get(), key);
+  if (row.Type() != SQLITE_INTEGER) return defaultValue;
+  int64_t value = row.Integer();
+  bool fits = value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
+  return fits ? static_cast<int32_t>(value) : defaultValue;
+}
+
+float SqlitePreferences::GetFloat(const std::string& key, float defaultValue) const {
+  Row row(connection_->get.get(), key);
+  return row.Type() == SQLITE_FLOAT ? static_cast<float>(row.Real()) : defaultValue;
+}
+
+std::string SqlitePreferences::GetString(const std::string& key, const std::string& defaultValue) const {
+  Row row(connection_->get.get(), key);
+  return row.Type() == SQLITE_TEXT ? row.Text() : defaultValue;
+}
+
+bool SqlitePreferences::HasKey(const std::string& key) const {
+  return Row(connection_->get.get(), key).Found();
+}
+
+void SqlitePreferences::DeleteKey(const std::string& key) {
+  sqlite3_stmt* remove = connection_->remove.get();
+  BindKey(remove, key);
+  Run(remove, "delete");
+}
+
+void SqlitePreferences::DeleteAll() { Run(connection_->removeAll.get(), "delete all"); }
+
+std::optional<std::string> SqlitePreferences::RawText(const std::string& key) const {
+  Row row(connection_->get.get(), key);
+  switch (row.Type()) {
+    case SQLITE_INTEGER:
+      return std::to_string(row.Integer());
+    case SQLITE_FLOAT:
+      return FloatText(static_cast<float>(row.Real()));
+    case SQLITE_NULL:
+      return std::string();
+    default:
+      if (!row.Found()) return std::nullopt;
+      return row.Text();
+  }
+}
+
+void SqlitePreferences::Atomically(const std::function<void()>& writes) {
+  sqlite3* db = connection_->db.get();
+  if (!sqlite3_get_autocommit(db)) {  // already inside a unit: join it
+    writes();
+    return;
+  }
+  Run(connection_->begin.get(), "begin");
+  writes();
+  // A failed write may already have ended the transaction; commit only one that is still open.
+  if (!sqlite3_get_autocommit(db) && !Run(connection_->commit.get(), "commit")) {
+    Run(connection_->rollback.get(), "rollback");
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+// The preferences store kept in an SQLite database file (WAL journal), or in memory for tests.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/preferences.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class SqlitePreferences : public Preferences {
+ public:
+  // The path given as ":memory:" keeps the store in this object only.
+  static constexpr const char* kInMemory = ":memory:";
+
+  // Opens the database file at `path`, creating it (and its folder) when absent. A file that is not a
+  // sound database is renamed to `path` + ".damaged-<n>" and an empty store is opened in its place;
+  // when no file can be opened at all the store lives in memory. Both are logged, never fatal.
+  explicit SqlitePreferences(const std::filesystem::path& path);
+  ~SqlitePreferences() override;
+  SqlitePreferences(const SqlitePreferences&) = delete;
+  SqlitePreferences& operator=(const SqlitePreferences&) = delete;
+
+  void SetInt(const std::string& key, int32_t value) override;
+  void SetFloat(const std::string& key, float value) override;
+  void SetString(const std::string& key, const std::string& value) override;
+
+  int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const override;
+  float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
+  std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
+
+  bool HasKey(const std::string& key) const override;
+  void DeleteKey(const std::string& key) override;
+  void DeleteAll() override;
+  std::optional<std::string> RawText(const std::string& key) const override;
+
+  void Atomically(const std::function<void()>& writes) override;
+
+  // Where a damaged database file found when opening was moved; empty when there was none.
+  const std::filesystem::path& MovedAsidePath() const { return movedAside_; }
+  // Whether the entries live only in memory (asked for, or no file could be opened).
+  bool InMemory() const { return inMemory_; }
+
+ private:
+  struct Connection;
+  struct OpenFailure;
+  class Row;
+
+  static std::unique_ptr<Connection> Connect(const std::string& path, OpenFailure& failure);
+  static int CheckIntegrity(sqlite3* db, OpenFailure& failure);
+  static int PrepareStatements(Connection& connection);
+  void Open(const std::filesystem::path& path);
+  // Steps a statement that returns no rows and resets it; false (logged) when it failed.
+  static bool Run(sqlite3_stmt* statement, const char* what);
+
+  std::unique_ptr<Connection> connection_;
+  std::filesystem::path movedAside_;
+  bool inMemory_ = false;
+};
+
+}  // namespace engine

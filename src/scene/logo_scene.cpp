@@ -1,0 +1,27 @@
+// The logo scene: the emblem, the game's name and the coin that drops onto its place.
+#include "art/ui_art.h"
+#include "engine/widgets.h"
+#include "scene/backdrop.h"
+#include "scene/scenes.h"
+#include "scene/ui_kit.h"
+#include "screens/scene_move_logo.h"
+
+namespace scene {
+
+void BuildLogo(engine::Scene& scene) {
+  engine::GameObject& camera = AddCameraAndBackdrop(scene);
+  engine::GameObject& coin = Node(scene.root(), "Coin", {0, -1.6f});
+  auto& sprite = coin.AddComponent<engine::SpriteRenderer>();
+  sprite.sprite = WorldSprite(art::Icon(art::IconId::kCoin, 256), 2.6f);
+  sprite.sortingOrder = 5;
+
+  engine::GameObject& canvas = Canvas(scene, "LogoCanvas", 0);
+  AddEmblem(canvas, {0, 260}, 120);
+  Label(canvas, "Name", {0, -260}, "VESPRIN 7", font::kTitle, art::palette::kTextPrimary, {680, 110},
+        engine::TextAlign::Center, true);
+  Label(canvas, "Tagline", {0, -340}, "a hexagon light puzzle", font::kSmall, art::palette::kTextSecondary);
+
+  camera.AddComponent<screens::SceneMoveLogo>().CoinObj = engine::ObjectRef(&coin);
+}
+
+}  // namespace scene

@@ -1,0 +1,25 @@
+// Logo: the coin starts one unit above its authored place and bounces down onto it; 3 s later
+// the game scene loads.
+#include "screens/scene_move_logo.h"
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+
+namespace screens {
+
+void SceneMoveLogo::Describe(engine::TypeBuilder<SceneMoveLogo>& t) {
+  t.Field("CoinObj", &SceneMoveLogo::CoinObj).Field("CoinPos", &SceneMoveLogo::CoinPos).Op("SceneMove", &SceneMoveLogo::SceneMove);
+}
+
+void SceneMoveLogo::Start() {
+  engine::GameObject& coin = *CoinObj;
+  const engine::Vec3 p = coin.position();
+  CoinPos = {p.x, p.y + 1.0f};
+  coin.SetPosition({CoinPos[0], CoinPos[1], 0});
+  engine().tweens().MoveAxis(coin, 1, CoinPos[1] - 1.0f, 1.2f, false).SetEase(engine::Ease::OutElastic);
+  Invoke("SceneMove", 3.0);
+}
+
+void SceneMoveLogo::SceneMove() { engine().LoadScene("Main"); }
+
+}  // namespace screens

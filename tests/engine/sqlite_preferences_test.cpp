@@ -1,0 +1,288 @@
+// Tests of the SQLite preferences store: typed entries, durability across a kill, damaged files.
+#include "engine/sqlite_preferences.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SqlitePreferencesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() /
+           ("v7-prefs-" + std::to_string(getpid()) + "-" + test->test_suite_name() + "-" + test->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path DbPath() const { return dir_ / "prefs.db"; }
+
+  fs::path dir_;
+};
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST_F(SqlitePreferencesTest, TypedValuesSurviveReopening) {
+  const std::string kTexts[] = {"", "plain", "코인 ✓ コイン", std::string("nul\0inside", 10)};
+  {
+    SqlitePreferences prefs(DbPath());
+    EXPECT_FALSE(prefs.InMemory());
+    prefs.SetInt("max", INT32_MAX);
+    prefs.SetInt("min", INT32_MIN);
+    prefs.SetInt("zero", 0);
+    prefs.SetFloat("float", 0.1f);
+    prefs.SetFloat("negative float", -2.5e-7f);
+    for (size_t i = 0; i < std::size(kTexts); ++i) prefs.SetString("text" + std::to_string(i), kTexts[i]);
+    prefs.SetInt("overwritten", 1);
+    prefs.SetInt("overwritten", 2);
+  }
+  SqlitePreferences prefs(DbPath());
+  EXPECT_EQ(prefs.GetInt("max"), INT32_MAX);
+  EXPECT_EQ(prefs.GetInt("min"), INT32_MIN);
+  EXPECT_EQ(prefs.GetInt("zero", 7), 0);
+  EXPECT_EQ(prefs.GetFloat("float"), 0.1f);
+  EXPECT_EQ(prefs.GetFloat("negative float"), -2.5e-7f);
+  for (size_t i = 0; i < std::size(kTexts); ++i) {
+    EXPECT_EQ(prefs.GetString("text" + std::to_string(i), "default"), kTexts[i]) << i;
+  }
+  EXPECT_EQ(prefs.GetInt("overwritten"), 2);
+  EXPECT_EQ(prefs.RawText("min"), "-2147483648");
+  EXPECT_EQ(prefs.RawText("float"), "0.1");
+  EXPECT_EQ(prefs.RawText("text2"), "코인 ✓ コイン");
+  EXPECT_EQ(prefs.RawText("absent"), std::nullopt);
+  EXPECT_EQ(prefs.MovedAsidePath(), fs::path());
+}
+
+TEST_F(SqlitePreferencesTest, ReadingAnotherTypeGivesTheDefault) {
+  SqlitePreferences prefs(SqlitePreferences::kInMemory);
+  prefs.SetInt("int", 42);
+  prefs.SetFloat("float", 1.0f);
+  prefs.SetString("text", "42");
+  prefs.SetString("empty", "");
+
+  EXPECT_EQ(prefs.GetFloat("int", -1.0f), -1.0f);
+  EXPECT_EQ(prefs.GetString("int", "d"), "d");
+  EXPECT_EQ(prefs.GetInt("float", -1), -1);
+  EXPECT_EQ(prefs.GetString("float", "d"), "d");
+  EXPECT_EQ(prefs.GetInt("text", -1), -1);
+  EXPECT_EQ(prefs.GetFloat("text", -1.0f), -1.0f);
+  EXPECT_EQ(prefs.GetInt("empty", -1), -1);
+  EXPECT_EQ(prefs.GetString("absent", "d"), "d");
+
+  prefs.SetString("int", "now text");  // a write may change the entry's type
+  EXPECT_EQ(prefs.GetInt("int", -1), -1);
+  EXPECT_EQ(prefs.GetString("int"), "now text");
+}
+
+TEST_F(SqlitePreferencesTest, HasKeyAndDelete) {
+  SqlitePreferences prefs(DbPath());
+  prefs.SetInt("a", 1);
+  prefs.SetString("b", "");
+  EXPECT_TRUE(prefs.HasKey("a"));
+  EXPECT_TRUE(prefs.HasKey("b"));
+  EXPECT_FALSE(prefs.HasKey("c"));
+
+  prefs.DeleteKey("a");
+  prefs.DeleteKey("never written");
+  EXPECT_FALSE(prefs.HasKey("a"));
+  EXPECT_EQ(prefs.GetInt("a", 9), 9);
+  EXPECT_TRUE(prefs.HasKey("b"));
+
+  prefs.SetInt("c", 3);
+  prefs.DeleteAll();
+  EXPECT_FALSE(prefs.HasKey("b"));
+  EXPECT_FALSE(prefs.HasKey("c"));
+}
+
+TEST_F(SqlitePreferencesTest, AtomicallyJoinsNestedUnits) {
+  SqlitePreferences prefs(DbPath());
+  prefs.Atomically([&] {
+    prefs.SetInt("outer", 1);
+    prefs.Atomically([&] { prefs.SetInt("inner", 2); });
+    EXPECT_EQ(prefs.GetInt("inner"), 2);  // visible inside the unit
+  });
+  SqlitePreferences other(DbPath());
+  EXPECT_EQ(other.GetInt("outer"), 1);
+  EXPECT_EQ(other.GetInt("inner"), 2);
+}
+
+// Runs `work` in a child process that opens its own store at `path`, tells the parent when `work` has
+// reached its signal point, and is then killed with SIGKILL, so no destructor or close ever runs.
+void RunChildAndKill(const fs::path& path, const std::function<void(SqlitePreferences&, int notify)>& work) {
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipeEnds[0]);
+    auto* prefs = new SqlitePreferences(path);  // never deleted: the process dies holding it open
+    work(*prefs, pipeEnds[1]);
+    for (;;) pause();
+  }
+  close(pipeEnds[1]);
+  char signal = 0;
+  ASSERT_EQ(read(pipeEnds[0], &signal, 1), 1);
+  close(pipeEnds[0]);
+  kill(child, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status));
+}
+
+void Notify(int fd) { ASSERT_EQ(write(fd, "x", 1), 1); }
+
+TEST_F(SqlitePreferencesTest, WriteThatReturnedSurvivesKill) {
+  RunChildAndKill(DbPath(), [](SqlitePreferences& prefs, int notify) {
+    prefs.SetInt("coins", 1234);
+    prefs.SetString("firstPlayTime", "12/23/2026 01:02:03");
+    prefs.Atomically([&] {
+      prefs.SetInt("pair a", 1);
+      prefs.SetInt("pair b", 2);
+    });
+    Notify(notify);
+  });
+  SqlitePreferences prefs(DbPath());
+  EXPECT_EQ(prefs.GetInt("coins"), 1234);
+  EXPECT_EQ(prefs.GetString("firstPlayTime"), "12/23/2026 01:02:03");
+  EXPECT_EQ(prefs.GetInt("pair a"), 1);
+  EXPECT_EQ(prefs.GetInt("pair b"), 2);
+}
+
+TEST_F(SqlitePreferencesTest, UnitCutShortByKillKeepsNoneOfItsWrites) {
+  {
+    SqlitePreferences prefs(DbPath());
+    prefs.SetInt("value", 1);
+  }
+  RunChildAndKill(DbPath(), [](SqlitePreferences& prefs, int notify) {
+    prefs.Atomically([&] {
+      prefs.SetInt("value", 2);
+      prefs.SetInt("check", 2);
+      Notify(notify);
+      for (;;) pause();
+    });
+  });
+  SqlitePreferences prefs(DbPath());
+  EXPECT_EQ(prefs.GetInt("value"), 1);
+  EXPECT_FALSE(prefs.HasKey("check"));
+}
+
+// A real store file with enough entries to span many pages.
+void WriteLargeStore(const fs::path& path) {
+  SqlitePreferences prefs(path);
+  prefs.Atomically([&] {
+    for (int i = 0; i < 2000; ++i) prefs.SetString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
+  });
+}
+
+struct Damage {
+  const char* name;
+  std::function<void(const fs::path&)> make;
+};
+
+class DamagedFileTest : public SqlitePreferencesTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedFileTest, IsMovedAsideAndAnEmptyStoreOpens) {
+  GetParam().make(DbPath());
+  const std::string damagedBytes = fs::is_regular_file(DbPath()) ? ReadBytes(DbPath()) : "";
+  const fs::path expectedAside = dir_ / "prefs.db.damaged-1";
+
+  ::testing::internal::CaptureStderr();
+  {
+    SqlitePreferences prefs(DbPath());
+    std::string logged = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(logged.find("[warning] preferences: " + DbPath().string() + " is damaged"), std::string::npos)
+        << logged;
+    EXPECT_FALSE(prefs.InMemory());
+    EXPECT_EQ(prefs.MovedAsidePath(), expectedAside);
+    EXPECT_FALSE(prefs.HasKey("key0"));
+    prefs.SetInt("fresh", 5);
+  }
+  EXPECT_TRUE(fs::exists(expectedAside));
+  if (fs::is_regular_file(expectedAside)) {
+    EXPECT_TRUE(ReadBytes(expectedAside) == damagedBytes) << "the damaged file was changed";
+  }
+  SqlitePreferences reopened(DbPath());
+  EXPECT_EQ(reopened.MovedAsidePath(), fs::path());
+  EXPECT_EQ(reopened.GetInt("fresh"), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedFileTest,
+    ::testing::Values(
+        Damage{"GarbageBytes",
+               [](const fs::path& path) { WriteBytes(path, std::string(5000, '\x5a') + "not a database"); }},
+        Damage{"TruncatedDatabase",
+               [](const fs::path& path) {
+                 WriteLargeStore(path);
+                 fs::resize_file(path, fs::file_size(path) / 2);
+               }},
+        Damage{"HeaderOnly",
+               [](const fs::path& path) {
+                 WriteLargeStore(path);
+                 fs::resize_file(path, 60);
+               }},
+        Damage{"ForeignTableShape",
+               [](const fs::path& path) {
+                 sqlite3* db = nullptr;
+                 ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+                 EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE entries(name, size)", nullptr, nullptr, nullptr),
+                           SQLITE_OK);
+                 sqlite3_close(db);
+               }},
+        Damage{"DirectoryInItsPlace", [](const fs::path& path) { fs::create_directories(path / "inside"); }}),
+    [](const ::testing::TestParamInfo<Damage>& info) { return info.param.name; });
+
+TEST_F(SqlitePreferencesTest, EachDamagedFileGetsItsOwnName) {
+  for (int round = 1; round <= 2; ++round) {
+    WriteBytes(DbPath(), "garbage " + std::to_string(round) + std::string(4000, '#'));
+    ::testing::internal::CaptureStderr();
+    SqlitePreferences prefs(DbPath());
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(prefs.MovedAsidePath(), dir_ / ("prefs.db.damaged-" + std::to_string(round)));
+  }
+  EXPECT_EQ(ReadBytes(dir_ / "prefs.db.damaged-1").substr(0, 9), "garbage 1");
+}
+
+TEST_F(SqlitePreferencesTest, UnopenablePathFallsBackToMemory) {
+  WriteBytes(dir_ / "plain file", "x");
+  ::testing::internal::CaptureStderr();
+  SqlitePreferences prefs(dir_ / "plain file" / "prefs.db");
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("[error] preferences: cannot open"),
+            std::string::npos);
+  EXPECT_TRUE(prefs.InMemory());
+  EXPECT_EQ(prefs.MovedAsidePath(), fs::path());
+  prefs.SetInt("a", 1);
+  EXPECT_EQ(prefs.GetInt("a"), 1);
+  EXPECT_EQ(ReadBytes(dir_ / "plain file"), "x");
+}
+
+TEST_F(SqlitePreferencesTest, InMemoryStoreWritesNoFile) {
+  SqlitePreferences prefs(SqlitePreferences::kInMemory);
+  EXPECT_TRUE(prefs.InMemory());
+  prefs.SetInt("a", 1);
+  EXPECT_EQ(prefs.GetInt("a"), 1);
+  EXPECT_FALSE(fs::exists(SqlitePreferences::kInMemory));
+}
+
+}  // namespace
+}  // namespace engine
