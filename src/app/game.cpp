@@ -8,18 +8,12 @@
 #include "engine/log.h"
 #include "engine/render_list.h"
 #include "engine/widgets.h"
-#include "persistence/sealed_prefs.h"
+#include "persistence/sealed_store.h"
 #include "scene/scenes.h"
 
 namespace app {
 
-namespace {
-
-persistence::SealedPrefs Sealed(engine::Engine& e) {
-  return persistence::SealedPrefs(e.preferences(), [&e](int lo, int hi) { return e.random().Range(lo, hi); });
-}
-
-}  // namespace
+using persistence::Sealed;
 
 Game::Game(GameOptions options, engine::AudioOutput& audio, engine::UrlOpener& urls, engine::FrameRenderer* renderer)
     : options_(std::move(options)), audio_(audio), urls_(urls), renderer_(renderer) {

@@ -155,6 +155,7 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& t) {
   t.Field("ReviewBtn_Later", &GameManager::ReviewBtn_Later);
   t.Field("ReviewBtn_No", &GameManager::ReviewBtn_No);
   t.Field("FreeCoinAlarmOBJ", &GameManager::FreeCoinAlarmOBJ);
+  DescribeBoard(t);
 }
 
 GameManager* FindHub(const engine::Component& from) {

@@ -224,6 +224,22 @@ class GameManager : public engine::Behaviour<GameManager> {
   std::vector<engine::AudioClipRef> Sound;
   engine::AudioSource* AS = nullptr;
   localization::LocalizingManager* LocalMng = nullptr;
+
+  // Operations, grouped by the part of the game that owns them. Each group is defined in its own
+  // file and registers its names (for delayed calls, routines, bindings and scripts) in its own
+  // Describe function, which GameManager::Describe calls.
+
+  // Sound: plays clip `Nem` of `Sound`, cutting off the one playing.
+  void SoundPlay(int Nem);
+
+  // Board: back to play after a tap, and the turn and return items.
+  static void DescribeBoard(engine::TypeBuilder<GameManager>& t);
+  void gameplay();
+  void SelectTurnItem();
+  void SelectRetrunItem();
+  void ReturnTextOff();
+  void RetrunItemDelay();
+  void OpenItemPanel();
 };
 
 // The hub of the running scene: the GameManager on the main camera object.

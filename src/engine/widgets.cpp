@@ -76,4 +76,21 @@ void AudioSource::Play(int clipIndex) {
   if (clip && !mute) engine().audio().Play(*clip, volume);
 }
 
+void SetShown(const ObjectRef& object, bool shown) {
+  if (GameObject* o = object.get()) o->SetActive(shown);
+}
+void Show(const ObjectRef& object) { SetShown(object, true); }
+void Hide(const ObjectRef& object) { SetShown(object, false); }
+
+void SetText(const ObjectRef& object, const std::string& text) {
+  if (GameObject* o = object.get())
+    if (auto* t = o->GetComponent<UiText>()) t->text = text;
+}
+
+std::string Grouped(long long value) {
+  std::string digits = std::to_string(value < 0 ? -value : value);
+  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, ",");
+  return value < 0 ? "-" + digits : digits;
+}
+
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/component.h"
 #include "engine/image.h"
 #include "engine/math.h"
+#include "engine/object_ref.h"
 
 namespace engine {
 
@@ -131,5 +132,13 @@ class AudioSource : public Behaviour<AudioSource> {
 
   void Play(int clipIndex = -1);
 };
+
+// Shown/hidden and text changes through a reference; an empty reference is left alone.
+void Show(const ObjectRef& object);
+void Hide(const ObjectRef& object);
+void SetShown(const ObjectRef& object, bool shown);
+void SetText(const ObjectRef& object, const std::string& text);
+// Digit grouping of counts shown to the player: 12345 -> "12,345".
+std::string Grouped(long long value);
 
 }  // namespace engine

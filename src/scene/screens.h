@@ -8,5 +8,6 @@
 namespace scene {
 
 void BuildTitleScreen(engine::Scene& scene, engine::GameObject& canvas, board::GameManager& hub);
+void BuildStageScreen(engine::Scene& scene, engine::GameObject& canvas, board::GameManager& hub);
 
 }  // namespace scene

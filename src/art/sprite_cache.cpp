@@ -1,0 +1,28 @@
+// Name-keyed store of generated sprites.
+#include "art/sprite_cache.h"
+
+namespace art {
+
+engine::SpriteRef SpriteCache::Get(const std::string& name, const std::function<engine::Sprite()>& make) {
+  {
+    std::lock_guard lock(mutex_);
+    if (auto found = sprites_.find(name); found != sprites_.end()) return found->second;
+  }
+  // Made outside the lock: makers may ask the cache for the sprites they are built from.
+  auto sprite = std::make_shared<engine::Sprite>(make());
+  sprite->name = name;
+  std::lock_guard lock(mutex_);
+  return sprites_.try_emplace(name, std::move(sprite)).first->second;
+}
+
+size_t SpriteCache::Size() const {
+  std::lock_guard lock(mutex_);
+  return sprites_.size();
+}
+
+SpriteCache& SharedSpriteCache() {
+  static SpriteCache cache;
+  return cache;
+}
+
+}  // namespace art

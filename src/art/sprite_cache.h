@@ -1,0 +1,27 @@
+// Generates each named sprite once and hands out the shared result, so textures can be cached by pointer.
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "engine/image.h"
+
+namespace art {
+
+class SpriteCache {
+ public:
+  // The sprite cached under `name`, made by `make` on first request.
+  engine::SpriteRef Get(const std::string& name, const std::function<engine::Sprite()>& make);
+  size_t Size() const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::unordered_map<std::string, engine::SpriteRef> sprites_;
+};
+
+// The cache behind every sprite function of this folder.
+SpriteCache& SharedSpriteCache();
+
+}  // namespace art

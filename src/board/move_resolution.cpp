@@ -1,0 +1,139 @@
+// A tap on a tile becomes a move: the hint cursor, locked-tile feedback, the single-tile turn or a
+// normal tap, then the end check that starts the clear or the game over.
+#include "board/call_if_present.h"
+#include "board/game_manager.h"
+#include "board/hexagon_turn.h"
+#include "board/mode_mirror.h"
+#include "board/tile_faces.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/widgets.h"
+#include "persistence/sealed_store.h"
+
+namespace board {
+
+namespace {
+
+constexpr float kReach = 2.0f;
+constexpr float kReachTolerance = 1e-4f;  // positions pass through float transforms
+
+bool Playing(GameState s) { return s == GameState::Play || s == GameState::Turn; }
+
+HexagonTurn& TileOf(const engine::ObjectRef& tile) { return *tile->GetComponent<HexagonTurn>(); }
+
+}  // namespace
+
+void HexagonTurn::TurnButton() {
+  if (GM->b_Hint) {
+    if (GM->GS != GameState::Play) return;
+    GM->CurrentHintNum += 1;
+    if (GM->CurrentHintNum < GM->OpenHintNum) {
+      if (auto* marker = GM->HintTouchEff.get())
+        if (auto* next = GM->HintHexaObj[GM->CurrentHintNum].get()) marker->SetPosition(next->position());
+    } else {
+      engine::Hide(GM->HintTouchEff);
+      GM->b_Hint = false;
+    }
+  }
+  if (b_Freeze > 0 && !GM->b_TurnItem) {
+    GM->SoundPlay(0);
+    gameObject().SetLocalScale({kTileScale, kTileScale, kTileScale});
+    Pop(0.4f);
+    return;
+  }
+  GM->MirrorModeClearNum = 0;
+  if (GM->b_TurnItem) {
+    // Only while the stage is being played; otherwise the armed item waits.
+    if (Playing(GM->GS)) SingleTileTurn();
+    return;
+  }
+  if (GM->GS == GameState::Play) NormalTap();
+}
+
+void HexagonTurn::SingleTileTurn() {
+  GM->TurnCount += 1;
+  Turn();
+  GM->SoundPlay(4);
+  GM->b_TurnItem = false;
+  engine::Hide(GM->TurnOn_Eff);
+  GM->i_TurnItemNum -= 1;
+  persistence::Sealed(engine()).SetInt(persistence::keys::TurnItemNum, GM->i_TurnItemNum);
+  engine::SetText(GM->TurnItemNumTxt, engine::Grouped(GM->i_TurnItemNum));
+  for (auto& tile : GM->AllHexa) TileOf(tile).SaveHexaRot();
+  ClearTextON();
+}
+
+void HexagonTurn::NormalTap() {
+  GM->GS = GameState::Turn;
+  GM->TurnCount += 1;
+  if (auto* count = GM->CountObj.get())
+    engine().tweens().Scale(*count, count->localScale(), 0.3f).From({1.5f, 1.5f, 1.5f}).SetEase(engine::Ease::OutElastic);
+  StarPreviewCtrl();
+  GM->SoundPlay(4);
+  GM->PlayCount -= 1;
+  engine::SetText(GM->CountText, std::to_string(GM->PlayCount));
+  const engine::Vec3 here = gameObject().position();
+  for (auto& tile : GM->AllHexa) {
+    const engine::Vec3 d = tile->position() - here;
+    if (std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) <= kReach + kReachTolerance) TileOf(tile).Turn();
+    TileOf(tile).SaveHexaRot();
+  }
+  ClearTextON();
+  Invoke("gameplay", 0.5);
+  auto sealed = persistence::Sealed(engine());
+  sealed.SetInt(persistence::keys::TouchHexa, sealed.GetInt(persistence::keys::TouchHexa) + 1);
+  engine::log::Info("TouchHexaNum");
+}
+
+void HexagonTurn::StarPreviewCtrl() {
+  const int t = GM->TurnCount;
+  int shown;
+  if (t <= GM->Star3Count) shown = 3;
+  else if (t <= GM->Star2Count) shown = 2;
+  else if (t <= GM->ClearCount) shown = 1;
+  else return;
+  for (int i = 0; i < 3; ++i) engine::SetShown(GM->StarPreviewOBJ[i], i < shown);
+}
+
+bool HexagonTurn::Solved() const {
+  if (GM->MirrorMode) return GM->MirrorModeClearNum == static_cast<int>(GM->AllHexa.size());
+  return GM->LightOffNUM == 0;
+}
+
+void HexagonTurn::ClearTextON() {
+  // A solved board with a lock standing and no taps left cannot go on: it is lost too.
+  if (Solved() && GM->FreezeHexaNum == 0) DeclareClear();
+  else if (GM->PlayCount <= 0) DeclareGameOver();
+}
+
+void HexagonTurn::DeclareClear() {
+  if (GM->MirrorMode) Invoke("ThumbnailOff", 0.5);
+  GM->GS = GameState::End;
+  Invoke("ClearTextONShake", 0.5);
+  StartCoroutine("Clear");
+  if (!GM->MirrorMode) engine::log::Info("clear, unlit tiles: " + std::to_string(GM->LightOffNUM));
+}
+
+void HexagonTurn::DeclareGameOver() {
+  GM->GS = GameState::End;
+  CallIfPresent(GM, "ContinueEffect");
+  Invoke("GameoverCheck", 1.0);
+  engine::log::Info(GM->MirrorMode ? "Gameover3" : "Gameover2");
+}
+
+void HexagonTurn::GameoverCheck() {
+  GM->GS = GameState::Gameover;
+  engine::Show(GM->CollectCoinsOBJ);
+  engine::Hide(GM->TimerOBJ);
+  CallIfPresent(Companion(*GM, "SocialManager"), "Event_StageFail");
+}
+
+void HexagonTurn::gameplay() { GM->gameplay(); }
+
+void HexagonTurn::ThumbnailOff() {
+  if (auto* level = GM->CurrentLevelOBJ.get())
+    if (auto* mirror = level->GetComponent<Mode_Mirror>()) engine::Hide(mirror->ThumbnailOBJ);
+}
+
+}  // namespace board
