@@ -156,6 +156,8 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& t) {
   t.Field("ReviewBtn_No", &GameManager::ReviewBtn_No);
   t.Field("FreeCoinAlarmOBJ", &GameManager::FreeCoinAlarmOBJ);
   DescribeBoard(t);
+  DescribeTitle(t);
+  DescribeOptions(t);
 }
 
 GameManager* FindHub(const engine::Component& from) {

@@ -240,6 +240,27 @@ class GameManager : public engine::Behaviour<GameManager> {
   void ReturnTextOff();
   void RetrunItemDelay();
   void OpenItemPanel();
+
+  // Screens: the hub's start, the title and leaving it (screens/hub_start.cpp).
+  static void DescribeTitle(engine::TypeBuilder<GameManager>& t);
+  void Start() override;
+  void StartButtonON();
+  engine::Routine StartTextOnOff();
+  void StartButton();
+  void StartButton2();
+  void SkinMenuOn();
+
+  // Screens: pause panel, mute toggle, review prompt and support mail (screens/options.cpp).
+  static void DescribeOptions(engine::TypeBuilder<GameManager>& t);
+  void SelectSound();
+  void GoOptionMenu();
+  void ExitOptionMenu();
+  void OfferReview();  // leaving a stage: asks for a review when the stage and the stored answer call for it
+  void ReviewMenuON();
+  void GoReview();
+  void CloseReviewMenu();
+  void CloseReviewMenu_forever();
+  void MailSend();
 };
 
 // The hub of the running scene: the GameManager on the main camera object.

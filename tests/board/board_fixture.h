@@ -1,0 +1,107 @@
+// A board built in a test: the real scene "Main" with its hub, and a hand-made cluster of tiles
+// standing in for a level template, started and ready for taps.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/game.h"
+#include "board/game_manager.h"
+#include "board/hexagon_turn.h"
+#include "board/tile_builder.h"
+#include "engine/game_object.h"
+
+namespace board::testing {
+
+struct Budget {
+  int taps = 10;
+  int star3 = 3, star2 = 5;
+};
+
+class BoardFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string("v7-board-") + info->test_suite_name() + "-" + info->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    data_ = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(data_);
+    app::GameOptions options;
+    options.dataDirectory = data_;
+    options.resourceFolders = {app::BuiltInAssets()};
+    options.clockStart = engine::DateTime(2026, 12, 23, 9, 0, 0);
+    game_ = std::make_unique<app::Game>(options, audio_, urls_, nullptr);
+    while (game_->engine().scene().name() != "Main") Frames(1);
+    Frames(1);
+    hub_ = game_->engine().scene().FindObjectOfType<GameManager>();
+    ASSERT_NE(hub_, nullptr);
+  }
+  void TearDown() override {
+    game_.reset();
+    std::filesystem::remove_all(data_);
+  }
+
+  // Places the tiles under a level root of the given scale and starts them, as a stage start would.
+  void Build(const std::vector<TileSpec>& tiles, Budget budget = {}, float scale = 1.0f, bool mirror = false) {
+    auto root = engine::GameObject::Create("Level");
+    root->SetLocalScale({scale, scale, 1});
+    for (size_t i = 0; i < tiles.size(); ++i) root->AddChild(MakeTile(tiles[i], static_cast<int>(i)));
+    hub_->LightOffNUM = hub_->FreezeHexaNum = hub_->TurnCount = 0;
+    hub_->MirrorMode = mirror;
+    hub_->PlayCount = hub_->ClearCount = budget.taps;
+    hub_->Star3Count = budget.star3;
+    hub_->Star2Count = budget.star2;
+    level_ = &game_->engine().scene().Add(std::move(root));
+    hub_->CurrentLevelOBJ = engine::ObjectRef(level_);
+    Frames(1);
+    hub_->AllHexa.clear();
+    for (auto& child : level_->children()) hub_->AllHexa.push_back(engine::ObjectRef(child));
+    hub_->GS = GameState::Play;
+  }
+
+  HexagonTurn& Tile(int i) { return *level_->children()[i]->GetComponent<HexagonTurn>(); }
+  void Tap(int i) { Tile(i).TurnButton(); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      game_->engine().Frame(1.0 / 60.0);
+      game_->clock().Advance(1.0 / 60.0);
+    }
+  }
+  void Wait(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+  // Taps and waits out the half second in which the board refuses the next tap.
+  void TapAndSettle(int i) {
+    Tap(i);
+    Wait(0.55);
+  }
+  int UnlitTiles() {
+    int n = 0;
+    for (size_t i = 0; i < level_->children().size(); ++i) n += Tile(static_cast<int>(i)).Reverse;
+    return n;
+  }
+  int LockedTiles() {
+    int n = 0;
+    for (size_t i = 0; i < level_->children().size(); ++i) n += Tile(static_cast<int>(i)).b_Freeze > 0;
+    return n;
+  }
+
+  std::filesystem::path data_;
+  engine::SilentAudio audio_;
+  engine::RecordingUrlOpener urls_;
+  std::unique_ptr<app::Game> game_;
+  GameManager* hub_ = nullptr;
+  engine::GameObject* level_ = nullptr;
+};
+
+// A flower: the centre tile 0 and its six neighbours 1..6, two units apart.
+inline std::vector<TileSpec> Flower(bool allUnlit = true) {
+  std::vector<TileSpec> tiles{{{0, 0}, allUnlit}};
+  const engine::Vec2 ring[] = {{0, 2}, {1.7320508f, 1}, {1.7320508f, -1}, {0, -2}, {-1.7320508f, -1}, {-1.7320508f, 1}};
+  for (auto p : ring) tiles.push_back({p, allUnlit});
+  return tiles;
+}
+
+}  // namespace board::testing
