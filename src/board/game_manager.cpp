@@ -156,6 +156,7 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& t) {
   t.Field("ReviewBtn_No", &GameManager::ReviewBtn_No);
   t.Field("FreeCoinAlarmOBJ", &GameManager::FreeCoinAlarmOBJ);
   DescribeBoard(t);
+  DescribeStageFlow(t);
   DescribeTitle(t);
   DescribeOptions(t);
 }

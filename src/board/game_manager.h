@@ -11,6 +11,7 @@
 #include "engine/component.h"
 #include "engine/image.h"
 #include "engine/object_ref.h"
+#include "engine/routine.h"
 
 namespace engine {
 class AudioSource;
@@ -240,6 +241,25 @@ class GameManager : public engine::Behaviour<GameManager> {
   void ReturnTextOff();
   void RetrunItemDelay();
   void OpenItemPanel();
+
+  // Stage flow: starting, replaying and leaving a stage (stages/stage_flow.cpp).
+  static void DescribeStageFlow(engine::TypeBuilder<GameManager>& t);
+  void PlayButton();
+  void RePlayButton();
+  engine::Routine PlayButton2();
+  void NextLevel();
+  void AddNextHexa();
+  void GoHome();
+  engine::Routine GoHome2();
+  void NextStage();
+  void NextStage2();
+  void Replay();
+  void Reset();
+  void HideStageMessage();
+  bool StartStage();
+  bool StageRoutineRunning() const;
+  void HideStagePanels();
+  engine::ObjectRef StageErrorOBJ;  // the short message shown when a stage cannot be loaded
 
   // Screens: the hub's start, the title and leaving it (screens/hub_start.cpp).
   static void DescribeTitle(engine::TypeBuilder<GameManager>& t);

@@ -37,6 +37,7 @@ void Component::StartCoroutine(std::string_view routine) {
 
 void Component::StopCoroutine(std::string_view routine) { engine().scheduler().Stop(*this, routine); }
 void Component::StopAllCoroutines() { engine().scheduler().Stop(*this, ""); }
+bool Component::IsRunning(std::string_view routine) const { return engine().scheduler().IsRunning(*this, routine); }
 
 bool Component::Call(std::string_view operation) {
   const auto& ops = Type().operations;

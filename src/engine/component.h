@@ -47,6 +47,7 @@ class Component {
   void StartCoroutine(std::string_view routine);
   void StopCoroutine(std::string_view routine);
   void StopAllCoroutines();
+  bool IsRunning(std::string_view routine) const;
 
   // Runs an operation of this component by name; false if it has none of that name.
   bool Call(std::string_view operation);

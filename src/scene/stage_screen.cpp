@@ -7,6 +7,7 @@
 #include "scene/authored_text.h"
 #include "scene/screens.h"
 #include "scene/ui_kit.h"
+#include "screens/presentation.h"
 
 namespace scene {
 
@@ -129,6 +130,27 @@ void AuthorBoardArt(board::GameManager& hub) {
 }
 
 }  // namespace
+
+void BuildStageOverlays(GameObject& canvas, board::GameManager& hub) {
+  // The stage transition: a night-blue veil that fades as the new board comes in.
+  GameObject& veil = Scrim(canvas, "SeneEffect2");
+  auto* image = veil.GetComponent<engine::UiImage>();
+  image->color = art::palette::kBackgroundBottom;
+  image->raycastTarget = false;
+  auto& fade = veil.AddComponent<screens::FadeVeil>();
+  fade.duration = 0.9f;
+  veil.SetActive(false);
+  hub.SeneEffect2 = ObjectRef(&veil);
+
+  // The short message of a stage that cannot be loaded.
+  GameObject& message = Panel(canvas, "StageErrorOBJ", {0, 0}, {560, 120});
+  Label(message, "Text", {0, 2},
+        Text(*canvas.scene(), {"This stage could not be loaded.", "스테이지를 불러올 수 없습니다.",
+                               "ステージを読み込めませんでした。"}),
+        font::kSmall, art::palette::kTextPrimary, {520, 100});
+  message.SetActive(false);
+  hub.StageErrorOBJ = ObjectRef(&message);
+}
 
 void BuildStageScreen(engine::Scene&, GameObject& canvas, board::GameManager& hub) {
   AuthorBoardArt(hub);

@@ -1,0 +1,114 @@
+// vesprin7: the game in a window, or headless under a scenario script.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "app/game.h"
+#include "automation/scenario_runner.h"
+#include "platform/desktop/desktop_url_opener.h"
+#include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/offscreen_renderer.h"
+#include "platform/sdl/window.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: vesprin7 [options]\n"
+    "A hexagon lights-out puzzle game.\n\n"
+    "  --data DIR              data directory (default $XDG_DATA_HOME/vesprin7)\n"
+    "  --levels DIR            level templates searched before the built-in ones\n"
+    "  --lang CODE             language (en, ko, ja, ...; default from the locale)\n"
+    "  --headless              run without a window (needs --script)\n"
+    "  --script FILE           run a scenario script on a virtual clock\n"
+    "  --clock \"YYYY-MM-DD HH:MM:SS\"  the local clock at start (headless)\n"
+    "  --seed N                random numbers\n"
+    "  --screenshot-dir DIR    where the script's screenshots go\n"
+    "  --screenshot            render offscreen (no display needed)\n"
+    "  --help, --version\n";
+
+struct CommandLine {
+  app::GameOptions game;
+  std::optional<std::filesystem::path> data;
+  std::optional<std::filesystem::path> script;
+  std::filesystem::path screenshots = ".";
+  bool headless = false;
+};
+
+// Parses the options; returns an exit status when the program should stop at once.
+std::optional<int> Parse(int argc, char** argv, CommandLine& cl) {
+  cl.game.language = app::SystemLanguage();
+  cl.game.seed = static_cast<uint64_t>(std::random_device{}());
+  std::vector<std::filesystem::path> levels;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= argc) return std::nullopt;
+      return std::string(argv[++i]);
+    };
+    std::optional<std::string> v;
+    if (arg == "--help") return std::cout << kUsage, 0;
+    if (arg == "--version") return std::cout << "vesprin7 " << V7_VERSION << "\n", 0;
+    if (arg == "--headless") cl.headless = true;
+    else if (arg == "--screenshot") continue;  // scripts always render their screenshots offscreen
+    else if ((arg == "--data") && (v = value())) cl.data = *v;
+    else if (arg == "--levels" && (v = value())) levels.push_back(*v);
+    else if (arg == "--lang" && (v = value())) cl.game.language = *v;
+    else if (arg == "--script" && (v = value())) cl.script = *v;
+    else if (arg == "--screenshot-dir" && (v = value())) cl.screenshots = *v;
+    else if (arg == "--seed" && (v = value())) cl.game.seed = std::stoull(*v);
+    else if (arg == "--clock" && (v = value())) {
+      cl.game.clockStart = engine::DateTime::ParseIso(*v);
+      if (!cl.game.clockStart) return std::cerr << "vesprin7: --clock needs \"YYYY-MM-DD HH:MM:SS\"\n", 2;
+    } else {
+      std::cerr << "vesprin7: unknown or incomplete option " << arg << "\n" << kUsage;
+      return 2;
+    }
+  }
+  levels.push_back(app::BuiltInAssets());
+  cl.game.resourceFolders = levels;
+  if (cl.headless && !cl.script) return std::cerr << "vesprin7: --headless needs --script FILE\n", 2;
+  return std::nullopt;
+}
+
+int RunScript(CommandLine& cl) {
+  std::filesystem::path temporary;
+  if (!cl.data) {
+    // A scenario gets a fresh data directory of its own.
+    std::string pattern = (std::filesystem::temp_directory_path() / "vesprin7-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return std::cerr << "vesprin7: cannot make a data directory\n", 1;
+    temporary = pattern;
+    cl.data = temporary;
+  }
+  cl.game.dataDirectory = *cl.data;
+  if (!cl.game.clockStart) cl.game.clockStart = engine::DateTime(2026, 1, 1, 12, 0, 0);
+  engine::SilentAudio audio;
+  engine::RecordingUrlOpener urls;
+  platform::OffscreenRenderer renderer;
+  bool ok = false;
+  {
+    app::Game game(cl.game, audio, urls, &renderer);
+    automation::ScenarioRunner runner(game, {cl.screenshots}, std::cout, std::cerr);
+    ok = runner.RunFile(*cl.script);
+  }
+  if (!temporary.empty()) std::filesystem::remove_all(temporary);
+  return ok ? 0 : 1;
+}
+
+int RunWindow(CommandLine& cl) {
+  cl.game.dataDirectory = cl.data.value_or(app::DefaultDataDirectory());
+  platform::MixerAudio audio;
+  platform::DesktopUrlOpener urls;
+  app::Game game(cl.game, audio, urls, nullptr);
+  return platform::RunWindow(game.engine(), {});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CommandLine cl;
+  if (auto status = Parse(argc, argv, cl)) return *status;
+  return cl.script ? RunScript(cl) : RunWindow(cl);
+}

@@ -1,0 +1,69 @@
+// Stage limits at start: scale, abnormal-account limits, range bonus, hub copy, first-stage hints.
+#include "stages/level_manager.h"
+
+#include <cmath>
+
+#include "board/call_if_present.h"
+#include "board/game_manager.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/widgets.h"
+#include "persistence/sealed_store.h"
+
+namespace stages {
+
+void LevelManager::Describe(engine::TypeBuilder<LevelManager>& t) {
+  t.Field("ScaleGroup", &LevelManager::ScaleGroup)
+      .Field("Star3Count", &LevelManager::Star3Count)
+      .Field("Star2Count", &LevelManager::Star2Count)
+      .Field("playCount", &LevelManager::playCount)
+      .Field("b_BonusCoins", &LevelManager::b_BonusCoins)
+      .Field("BonusHintNum", &LevelManager::BonusHintNum)
+      .Field("MirrorMode", &LevelManager::MirrorMode)
+      .Op("HintOpen", &LevelManager::HintOpen);
+}
+
+float LevelManager::BoardScale(float resolutionNum) { return 0.9f - 0.15f * std::abs(resolutionNum); }
+
+LevelManager::Bonus LevelManager::RangeBonus(int stageId) {
+  if (stageId <= 100) return {3, 6};
+  if (stageId <= 200) return {2, 4};
+  if (stageId <= 300) return {1, 2};
+  return {0, 0};
+}
+
+void LevelManager::Start() {
+  GM = board::FindHub(*this);
+  const float s = BoardScale(GM->ResolutionNum);
+  engine::log::Info("Resolution " + std::to_string(s));
+  engine::GameObject& scaled = ScaleGroup ? *ScaleGroup : gameObject();
+  scaled.SetLocalScale({s, s, s});
+
+  if (GM->LastClearStageID > 100 && persistence::Sealed(engine()).GetInt(persistence::keys::Bijungsang) == 1) {
+    Star3Count = 1;
+    Star2Count = 2;
+    playCount = 3;
+  }
+  const Bonus bonus = RangeBonus(GM->CurrentStageID);
+  Star2Count += bonus.star2;
+  playCount += bonus.play;
+
+  GM->ClearCount = playCount;
+  GM->PlayCount = playCount;
+  GM->Star2Count = Star2Count;
+  GM->Star3Count = Star3Count;
+  engine::SetText(GM->CountText, std::to_string(GM->ClearCount));
+  GM->b_BonusCoins = b_BonusCoins;
+  GM->BonusHintNum = BonusHintNum;
+  GM->MirrorMode = MirrorMode;
+
+  const int stage = GM->CurrentStageID, cleared = GM->LastClearStageID;
+  if (stage == 2 && cleared == 1) GM->OpenHintNum = Star3Count;
+  else if ((stage == 3 && cleared == 2) || (stage == 4 && cleared == 3)) GM->OpenHintNum = 1;
+  else return;
+  Invoke("HintOpen", 1.5);
+}
+
+void LevelManager::HintOpen() { board::CallIfPresent(GM, "SelectHintItem_Use2"); }
+
+}  // namespace stages

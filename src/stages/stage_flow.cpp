@@ -1,0 +1,207 @@
+// Starting, replaying and leaving a stage: the stage-start routine, the board swap, the way home
+// and the next-stage hand-off.
+#include "board/call_if_present.h"
+#include "board/game_manager.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/widgets.h"
+#include "localization/localizing_manager.h"
+#include "persistence/sealed_store.h"
+#include "stages/level_loader.h"
+
+namespace board {
+
+namespace keys = persistence::keys;
+
+void GameManager::DescribeStageFlow(engine::TypeBuilder<GameManager>& t) {
+  t.Op("PlayButton", &GameManager::PlayButton)
+      .Op("RePlayButton", &GameManager::RePlayButton)
+      .Op("NextLevel", &GameManager::NextLevel)
+      .Op("AddNextHexa", &GameManager::AddNextHexa)
+      .Op("GoHome", &GameManager::GoHome)
+      .Op("NextStage", &GameManager::NextStage)
+      .Op("NextStage2", &GameManager::NextStage2)
+      .Op("Replay", &GameManager::Replay)
+      .Op("Reset", &GameManager::Reset)
+      .Op("HideStageMessage", &GameManager::HideStageMessage)
+      .Field("StageErrorOBJ", &GameManager::StageErrorOBJ)
+      .Routine("PlayButton2", &GameManager::PlayButton2)
+      .Routine("GoHome2", &GameManager::GoHome2);
+}
+
+namespace {
+
+void Restart(const engine::ObjectRef& effect) {
+  engine::Hide(effect);
+  engine::Show(effect);
+}
+
+}  // namespace
+
+bool GameManager::StageRoutineRunning() const { return IsRunning("PlayButton2") || IsRunning("GoHome2"); }
+
+bool GameManager::StartStage() {
+  // A second press while a stage starts or is left is ignored.
+  if (StageRoutineRunning()) return false;
+  // A stage whose template cannot be read is not started: the menu stays, with a short message.
+  std::string error;
+  if (!engine().resources().Load(stages::LevelPath(CurrentStageID), error)) {
+    engine::log::Error(error);
+    engine::Show(StageErrorOBJ);
+    CancelInvoke("HideStageMessage");
+    Invoke("HideStageMessage", 2.5);
+    return false;
+  }
+  // Flags of a stage left early do not carry over into this one.
+  _UsedContinue = false;
+  b_Tutorial = false;
+  StartCoroutine("PlayButton2");
+  return true;
+}
+
+void GameManager::PlayButton() { StartStage(); }
+
+void GameManager::RePlayButton() {
+  if (!StartStage()) return;
+  auto sealed = persistence::Sealed(engine());
+  sealed.SetInt(keys::Replay, sealed.GetInt(keys::Replay) + 1);
+  engine::SetShown(PlayAgainHIntEff, OpenHintNum == 0);
+}
+
+void GameManager::HideStageMessage() { engine::Hide(StageErrorOBJ); }
+
+engine::Routine GameManager::PlayButton2() {
+  Restart(SeneEffect2);
+  for (auto* ref : {&CollectCoinsOBJ, &GameUi, &TitleUi, &MainUi, &ClearTextOBJ, &AddCountOn_Eff, &OptionUi})
+    engine::Hide(*ref);
+  b_TimeMode = false;
+  for (auto* ref : {&TimerOBJ, &GameOverUi, &NewIconOBJ}) engine::Hide(*ref);
+  for (auto& star : StarPreviewOBJ) engine::Show(star);
+  b_StartStarLoad = false;
+  engine::Show(HintItemTextOBJ);
+  engine::Hide(HintReplayEff);
+  HintMaxNum = 0;
+  b_Hint = false;
+  CurrentHintNum = 0;
+  if (OpenHintNum > 0) {
+    engine::Hide(HintItemTextOBJ);
+    engine::Show(HintReplayEff);
+  }
+  co_await engine::WaitForSeconds(0.5);
+  GS = GameState::Pause;
+  LightOffNUM = TurnCount = FreezeHexaNum = 0;
+  NextLevel();
+  co_await engine::WaitForSeconds(1.5);
+  engine::Show(GameUi);
+  engine::Show(InGameUpUi);
+  GS = GameState::Play;
+  engine::Hide(SeneEffect2);
+  const bool hintButton =
+      CurrentStageID >= 5 || persistence::Sealed(engine()).GetInt(keys::TutoClear) > 1;
+  engine::SetShown(HintBtnOBJ, hintButton);
+}
+
+void GameManager::NextLevel() {
+  if (auto* level = CurrentLevelOBJ.get()) engine().scene().Destroy(*level);
+  std::string error;
+  LevelModel = engine().resources().Load(stages::LevelPath(CurrentStageID), error);
+  if (!LevelModel) {
+    engine::log::Error(error);
+    CurrentLevelOBJ = nullptr;
+    return;
+  }
+  engine::GameObject& level = engine().scene().Instantiate(*LevelModel, nullptr, LevelModel->localPosition());
+  level.SetLocalEuler(gameObject().localEuler());
+  CurrentLevelOBJ = engine::ObjectRef(&level);
+  AllHexa.clear();
+  Invoke("AddNextHexa", 0.5);
+  engine::Hide(GameOverUi);
+}
+
+void GameManager::AddNextHexa() {
+  AllHexa.clear();
+  for (engine::GameObject* tile : engine().scene().FindAllWithTag("Hexagon")) AllHexa.push_back(engine::ObjectRef(tile));
+}
+
+void GameManager::HideStagePanels() {
+  for (auto* ref : {&PlayAgainHIntEff, &OptionUi, &GameOverUi, &BonusUI_Ingame, &BonusUI_Coins, &BonusUI_Hint,
+                    &ShopUI_Ingame, &ShopUI_Hint, &HintUseMenu})
+    engine::Hide(*ref);
+  b_HintMenu = false;
+}
+
+void GameManager::GoHome() {
+  if (StageRoutineRunning()) return;
+  // Every in-stage panel goes with the stage, so none is left over the menu.
+  HideStagePanels();
+  StartCoroutine("GoHome2");
+  CallIfPresent(this, "LastStageLoad");
+  const int review = persistence::Sealed(engine()).GetInt(keys::Review);
+  if (CurrentStageID >= 20 && CurrentStageID <= 39 && review == 0) {
+    engine::Show(ReviewBtn_Later);
+    engine::Hide(ReviewBtn_No);
+    Invoke("ReviewMenuON", 0.7);
+  } else if (CurrentStageID >= 40 && review == 1) {
+    engine::Hide(ReviewBtn_Later);
+    engine::Show(ReviewBtn_No);
+    Invoke("ReviewMenuON", 0.7);
+  }
+  CallIfPresent(this, "SkinAlarm");
+  if (UnlockSkinNum == 1 && LastClearStageID > 0) engine::Show(SkinAlarmOBJ);
+}
+
+engine::Routine GameManager::GoHome2() {
+  if (auto* level = CurrentLevelOBJ.get()) engine().scene().Destroy(*level);
+  CurrentLevelOBJ = nullptr;
+  if (_NextLevel) {
+    co_await engine::NextFrame();
+  } else {
+    Restart(SeneEffect2);
+    co_await engine::WaitForSeconds(0.5);
+  }
+  engine::Show(CollectCoinsOBJ);
+  engine::Hide(GameUi);
+  engine::Hide(TitleUi);
+  engine::Show(MainUi);
+  engine::Hide(ClearEffect);
+  engine::Hide(ClearTextOBJ);
+  GS = GameState::Main;
+  co_await engine::WaitForSeconds(1.0);
+  engine::Hide(SeneEffect2);
+}
+
+void GameManager::NextStage() {
+  if (StageRoutineRunning()) return;
+  engine::Hide(PlayAgainHIntEff);
+  if (CurrentStageID == CurrentLevelID * 100 + 100) {
+    if (ListNum == LastOpenLevel) {
+      GoHome();
+      return;
+    }
+    ListNum += 1;
+    CurrentLevelID = ListNum;
+    LastStageID = 1;
+    engine::SetText(LevelNumTXT, (LocalMng ? LocalMng->LevelSTR : std::string()) + std::to_string(ListNum + 1));
+  }
+  _NextLevel = true;
+  HideStagePanels();
+  StartCoroutine("GoHome2");
+}
+
+void GameManager::NextStage2() {
+  SoundPlay(0);
+  engine::Hide(ClearTextOBJ);
+  NextLevel();
+}
+
+// The scenes "Level" + N that these two load are not part of this game: both go back to the menu.
+void GameManager::Replay() { GoHome(); }
+
+void GameManager::Reset() {
+  engine().preferences().SetInt(std::string(keys::StageID.Text()), 0);
+  CurrentStageID = 0;
+  GoHome();
+}
+
+}  // namespace board
