@@ -1,0 +1,198 @@
+// The text tables: the language for each system language, every entry filled in its own script,
+// and every character drawable with the game's font.
+#include "localization/text_tables.h"
+
+#include <fontconfig/fontconfig.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace localization {
+namespace {
+
+struct NamedEntry {
+  std::string name;
+  Entry entry;
+};
+
+template <std::size_t N>
+void Append(std::vector<NamedEntry>& out, const char* table, const std::array<Entry, N>& entries) {
+  for (std::size_t i = 0; i < N; ++i)
+    out.push_back({std::string(table) + "[" + std::to_string(i) + "]", entries[i]});
+}
+
+std::vector<NamedEntry> AllEntries() {
+  const TextTables& t = kTextTables;
+  std::vector<NamedEntry> all = {
+      {"level", t.level}, {"login", t.login}, {"logout", t.logout}, {"statisticsTitle", t.statisticsTitle}};
+  Append(all, "title", t.title);
+  Append(all, "mainMenu", t.mainMenu);
+  Append(all, "skinMenu", t.skinMenu);
+  Append(all, "statistics", t.statistics);
+  Append(all, "clearUi", t.clearUi);
+  Append(all, "bonus", t.bonus);
+  Append(all, "hintUi", t.hintUi);
+  Append(all, "tutorial", t.tutorial);
+  Append(all, "review", t.review);
+  Append(all, "exit", t.exit);
+  Append(all, "pause", t.pause);
+  Append(all, "continueOffer", t.continueOffer);
+  Append(all, "shop", t.shop);
+  Append(all, "cloud", t.cloud);
+  return all;
+}
+
+// The code points of a UTF-8 text; an ill-formed sequence yields U+FFFD.
+std::vector<char32_t> CodePoints(std::string_view text) {
+  std::vector<char32_t> out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int length = lead < 0x80           ? 1
+                       : (lead >> 5) == 0x6  ? 2
+                       : (lead >> 4) == 0xe  ? 3
+                       : (lead >> 3) == 0x1e ? 4
+                                             : 0;
+    bool wellFormed = length > 0 && i + length <= text.size();
+    char32_t cp = length == 1 ? lead : lead & (0x7f >> length);
+    for (int k = 1; wellFormed && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      wellFormed = (next & 0xc0) == 0x80;
+      cp = (cp << 6) | (next & 0x3f);
+    }
+    if (!wellFormed) {
+      out.push_back(0xfffd);
+      break;
+    }
+    out.push_back(cp);
+    i += length;
+  }
+  return out;
+}
+
+bool IsHangul(char32_t c) {
+  return (c >= 0xac00 && c <= 0xd7a3) || (c >= 0x1100 && c <= 0x11ff) || (c >= 0x3130 && c <= 0x318f);
+}
+bool IsKanaOrKanji(char32_t c) { return (c >= 0x3040 && c <= 0x30ff) || (c >= 0x4e00 && c <= 0x9fff); }
+
+// English is plain ASCII (and the warning mark); Korean has no Japanese script and Japanese no Hangul.
+bool FitsLanguage(char32_t c, std::size_t language) {
+  switch (static_cast<Language>(language)) {
+    case Language::English:
+      return c < 0x80 || c == U'◈';
+    case Language::Korean:
+      return !IsKanaOrKanji(c);
+    case Language::Japanese:
+      return !IsHangul(c);
+  }
+  return false;
+}
+
+std::string CodeName(char32_t c) {
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+  return name;
+}
+
+TEST(LanguageFor, KoreanAndJapaneseAreChosenAndEveryOtherLanguageIsEnglish) {
+  const std::pair<const char*, Language> cases[] = {
+      {"en", Language::English},         {"ko", Language::Korean},      {"ja", Language::Japanese},
+      {"fr", Language::English},         {"", Language::English},       {"de_DE.UTF-8", Language::English},
+      {"ko_KR.UTF-8", Language::Korean}, {"ja-JP", Language::Japanese}, {"KO", Language::Korean},
+      {"kok", Language::English},        {"jav", Language::English},
+  };
+  for (const auto& [code, language] : cases) EXPECT_EQ(LanguageFor(code), language) << '"' << code << '"';
+}
+
+TEST(TextTables, EveryEntryIsWrittenInEachLanguageInItsOwnScript) {
+  for (const auto& [name, entry] : AllEntries()) {
+    for (std::size_t l = 0; l < kLanguageCount; ++l) {
+      const std::string_view text = entry[l];
+      // The English title is deliberately empty; every other text says something.
+      const bool mayBeEmpty = name == "title[0]" && l == 0;
+      EXPECT_TRUE(mayBeEmpty || !text.empty()) << name << " language " << l;
+      EXPECT_EQ(text.find_first_of("{}"), std::string_view::npos)
+          << name << ": texts are shown as they stand";
+      for (char32_t c : CodePoints(text)) {
+        ASSERT_NE(c, char32_t{0xfffd}) << name << " is not UTF-8";
+        EXPECT_TRUE(FitsLanguage(c, l)) << name << " language " << l << " has " << CodeName(c);
+      }
+    }
+  }
+}
+
+TEST(TextTables, StatisticsLabelsEndInASpaceThatSeparatesTheirValues) {
+  for (const Entry& entry : kTextTables.statistics)
+    for (std::string_view text : entry) EXPECT_TRUE(text.ends_with(" : ")) << text;
+}
+
+// A face as fontconfig resolves it: its family and the characters it has.
+class Face {
+ public:
+  explicit Face(const char* name) {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    match_ = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    FcChar8* family = nullptr;
+    if (match_ && FcPatternGetString(match_, FC_FAMILY, 0, &family) == FcResultMatch)
+      family_ = reinterpret_cast<char*>(family);
+    if (match_) FcPatternGetCharSet(match_, FC_CHARSET, 0, &charset_);
+  }
+  ~Face() {
+    if (match_) FcPatternDestroy(match_);
+  }
+  Face(const Face&) = delete;
+  Face& operator=(const Face&) = delete;
+
+  const std::string& family() const { return family_; }
+  bool Has(char32_t c) const { return charset_ && FcCharSetHasChar(charset_, c); }
+
+ private:
+  FcPattern* match_ = nullptr;
+  FcCharSet* charset_ = nullptr;
+  std::string family_;
+};
+
+// The text widgets draw with the Korean or the Japanese face of Noto Sans CJK; the one symbol it
+// lacks (the warning mark of the cloud panel) has to come from a symbol fallback face.
+struct FaceCase {
+  const char* family;
+  const char* weight;
+};
+
+void PrintTo(const FaceCase& f, std::ostream* os) { *os << f.family << ':' << f.weight; }
+
+class FontCoverage : public ::testing::TestWithParam<FaceCase> {};
+
+TEST_P(FontCoverage, EveryLetterIsInTheGameFontAndEverySymbolInItOrTheFallback) {
+  const std::string weight = std::string(":weight=") + GetParam().weight;
+  const Face main((GetParam().family + weight).c_str());
+  const Face fallback(("DejaVu Sans" + weight).c_str());
+  ASSERT_EQ(main.family(), GetParam().family) << "fonts-noto-cjk installed?";
+  ASSERT_EQ(fallback.family(), "DejaVu Sans") << "fonts-dejavu-core installed?";
+  std::set<std::string> fromFallback;
+  for (const auto& [name, entry] : AllEntries())
+    for (std::string_view text : entry)
+      for (char32_t c : CodePoints(text)) {
+        if (c == U'\n' || main.Has(c)) continue;
+        const bool letter = c < 0x80 || IsHangul(c) || IsKanaOrKanji(c);
+        EXPECT_TRUE(!letter && fallback.Has(c)) << name << " needs " << CodeName(c);
+        fromFallback.insert(CodeName(c));
+      }
+  for (const std::string& c : fromFallback) std::printf("drawn from the fallback face: %s\n", c.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, FontCoverage,
+                         ::testing::Values(FaceCase{"Noto Sans CJK JP", "regular"},
+                                           FaceCase{"Noto Sans CJK JP", "bold"},
+                                           FaceCase{"Noto Sans CJK KR", "regular"},
+                                           FaceCase{"Noto Sans CJK KR", "bold"}));
+
+}  // namespace
+}  // namespace localization
