@@ -79,6 +79,10 @@ float SdCircle(Vec2 p, float radius);
 float SdRoundBox(Vec2 p, Vec2 halfSize, float cornerRadius);
 // Flat-top hexagon (flat edges at top and bottom, corners left and right), apothem = centre to edge.
 float SdHexagon(Vec2 p, float apothem, float cornerRadius = 0.0f);
+// Pointy-top hexagon (corners at top and bottom, flat edges left and right): the board's tiles.
+inline float SdHexagonPointy(Vec2 p, float apothem, float cornerRadius = 0.0f) {
+  return SdHexagon({p.y, p.x}, apothem, cornerRadius);
+}
 float SdPolygon(Vec2 p, std::span<const Vec2> points);
 // Unsigned distances to open curves; subtract a half width to get a stroke.
 float DistSegment(Vec2 p, Vec2 a, Vec2 b);

@@ -88,7 +88,7 @@ float Pinwheel(Vec2 p, float pixel) {
 
 // Gem facets: spokes from the centre to the corners and an inner hexagon outline.
 float Facets(Vec2 p, float pixel) {
-  float d = std::abs(SdHexagon(p, 0.42f)) - 0.02f;
+  float d = std::abs(SdHexagonPointy(p, 0.42f)) - 0.02f;
   for (int i = 0; i < 6; ++i) {
     const float angle = i * kPi / 3.0f;
     d = std::min(d, DistSegment(p, Polar(0.485f, angle), Polar(1.1f, angle)) - 0.018f);

@@ -24,8 +24,8 @@ constexpr Vec2 kShadowOffset{0.0f, -0.07f};
 // Fill bounds that hold a tile with its shadow.
 constexpr Rect kTileBounds = {-1.2f, -1.1f, 1.2f, 1.0f};
 
-float TileSdf(Vec2 p) { return SdHexagon(p, kTileApothem, kTileCornerRadius); }
-float SocketSdf(Vec2 p) { return SdHexagon(p, 0.74f, 0.1f); }
+float TileSdf(Vec2 p) { return SdHexagonPointy(p, kTileApothem, kTileCornerRadius); }
+float SocketSdf(Vec2 p) { return SdHexagonPointy(p, 0.74f, 0.1f); }
 
 void DrawTileShadow(Canvas& canvas) {
   canvas.FillColor([](Vec2 p) { return TileSdf(p - kShadowOffset); }, palette::kShadow.WithAlpha(0.6f), 0.16f,
@@ -111,7 +111,7 @@ engine::Sprite MakeLitFace(const SkinStyle& style) {
 constexpr float kPlateApothem = 0.52f;
 constexpr float kBarHalfLength = 0.76f, kBarHalfHeight = 0.068f;
 
-float PlateSdf(Vec2 p) { return SdHexagon(p, kPlateApothem, 0.1f); }
+float PlateSdf(Vec2 p) { return SdHexagonPointy(p, kPlateApothem, 0.1f); }
 
 std::vector<float> BarHeights(int level) {
   switch (level) {
@@ -193,7 +193,7 @@ engine::Color FrostColour(Vec2 p) {
     c = Lighten(c, 0.5f * Coverage((Length(p - fleck) - 0.008f) / kPixel));
   }
   // The frosted pane's inner edge.
-  c = Lighten(c, 0.35f * Coverage((std::abs(SdHexagon(p, 0.8f, 0.1f)) - 0.008f) / kPixel));
+  c = Lighten(c, 0.35f * Coverage((std::abs(SdHexagonPointy(p, 0.8f, 0.1f)) - 0.008f) / kPixel));
   c = BevelEdge(c, TileSdf, p, d, 0.11f, 0.55f, kPixel);
   return Outline(c, d, 0.022f, 0.5f);
 }

@@ -1,6 +1,7 @@
 // Tile sprites: the lit and unlit faces of the 80 skins, the three lock overlays and the hidden face.
 //
-// Tiles are flat-top hexagons (flat edges at top and bottom, corners left and right). At scale 1 a
+// Tiles are pointy-top hexagons (corners at top and bottom, flat edges left and right), for a lattice
+// of horizontal rows. At scale 1 a
 // tile is 2.15 world units corner to corner and 1.86 units flat to flat, so on a lattice whose
 // neighbours are 2.0 units apart a gap of 0.14 units separates the tiles. Every sprite is square,
 // 2.5 units a side at scale 1 (room for the drop shadow and the glow), centred on the tile.

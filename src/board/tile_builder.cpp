@@ -19,9 +19,11 @@ std::shared_ptr<engine::GameObject> MakeTile(const TileSpec& spec, int index) {
   tile->SetLocalPosition({spec.position.x, spec.position.y, 0});
   tile->SetLocalScale({kTileScale, kTileScale, kTileScale});
   tile->AddComponent<engine::SpriteRenderer>().sortingOrder = kBaseOrder;
-  // The touch area is the hexagon itself (flat-top, corner radius in the object's own units).
+  // The touch area is the hexagon itself (pointy-top, corner radius in the object's own units).
   tile->AddComponent<engine::Collider2D>().points =
-      engine::Collider2D::Hexagon(art::kTileApothem * 2 / 1.7320508f / kTileScale, false);
+      engine::Collider2D::Hexagon(art::kTileApothem * 2 / 1.7320508f / kTileScale, true);
+  // Held in place until the clear flings the tile off the board.
+  tile->AddComponent<engine::Rigidbody2D>().isKinematic = true;
 
   auto light = engine::GameObject::Create("LightIMG");
   light->SetLocalScale({1.5f, 1.5f, 1});  // the lit face's scale for the first skins

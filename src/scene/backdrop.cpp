@@ -24,8 +24,8 @@ engine::GameObject& AddCameraAndBackdrop(engine::Scene& scene) {
 }
 
 void AddEmblem(engine::GameObject& parent, engine::Vec2 centre, float spacing) {
-  // Flat-top hexagons: the centre and its six neighbours, `spacing` canvas units apart.
-  const engine::Vec2 offsets[] = {{0, 0}, {0, 1}, {0, -1}, {0.866f, 0.5f}, {0.866f, -0.5f}, {-0.866f, 0.5f}, {-0.866f, -0.5f}};
+  // Pointy-top hexagons: the centre and its six neighbours, `spacing` canvas units apart.
+  const engine::Vec2 offsets[] = {{0, 0}, {1, 0}, {-1, 0}, {0.5f, 0.866f}, {-0.5f, 0.866f}, {0.5f, -0.866f}, {-0.5f, -0.866f}};
   const art::SkinArt skin = art::SkinFaces(0);
   const float tileSize = spacing * art::kTileSpriteUnits / 2.0f;
   const float front = art::SkinFrontScale(0);

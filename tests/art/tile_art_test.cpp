@@ -30,9 +30,9 @@ float TileLuminanceAt(int skin, bool lit, float x, float y) {
 float MeanInsideTile(int skin, bool lit) {
   float sum = 0;
   int count = 0;
-  for (float y = -0.9f; y <= 0.9f; y += 0.05f) {
-    for (float x = -1.05f; x <= 1.05f; x += 0.05f) {
-      if (art::SdHexagon({x, y}, art::kTileApothem, art::kTileCornerRadius) > -0.02f) continue;
+  for (float y = -1.05f; y <= 1.05f; y += 0.05f) {
+    for (float x = -0.9f; x <= 0.9f; x += 0.05f) {
+      if (art::SdHexagonPointy({x, y}, art::kTileApothem, art::kTileCornerRadius) > -0.02f) continue;
       sum += TileLuminanceAt(skin, lit, x, y);
       ++count;
     }
@@ -48,13 +48,13 @@ TEST(SkinFaces, LitIsClearlyBrighterThanUnlitForEverySkin) {
   }
 }
 
-TEST(SkinFaces, BodyIsAFlatTopHexagonWithTransparentCorners) {
+TEST(SkinFaces, BodyIsAPointyTopHexagonWithTransparentCorners) {
   for (int skin : {0, 17, 79}) {
     const Probe body{*art::SkinFaces(skin).unlit};
     EXPECT_EQ(body.Alpha(0, 0), 1.0f);
-    EXPECT_EQ(body.Alpha(0, art::kTileApothem - 0.05f), 1.0f);  // inside the flat top edge
-    EXPECT_EQ(body.Alpha(1.0f, 0), 1.0f);                       // inside the right corner
-    EXPECT_LT(body.Alpha(0, art::kTileApothem + 0.1f), 0.05f);  // above the flat top edge
+    EXPECT_EQ(body.Alpha(art::kTileApothem - 0.05f, 0), 1.0f);  // inside the flat right edge
+    EXPECT_EQ(body.Alpha(0, 1.0f), 1.0f);                       // inside the top corner
+    EXPECT_LT(body.Alpha(art::kTileApothem + 0.1f, 0), 0.05f);  // beside the flat right edge
     EXPECT_LT(body.Alpha(0.75f, 0.75f), 0.05f);                 // beside the upper right edge
     const engine::Image& image = *art::SkinFaces(skin).unlit->image;
     for (auto [x, y] : {std::pair{0, 0}, {image.Width() - 1, 0}, {0, image.Height() - 1}}) {

@@ -96,10 +96,10 @@ class BoardFixture : public ::testing::Test {
   engine::GameObject* level_ = nullptr;
 };
 
-// A flower: the centre tile 0 and its six neighbours 1..6, two units apart.
+// A flower on the board's lattice of rows: the centre tile 0 and its six neighbours 1..6, two units apart.
 inline std::vector<TileSpec> Flower(bool allUnlit = true) {
   std::vector<TileSpec> tiles{{{0, 0}, allUnlit}};
-  const engine::Vec2 ring[] = {{0, 2}, {1.7320508f, 1}, {1.7320508f, -1}, {0, -2}, {-1.7320508f, -1}, {-1.7320508f, 1}};
+  const engine::Vec2 ring[] = {{2, 0}, {1, 1.7320508f}, {-1, 1.7320508f}, {-2, 0}, {-1, -1.7320508f}, {1, -1.7320508f}};
   for (auto p : ring) tiles.push_back({p, allUnlit});
   return tiles;
 }
