@@ -1,0 +1,50 @@
+// The logo scene rendered offscreen, with no display: a picture, not a blank, with the coin in it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "app/game.h"
+#include "platform/sdl/offscreen_renderer.h"
+
+namespace {
+
+TEST(LogoScreenshot, ShowsTheCoinOnItsPlaceWithoutAnyDisplay) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  const auto data = std::filesystem::temp_directory_path() / "v7-logo-shot";
+  std::filesystem::remove_all(data);
+  engine::SilentAudio audio;
+  engine::RecordingUrlOpener urls;
+  platform::OffscreenRenderer renderer;
+  app::GameOptions options;
+  options.dataDirectory = data;
+  options.resourceFolders = {app::BuiltInAssets()};
+  options.clockStart = engine::DateTime(2026, 1, 1, 12, 0, 0);
+  app::Game game(options, audio, urls, &renderer);
+  for (int i = 0; i < 120; ++i) game.engine().Frame(1.0 / 60);  // the coin has settled after 1.2 s
+
+  const auto image = game.Screenshot(720, 1280);
+  ASSERT_TRUE(image);
+  std::set<uint32_t> colours;
+  for (int y = 0; y < image->Height(); y += 16)
+    for (int x = 0; x < image->Width(); x += 16) {
+      const engine::Rgba p = image->At(x, y);
+      colours.insert(p.r << 16 | p.g << 8 | p.b);
+    }
+  EXPECT_GT(colours.size(), 50u) << "not a blank picture";
+
+  // The coin rests 1.6 world units below the centre: 64 pixels a unit on the 1280-pixel canvas.
+  const engine::Rgba coin = image->At(360 + 30, 640 + static_cast<int>(1.6 * 64));
+  EXPECT_GT(coin.r, 180);
+  EXPECT_GT(coin.g, 120);
+  EXPECT_LT(coin.b, 120) << "gold, not the night-blue backdrop";
+  const engine::Rgba backdrop = image->At(40, 1200);
+  EXPECT_GT(backdrop.b, backdrop.r);
+
+  const auto again = game.Screenshot(720, 1280);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(image->Pixels(), again->Pixels()) << "the same picture every time";
+  std::filesystem::remove_all(data);
+}
+
+}  // namespace
