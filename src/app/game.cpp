@@ -10,13 +10,20 @@
 #include "engine/widgets.h"
 #include "persistence/sealed_store.h"
 #include "scene/scenes.h"
+#include "services/platform_services.h"
+#include "stages/level_list.h"
+#include "stages/stage_select.h"
 
 namespace app {
 
 using persistence::Sealed;
 
 Game::Game(GameOptions options, engine::AudioOutput& audio, engine::UrlOpener& urls, engine::FrameRenderer* renderer)
-    : options_(std::move(options)), audio_(audio), urls_(urls), renderer_(renderer) {
+    : options_(std::move(options)),
+      audio_(audio),
+      urls_(urls),
+      renderer_(renderer),
+      serviceOutcomes_(options_.serviceOutcomes) {
   if (options_.clockStart) manualClock_.Set(*options_.clockStart);
   Boot();
 }
@@ -39,6 +46,7 @@ void Game::Boot() {
   services.resourceFolders = options_.resourceFolders;
   services.seed = options_.seed + static_cast<uint64_t>(boots_++);
   engine_ = std::make_unique<engine::Engine>(services);
+  ::services::LocalPlatform::Install(*engine_, serviceOutcomes_, serviceCalls_);
   scene::RegisterScenes(*engine_);
   engine_->LoadScene(scene::kLogoScene);
 }
@@ -62,15 +70,54 @@ void Game::SetSealedString(const std::string& key, const std::string& value) { S
 int Game::SealedInt(const std::string& key) { return Sealed(*engine_).GetInt(key, 0); }
 std::string Game::SealedString(const std::string& key) { return Sealed(*engine_).GetString(key, ""); }
 
-engine::GameObject* Game::NamedObject(const std::string&, int) { return nullptr; }
+namespace {
 
-std::optional<engine::Value> Game::Query(const std::string& what, const std::string&) {
+// The first object of the scene whose component of class C matches.
+template <class C, class Match>
+engine::GameObject* FindByComponent(engine::Scene& scene, const Match& matches) {
+  engine::GameObject* found = nullptr;
+  engine::Scene::Walk(scene.root(), [&](engine::GameObject& o) {
+    if (auto* c = o.GetComponent<C>(); !found && c && matches(*c)) found = &o;
+  });
+  return found;
+}
+
+}  // namespace
+
+// Tile N of the current level object in its template's order, among the variant that is shown.
+engine::GameObject* Game::CurrentTile(int number) {
+  auto* hub = engine_->scene().FindObjectOfType<board::GameManager>();
+  engine::GameObject* level = hub ? hub->CurrentLevelOBJ.get() : nullptr;
+  if (!level || number < 0) return nullptr;
+  int index = 0;
+  engine::GameObject* found = nullptr;
+  engine::Scene::Walk(*level, [&](engine::GameObject& o) {
+    if (!found && o.IsLive() && o.tag() == "Hexagon" && index++ == number) found = &o;
+  });
+  return found;
+}
+
+engine::GameObject* Game::NamedObject(const std::string& kind, int number) {
+  engine::Scene& scene = engine_->scene();
+  if (kind == "stagebtn")
+    return FindByComponent<stages::StageSelect>(scene, [&](const auto& b) { return b.CurrentStage == number; });
+  if (kind == "pagebtn")
+    return FindByComponent<stages::LevelList>(scene, [&](const auto& b) { return b.ListNum == number; });
+  if (kind == "tile") return CurrentTile(number);
+  return nullptr;
+}
+
+std::optional<engine::Value> Game::Query(const std::string& what, const std::string& argument) {
+  if (auto* platform = engine_->FindExtension<services::LocalPlatform>())
+    if (auto answer = platform->Query(what, argument)) return answer;
   auto* hub = engine_->scene().FindObjectOfType<board::GameManager>();
   if (what == "sound") return engine::Value(static_cast<double>(hub && hub->AS ? hub->AS->lastClipIndex : -1));
   return std::nullopt;
 }
 
-bool Game::SetService(const std::string& name, const std::string&, std::string& reason) {
+bool Game::SetService(const std::string& name, const std::string& outcome, std::string& reason) {
+  if (auto* platform = engine_->FindExtension<services::LocalPlatform>())
+    return platform->Configure(name, outcome, reason);
   reason = "no service named " + name;
   return false;
 }

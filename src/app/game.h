@@ -13,6 +13,7 @@
 #include "engine/frame_renderer.h"
 #include "engine/platform.h"
 #include "engine/sqlite_preferences.h"
+#include "services/outcomes.h"
 
 namespace app {
 
@@ -22,6 +23,7 @@ struct GameOptions {
   std::string language = "en";
   std::optional<engine::DateTime> clockStart;  // a virtual local clock from here; else the system's
   uint64_t seed = 0;
+  services::Outcomes serviceOutcomes = services::Outcomes::ForScenario();  // the window: ForWindow()
 };
 
 class Game : public automation::GameHost {
@@ -46,6 +48,7 @@ class Game : public automation::GameHost {
  private:
   void Boot();
   void Shutdown();
+  engine::GameObject* CurrentTile(int number);
 
   GameOptions options_;
   engine::AudioOutput& audio_;
@@ -56,6 +59,9 @@ class Game : public automation::GameHost {
   std::unique_ptr<engine::SqlitePreferences> preferences_;
   std::unique_ptr<engine::Engine> engine_;
   int boots_ = 0;
+  // The platform services' answers and the record of calls to them outlast restarts, like the platform.
+  services::Outcomes serviceOutcomes_;
+  services::CallLog serviceCalls_;
 };
 
 // The data directory: $XDG_DATA_HOME/vesprin7, else ~/.local/share/vesprin7.

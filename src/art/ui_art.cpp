@@ -49,13 +49,22 @@ engine::Color DropShadow(Vec2 p, Vec2 half, float radius, float drop, float blur
   return palette::kShadow.WithAlpha(strength * (1.0f - SmoothStep(-blur * 0.5f, blur, d)));
 }
 
+// Deeper inside a panel than its border and rim lines reach, in canvas pixels.
+constexpr float kInteriorDepth = 12.0f;
+
+// The body's top-lit gradient.
+engine::Color WindowInterior(Vec2 p, Vec2 half) {
+  using namespace palette;
+  const engine::Color c = Mix(kPanelBottom, kPanelTop, Clamp01(0.5f + p.y / (2 * half.y)));
+  return Lighten(c, 0.05f * SmoothStep(half.y - 60.0f, half.y, p.y));
+}
+
 engine::Color WindowColour(Vec2 p, Vec2 half, float radius) {
   using namespace palette;
   auto sdf = [&](Vec2 q) { return SdRoundBox(q, half, radius); };
   const float d = sdf(p);
   const Vec2 n = OutwardNormal(sdf, p, 0.5f);
-  engine::Color c = Mix(kPanelBottom, kPanelTop, Clamp01(0.5f + p.y / (2 * half.y)));
-  c = Lighten(c, 0.05f * SmoothStep(half.y - 60.0f, half.y, p.y));
+  engine::Color c = WindowInterior(p, half);
   const float border = Clamp01(1.0f - (-d - 3.0f));  // 3 canvas pixels wide
   c = Mix(c, Lighten(kPanelBorder, 0.25f * std::max(n.y, 0.0f)),
           border * (0.55f + 0.35f * std::max(n.y, 0.0f)));
@@ -80,9 +89,12 @@ engine::Sprite MakePanel(int width, int height, PanelStyle style) {
   const float radius = std::min(28.0f, std::min(half.x, half.y));
   const bool window = style == PanelStyle::kWindow;
   canvas.Paint([&](Vec2 p) {
+    const float d = SdRoundBox(p, half, radius);
+    // Well inside, past the border and rim lines, the body is opaque and shaded by height alone.
+    if (d < -kInteriorDepth) return window ? WindowInterior(p, half) : palette::kPanelInset;
     const engine::Color shadow =
         window ? DropShadow(p, half, radius, 7.0f, 14.0f, 0.6f) : engine::Color{0, 0, 0, 0};
-    const float coverage = Coverage(SdRoundBox(p, half, radius) * kUiPixelsPerUnit);
+    const float coverage = Coverage(d * kUiPixelsPerUnit);
     if (coverage <= 0.0f) return shadow;
     const engine::Color body = window ? WindowColour(p, half, radius) : InsetColour(p, half, radius);
     return Over(body.WithAlpha(coverage), shadow);

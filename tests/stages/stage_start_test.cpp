@@ -113,7 +113,7 @@ TEST_F(StageStart, AMarkedAccountPlaysWithTheNarrowLimitsOnceMoreThanAHundredAre
                   "setpref bijungsang 1\nset GM.LastClearStageID 150\nset GM.CurrentStageID 151\n"
                   "call GM.PlayButton\nwait 2.1\nexpect GM.ClearCount == 7\nexpect GM.Star2Count == 4\n"
                   "expect GM.Star3Count == 1\n"
-                  "call GM.GoHome\nwait 1.6\nset GM.LastClearStageID 100\ncall GM.PlayButton\nwait 2.1\n"
+                  "call GM.GoHome\nwait 1.6\nset GM.LastClearStageID 100\nset GM.CurrentStageID 151\ncall GM.PlayButton\nwait 2.1\n"
                   "expect GM.ClearCount == 9\nexpect GM.Star3Count == 3\n"))
       << errors_.str();
 }
