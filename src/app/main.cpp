@@ -99,6 +99,7 @@ int RunScript(CommandLine& cl) {
 
 int RunWindow(CommandLine& cl) {
   cl.game.dataDirectory = cl.data.value_or(app::DefaultDataDirectory());
+  cl.game.serviceOutcomes = services::Outcomes::ForWindow();  // the player is asked to sign in
   platform::MixerAudio audio;
   platform::DesktopUrlOpener urls;
   app::Game game(cl.game, audio, urls, nullptr);

@@ -159,6 +159,12 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& t) {
   DescribeStageFlow(t);
   DescribeTitle(t);
   DescribeOptions(t);
+  DescribeStageList(t);
+  DescribeWallet(t);
+  DescribeHints(t);
+  DescribeItemShop(t);
+  DescribeContinue(t);
+  DescribeAttention(t);
 }
 
 GameManager* FindHub(const engine::Component& from) {

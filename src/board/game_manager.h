@@ -121,7 +121,7 @@ class GameManager : public engine::Behaviour<GameManager> {
   engine::ObjectRef LevelScrollRect;
   engine::ObjectRef StageSelectEff;
   engine::ObjectRef StageSelectButton;
-  engine::ObjectRef LevelListBtnOBJ;
+  std::vector<engine::ObjectRef> LevelListBtnOBJ = std::vector<engine::ObjectRef>(5);  // the level page buttons
 
   // Stage top bar and board
   engine::ObjectRef GameUi;
@@ -145,7 +145,7 @@ class GameManager : public engine::Behaviour<GameManager> {
   engine::ObjectRef HintReplayEff;
   engine::ObjectRef HintReplayTxtOBJ;
   engine::ObjectRef PlayAgainHIntEff;
-  engine::ObjectRef HintUseBtnOBJ;
+  std::vector<engine::ObjectRef> HintUseBtnOBJ = std::vector<engine::ObjectRef>(2);
   engine::ObjectRef TurnBtnOBJ;
   engine::ObjectRef TurnOn_Eff;
   engine::ObjectRef TurnItemNumTxt;
@@ -156,7 +156,7 @@ class GameManager : public engine::Behaviour<GameManager> {
 
   // Game over and continue
   engine::ObjectRef GameOverUi;
-  engine::ObjectRef ContinueBtnOBJ;
+  std::vector<engine::ObjectRef> ContinueBtnOBJ = std::vector<engine::ObjectRef>(5);
 
   // Result and bonus
   engine::ObjectRef ClearEffect;
@@ -181,9 +181,9 @@ class GameManager : public engine::Behaviour<GameManager> {
   engine::ObjectRef ShopUI_Hint;
   engine::ObjectRef HintNumShop_Txt;
   engine::ObjectRef HintNumShop_OBJ;
-  engine::ObjectRef CoinShopBtnOBJ;
-  engine::ObjectRef HintShopBtnOBJ;
-  engine::ObjectRef NeedCoinBtnOBJ;
+  std::vector<engine::ObjectRef> CoinShopBtnOBJ = std::vector<engine::ObjectRef>(8);
+  std::vector<engine::ObjectRef> HintShopBtnOBJ = std::vector<engine::ObjectRef>(7);
+  std::vector<engine::ObjectRef> NeedCoinBtnOBJ = std::vector<engine::ObjectRef>(2);
   engine::ObjectRef BuyItemsEff;
   engine::ObjectRef BuyHintEff;
 
@@ -206,8 +206,8 @@ class GameManager : public engine::Behaviour<GameManager> {
   engine::ObjectRef UnlockSkinTxt;
   engine::ObjectRef Tuto_Randomskin;
   engine::ObjectRef Tuto_RandomskinBtn;
-  engine::ObjectRef SkinRandomBtnOBJ;
-  engine::ObjectRef SkinBuyBtnOBJ;
+  std::vector<engine::ObjectRef> SkinRandomBtnOBJ = std::vector<engine::ObjectRef>(2);
+  std::vector<engine::ObjectRef> SkinBuyBtnOBJ = std::vector<engine::ObjectRef>(3);
 
   // Options, review, free coins
   engine::ObjectRef OptionUi;
@@ -261,6 +261,18 @@ class GameManager : public engine::Behaviour<GameManager> {
   void HideStagePanels();
   engine::ObjectRef StageErrorOBJ;  // the short message shown when a stage cannot be loaded
 
+  // Stage list: level pages, the list's scroll to the last stage, arrows and marker (stages/stage_list.cpp).
+  static void DescribeStageList(engine::TypeBuilder<GameManager>& t);
+  void LastStageLoad();
+  void SelectLevel_Start();
+  void SelectLevel_R();
+  void SelectLevel_L();
+  void SelectLevel_NextLevel();
+  void SelectLevelRetrun();
+  void SelectLevelBtn_Ctrl();
+  void StageSelectEff_Ctrl();
+  void DelayStarLoad();
+
   // Screens: the hub's start, the title and leaving it (screens/hub_start.cpp).
   static void DescribeTitle(engine::TypeBuilder<GameManager>& t);
   void Start() override;
@@ -275,12 +287,73 @@ class GameManager : public engine::Behaviour<GameManager> {
   void SelectSound();
   void GoOptionMenu();
   void ExitOptionMenu();
-  void OfferReview();  // leaving a stage: asks for a review when the stage and the stored answer call for it
   void ReviewMenuON();
   void GoReview();
   void CloseReviewMenu();
   void CloseReviewMenu_forever();
   void MailSend();
+
+  // Economy: the coin wallet, its spend pattern and the spent-coins statistic (economy/wallet.cpp).
+  static void DescribeWallet(engine::TypeBuilder<GameManager>& t);
+  void SaveSpendCoins();
+  void TakeCoins(int price);    // the balance lowered, stored and shown
+  void RecordSpend(int price);  // the spend handed to the statistic
+
+  // Economy: hints and the pointer over the board (economy/hints.cpp).
+  static void DescribeHints(engine::TypeBuilder<GameManager>& t);
+  void SelectHintItem();
+  void SelectHintItem_Use();
+  void SelectHintItem_Use2();
+  void SelectHintItem_Close();
+  void AddHintItem();
+  void OpenHintShop();
+
+  // Economy: the item shop, the in-stage item panel and the clear-bonus panel (economy/item_shop.cpp).
+  static void DescribeItemShop(engine::TypeBuilder<GameManager>& t);
+  void SelectAddHintItem01();
+  void SelectAddHintItem05();
+  void SelectAddHintItem10();
+  void SelectAddHintItem25();
+  void SelectAddHintItem50();
+  void SelectAddTurnItem1();
+  void SelectAddTurnItem10();
+  void SelectAddReturnItem1();
+  void SelectAddReturnItem10();
+  void CloseItemShopUI();
+  void CloseCoinsShopUI();
+  void CloseBonusItemUI();
+  void CloseIngameItemUI();
+  void BuyHints(int price, int amount);
+  void GrantItems(bool turnItems, int amount);
+  void PopInShop();
+
+  // Economy: losing a stage and the continue (economy/continue_offer.cpp).
+  static void DescribeContinue(engine::TypeBuilder<GameManager>& t);
+  void ContinueEffect();
+  engine::Routine ContinueEff();
+  void SelectCoincontinue();
+  void Selectcontinue2();
+
+  // Economy: the pop-in of a panel's buttons, one after another (economy/attention.cpp).
+  static void DescribeAttention(engine::TypeBuilder<GameManager>& t);
+  engine::Routine ContinueBtnAni();
+  engine::Routine HintShopBtnAni();
+  engine::Routine CoinShopBtnAni();
+  engine::Routine ListBtnAni();
+  engine::Routine HintUseBtnAni();
+  engine::Routine SkinRandomBtnAni();
+  engine::Routine SkinBuyBtnAni();
+  engine::Routine SkinBuyBtnAni_GoShop();
+  engine::Routine NeedCoinBtnAni();
+  engine::Routine ClearMenuAni();
+  void HintShopBtnAniStop();
+  void CoinShopBtnAni2();
+  void CoinShopBtnAni2_Stop();
+  void ClearMenuAni2();
+  void SkinRandomBtnAni2();
+  void SkinBuyBtnAni2();
+  void SkinBuyBtnAni_GoShop2();
+  void NeedCoinBtnAni2();
 };
 
 // The hub of the running scene: the GameManager on the main camera object.

@@ -30,6 +30,7 @@ void HexagonTurn::Describe(engine::TypeBuilder<HexagonTurn>& t) {
       .Op("gameplay", &HexagonTurn::gameplay)
       .Op("ThumbnailOff", &HexagonTurn::ThumbnailOff)
       .Routine("HideMode", &HexagonTurn::HideMode);
+  DescribeClear(t);
 }
 
 void HexagonTurn::Start() {

@@ -54,6 +54,22 @@ class HexagonTurn : public engine::Behaviour<HexagonTurn> {
   void gameplay();
   void ThumbnailOff();
 
+  // Clear sequence, defined in stages/clear_sequence.cpp.
+  static void DescribeClear(engine::TypeBuilder<HexagonTurn>& t);
+  engine::Routine Clear();
+  void SaveClearResult();
+  void StageClearAchieve();
+  void BijungsangAchive();
+  void ClearTextONShake();
+  engine::Routine ShakeSound();
+  void ClearShake();
+  void ClearRotate();
+  engine::Routine HexaClearMoving();
+  void ClearTextON1();
+  void ClearColorChange();
+  engine::Routine HexaColorChang();
+  void ClearTurn(float Delay);
+
  private:
   void Pop(float from);
   void Spawn(const std::shared_ptr<engine::GameObject>& effect);

@@ -1,5 +1,6 @@
 // Makes the object of one tile as a level template holds it: tagged "Hexagon", a base sprite,
-// the `LightIMG` child with the front sprite, a hexagonal touch area and the tile component.
+// the `LightIMG` child with the front sprite, a hexagonal touch area, a kinematic body and the tile
+// component.
 #pragma once
 
 #include <memory>

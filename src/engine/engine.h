@@ -23,6 +23,13 @@
 
 namespace engine {
 
+// A part the game keeps beside the engine for the engine's lifetime (its platform services, say):
+// owned by the engine, outliving scene loads, found by its type.
+class EngineExtension {
+ public:
+  virtual ~EngineExtension() = default;
+};
+
 struct EngineServices {
   Preferences* preferences = nullptr;
   LocalClock* clock = nullptr;
@@ -90,6 +97,17 @@ class Engine {
   const std::string& language() const { return services_.language; }
   const std::filesystem::path& dataDirectory() const { return services_.dataDirectory; }
 
+  // Extensions, kept until the engine goes (after its scene); the first of type T, or null.
+  void AddExtension(std::unique_ptr<EngineExtension> extension) {
+    extensions_.push_back(std::move(extension));
+  }
+  template <class T>
+  T* FindExtension() const {
+    for (const auto& extension : extensions_)
+      if (auto* found = dynamic_cast<T*>(extension.get())) return found;
+    return nullptr;
+  }
+
  private:
   void SwitchScene();
   void RunPostedTasks();
@@ -100,6 +118,7 @@ class Engine {
   void RunUpdates();
 
   EngineServices services_;
+  std::vector<std::unique_ptr<EngineExtension>> extensions_;  // before the scene: it goes first
   FrameClock clock_;
   double deltaTime_ = 0;
   double fixedAccumulator_ = 0;

@@ -12,7 +12,8 @@ namespace engine {
 class FrameRenderer {
  public:
   virtual ~FrameRenderer() = default;
-  virtual std::optional<Image> Render(const DrawList& list, const std::string& language, int width, int height) = 0;
+  virtual std::optional<Image> Render(const DrawList& list, const std::string& language, int width,
+                                      int height) = 0;
 };
 
 }  // namespace engine

@@ -18,7 +18,7 @@ void UiImage::Describe(TypeBuilder<UiImage>& t) {
 }
 
 void UiText::Describe(TypeBuilder<UiText>& t) {
-  t.Field("text", &UiText::text).Field("fontSize", &UiText::fontSize);
+  t.Field("text", &UiText::text).Field("fontSize", &UiText::fontSize).Field("enabled", &UiText::enabled);
 }
 
 void Button::Describe(TypeBuilder<Button>& t) { t.Field("interactable", &Button::interactable); }

@@ -7,6 +7,10 @@
 #include "scene/scenes.h"
 #include "scene/screens.h"
 #include "scene/ui_kit.h"
+#include "screens/select_menu.h"
+#include "services/social_manager.h"
+#include "stages/bijungsang.h"
+#include "stages/level_loader.h"
 
 namespace scene {
 
@@ -14,7 +18,11 @@ void BuildMain(engine::Scene& scene) {
   engine::GameObject& camera = AddCameraAndBackdrop(scene);
   auto& hub = camera.AddComponent<board::GameManager>();
   hub.LocalMng = &camera.AddComponent<localization::LocalizingManager>();  // second: texts before readers
+  auto& select = camera.AddComponent<screens::SelectMenu>();  // third: reads the texts at its start
+  select.GM = &hub;
   hub.AS = &camera.AddComponent<engine::AudioSource>();
+  camera.AddComponent<services::SocialManager>();  // after the texts and the main menu it labels
+  camera.AddComponent<stages::bijungsang>();  // last of the hub's companions
   for (int i = 0; i < art::kSoundClipCount; ++i) hub.Sound.push_back(art::SoundClip(i));
 
   // The view's right edge: a 9:16 window puts it 5.625 units right of the centre.
@@ -23,12 +31,28 @@ void BuildMain(engine::Scene& scene) {
 
   engine::GameObject& canvas = Canvas(scene, "Canvas", 0);
   BuildStageScreen(scene, canvas, hub);
+  BuildResultScreen(canvas, hub);
   BuildTitleScreen(scene, canvas, hub);
+  BuildMainMenu(scene, canvas, hub, select);
+  BuildStageList(scene, hub, select);
+  engine::GameObject& shops = Canvas(scene, "ShopCanvas", 5);
+  BuildShopScreen(shops, hub, select);
+  engine::GameObject& popups = Canvas(scene, "PopupCanvas", 10);
+  BuildHintScreens(scene, popups, hub);
+  BuildContinueScreen(popups, hub);
+  BuildPausePanel(popups, hub);
+  BuildExitConfirm(popups, hub, select);
+  BuildReviewPrompt(popups, hub);
+  engine::GameObject& effects = Canvas(scene, "EffectCanvas", 20);
+  BuildSceneEffect(effects, hub);
+  BuildStageOverlays(effects, hub);
+  BuildServicePanels(scene, hub);
 }
 
 void RegisterScenes(engine::Engine& engine) {
   engine.RegisterScene(kLogoScene, BuildLogo);
   engine.RegisterScene(kMainScene, BuildMain);
+  stages::RegisterLevelLoader(engine.resources());
 }
 
 }  // namespace scene

@@ -13,8 +13,12 @@ namespace scene {
 
 void BuildTitleScreen(engine::Scene& scene, engine::GameObject& canvas, board::GameManager& hub);
 void BuildStageScreen(engine::Scene& scene, engine::GameObject& canvas, board::GameManager& hub);
+// Stages: the result screen of a cleared stage and its first-clear bonus panel.
+void BuildResultScreen(engine::GameObject& canvas, board::GameManager& hub);
 // The stage transition veil and the stage-load message, over everything else.
 void BuildStageOverlays(engine::GameObject& canvas, board::GameManager& hub);
+// Stages: the list tab's level page panel and stage list, inside the main menu's list page.
+void BuildStageList(engine::Scene& scene, board::GameManager& hub, screens::SelectMenu& select);
 
 // Screens: the main menu with its tabs and the settings page, the popups over it, and the flash of
 // leaving the title (the main-menu controller's references are wired here too).
@@ -25,5 +29,15 @@ void BuildPausePanel(engine::GameObject& canvas, board::GameManager& hub);
 void BuildExitConfirm(engine::GameObject& canvas, board::GameManager& hub, screens::SelectMenu& select);
 void BuildReviewPrompt(engine::GameObject& canvas, board::GameManager& hub);
 void BuildSceneEffect(engine::GameObject& canvas, board::GameManager& hub);
+
+// Online services: the local game service's panels, the loading panel and the settings page's
+// sign-in label, service buttons and status text (after the main menu; needs SocialManager on the hub).
+void BuildServicePanels(engine::Scene& scene, board::GameManager& hub);
+
+// Economy: the shop with its hint and coin pages and the in-stage item panel (the main menu's shop
+// page shows the shop panel too), the hint question, pointer and effects, and the continue screen.
+void BuildShopScreen(engine::GameObject& canvas, board::GameManager& hub, screens::SelectMenu& select);
+void BuildHintScreens(engine::Scene& scene, engine::GameObject& popups, board::GameManager& hub);
+void BuildContinueScreen(engine::GameObject& canvas, board::GameManager& hub);
 
 }  // namespace scene

@@ -5,19 +5,19 @@
 #include <set>
 
 #include "app/game.h"
+#include "support/scratch_dir.h"
 #include "platform/sdl/offscreen_renderer.h"
 
 namespace {
 
 TEST(LogoScreenshot, ShowsTheCoinOnItsPlaceWithoutAnyDisplay) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
-  const auto data = std::filesystem::temp_directory_path() / "v7-logo-shot";
-  std::filesystem::remove_all(data);
+  const testing_support::ScratchDir data("logo-shot");
   engine::SilentAudio audio;
   engine::RecordingUrlOpener urls;
   platform::OffscreenRenderer renderer;
   app::GameOptions options;
-  options.dataDirectory = data;
+  options.dataDirectory = data.path();
   options.resourceFolders = {app::BuiltInAssets()};
   options.clockStart = engine::DateTime(2026, 1, 1, 12, 0, 0);
   app::Game game(options, audio, urls, &renderer);
@@ -44,7 +44,6 @@ TEST(LogoScreenshot, ShowsTheCoinOnItsPlaceWithoutAnyDisplay) {
   const auto again = game.Screenshot(720, 1280);
   ASSERT_TRUE(again);
   EXPECT_EQ(image->Pixels(), again->Pixels()) << "the same picture every time";
-  std::filesystem::remove_all(data);
 }
 
 }  // namespace

@@ -6,25 +6,23 @@
 #include <sstream>
 
 #include "app/game.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
 class ScenarioRunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataDir_ = std::filesystem::temp_directory_path() /
-               ("v7-runner-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dataDir_);
+    scratch_ = std::make_unique<testing_support::ScratchDir>("runner-" + testing_support::CurrentTestName());
     app::GameOptions options;
-    options.dataDirectory = dataDir_;
+    options.dataDirectory = scratch_->path();
     options.resourceFolders = {app::BuiltInAssets()};
     options.clockStart = engine::DateTime(2026, 12, 23, 9, 0, 0);
     game_ = std::make_unique<app::Game>(options, audio_, urls_, nullptr);
   }
   void TearDown() override {
     game_.reset();
-    std::filesystem::remove_all(dataDir_);
+    scratch_.reset();
   }
   bool Run(const std::string& script) {
     out_.str("");
@@ -33,7 +31,7 @@ class ScenarioRunnerTest : public ::testing::Test {
     return runner.RunText(script, "test.scn");
   }
 
-  std::filesystem::path dataDir_;
+  std::unique_ptr<testing_support::ScratchDir> scratch_;
   engine::SilentAudio audio_;
   engine::RecordingUrlOpener urls_;
   std::unique_ptr<app::Game> game_;

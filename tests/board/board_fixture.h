@@ -14,6 +14,7 @@
 #include "board/hexagon_turn.h"
 #include "board/tile_builder.h"
 #include "engine/game_object.h"
+#include "support/scratch_dir.h"
 
 namespace board::testing {
 
@@ -25,13 +26,9 @@ struct Budget {
 class BoardFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("v7-board-") + info->test_suite_name() + "-" + info->name();
-    std::replace(name.begin(), name.end(), '/', '_');
-    data_ = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(data_);
+    scratch_ = std::make_unique<testing_support::ScratchDir>("board-" + testing_support::CurrentTestName());
     app::GameOptions options;
-    options.dataDirectory = data_;
+    options.dataDirectory = scratch_->path();
     options.resourceFolders = {app::BuiltInAssets()};
     options.clockStart = engine::DateTime(2026, 12, 23, 9, 0, 0);
     game_ = std::make_unique<app::Game>(options, audio_, urls_, nullptr);
@@ -42,7 +39,7 @@ class BoardFixture : public ::testing::Test {
   }
   void TearDown() override {
     game_.reset();
-    std::filesystem::remove_all(data_);
+    scratch_.reset();
   }
 
   // Places the tiles under a level root of the given scale and starts them, as a stage start would.
@@ -88,7 +85,7 @@ class BoardFixture : public ::testing::Test {
     return n;
   }
 
-  std::filesystem::path data_;
+  std::unique_ptr<testing_support::ScratchDir> scratch_;
   engine::SilentAudio audio_;
   engine::RecordingUrlOpener urls_;
   std::unique_ptr<app::Game> game_;

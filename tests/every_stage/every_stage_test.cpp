@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game.h"
+#include "support/scratch_dir.h"
 #include "board/game_manager.h"
 #include "board/hexagon_turn.h"
 #include "engine/game_object.h"
@@ -10,12 +11,11 @@
 namespace {
 
 TEST(EveryStage, ItsHintTapsClearItWithThreeStars) {
-  const auto data = std::filesystem::temp_directory_path() / "v7-every-stage";
-  std::filesystem::remove_all(data);
+  const testing_support::ScratchDir data("every-stage");
   engine::SilentAudio audio;
   engine::RecordingUrlOpener urls;
   app::GameOptions options;
-  options.dataDirectory = data;
+  options.dataDirectory = data.path();
   options.resourceFolders = {app::BuiltInAssets()};
   options.clockStart = engine::DateTime(2026, 12, 23, 9, 0, 0);
   app::Game game(options, audio, urls, nullptr);
@@ -46,7 +46,6 @@ TEST(EveryStage, ItsHintTapsClearItWithThreeStars) {
     hub.GoHome();
     frames(100);
   }
-  std::filesystem::remove_all(data);
 }
 
 }  // namespace

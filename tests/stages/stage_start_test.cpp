@@ -11,6 +11,7 @@
 #include "engine/game_object.h"
 #include "stages/level_manager.h"
 #include "stages/move_ctrl.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -28,14 +29,13 @@ std::string Template(int star3, int star2, int play, int startNumber = 0) {
 class StageStart : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = std::filesystem::temp_directory_path() / ("v7-stages-" + std::string(info->name()));
-    std::filesystem::remove_all(root_);
+    scratch_ = std::make_unique<testing_support::ScratchDir>("stages-" + testing_support::CurrentTestName());
+    root_ = scratch_->path();
     std::filesystem::create_directories(root_ / "levels");
   }
   void TearDown() override {
     game_.reset();
-    std::filesystem::remove_all(root_);
+    scratch_.reset();
   }
   void WriteLevel(int stage, const std::string& json) { std::ofstream(root_ / "levels" / ("Level" + std::to_string(stage) + ".json")) << json; }
   void Boot() {
@@ -53,6 +53,7 @@ class StageStart : public ::testing::Test {
   }
   board::GameManager& Hub() { return *game_->engine().scene().FindObjectOfType<board::GameManager>(); }
 
+  std::unique_ptr<testing_support::ScratchDir> scratch_;
   std::filesystem::path root_;
   engine::SilentAudio audio_;
   engine::RecordingUrlOpener urls_;

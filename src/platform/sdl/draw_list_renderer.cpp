@@ -1,0 +1,293 @@
+// Drawing a draw list with SDL: letterbox and background, clipped textured quads, cached textures.
+#include "platform/sdl/draw_list_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/log.h"
+
+namespace platform {
+
+using engine::Color;
+using engine::DrawItem;
+using engine::TextAlign;
+using engine::Vec2;
+
+namespace {
+
+constexpr uint64_t kTextKeepDraws = 120;  // a text not drawn for this many frames is freed
+constexpr float kBarShade = 0.55f;        // the bars' brightness relative to the background
+constexpr int kMaxPixelSize = 1024;
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+
+SDL_Color ToSdl(Color color) {
+  const engine::Rgba c = color.ToRgba();
+  return {c.r, c.g, c.b, c.a};
+}
+
+void SetDrawColor(SDL_Renderer* renderer, Color color) {
+  const SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+}
+
+void PrepareTexture(SDL_Texture* texture) {
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+}
+
+int WrappedAlign(TextAlign align) {
+  switch (align) {
+    case TextAlign::Left:
+      return TTF_WRAPPED_ALIGN_LEFT;
+    case TextAlign::Right:
+      return TTF_WRAPPED_ALIGN_RIGHT;
+    case TextAlign::Center:
+      break;
+  }
+  return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+// The corners of a local rectangle in output pixels, in the order of DrawItem::Corners.
+std::vector<Vec2> OutputCorners(const engine::Affine2& toScreen, const Letterbox& box, Vec2 min, Vec2 max) {
+  return {box.ToOutput(toScreen.Apply({min.x, max.y})), box.ToOutput(toScreen.Apply({max.x, max.y})),
+          box.ToOutput(toScreen.Apply({max.x, min.y})), box.ToOutput(toScreen.Apply({min.x, min.y}))};
+}
+
+std::vector<Vec2> Shifted(std::vector<Vec2> corners, Vec2 offset) {
+  for (Vec2& corner : corners) corner = corner + offset;
+  return corners;
+}
+
+struct AlignedCopy {
+  SDL_FRect rect;
+  double angle;
+  SDL_RendererFlip flip;
+};
+
+// The copy that puts a texture on a quad whose sides follow the screen axes, flipped or turned by
+// quarters, snapped to whole pixels; nothing for other quads. Corners are the texture's top-left, top-right,
+// bottom-right and bottom-left.
+std::optional<AlignedCopy> AsAlignedCopy(const std::vector<Vec2>& c) {
+  const auto zero = [](float value) { return std::abs(value) < 1e-3f; };
+  const Vec2 u = c[1] - c[0], v = c[3] - c[0], opposite = c[2] - c[1] - v;
+  if (!zero(opposite.x) || !zero(opposite.y)) return std::nullopt;
+  const Vec2 centre = (c[0] + c[2]) * 0.5f;
+  AlignedCopy copy{};
+  float width = 0, height = 0;
+  if (zero(u.y) && zero(v.x)) {
+    width = std::abs(u.x);
+    height = std::abs(v.y);
+    copy.angle = 0;
+    copy.flip = static_cast<SDL_RendererFlip>((u.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                                              (v.y < 0 ? SDL_FLIP_VERTICAL : 0));
+  } else if (zero(u.x) && zero(v.y)) {
+    // Turned clockwise by 90 the texture's rows run down and its columns left; by 270, up and right.
+    width = std::abs(u.y);
+    height = std::abs(v.x);
+    copy.angle = u.y > 0 ? 90 : 270;
+    copy.flip = (copy.angle == 90) == (v.x < 0) ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL;
+  } else {
+    return std::nullopt;
+  }
+  // Whole output pixels: edges land where rounding puts them, the same on every renderer.
+  const float left = std::round(centre.x - width / 2), top = std::round(centre.y - height / 2);
+  copy.rect = {left, top, std::round(centre.x + width / 2) - left, std::round(centre.y + height / 2) - top};
+  return copy;
+}
+
+void DestroyTexture(SDL_Texture* texture) {
+  if (texture) SDL_DestroyTexture(texture);
+}
+
+}  // namespace
+
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+DrawListRenderer::~DrawListRenderer() {
+  for (auto& [image, sprite] : sprites_) DestroyTexture(sprite.texture);
+  for (auto& [key, text] : texts_) {
+    DestroyTexture(text.fill);
+    DestroyTexture(text.outline);
+  }
+}
+
+Letterbox DrawListRenderer::CurrentLetterbox() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  return Letterbox::Fit(width, height);
+}
+
+void DrawListRenderer::Draw(const engine::DrawList& list, const std::string& language) {
+  ++drawCount_;
+  const Letterbox box = CurrentLetterbox();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const Color& background = list.background;
+  SetDrawColor(renderer_, {background.r * kBarShade, background.g * kBarShade, background.b * kBarShade, 1});
+  SDL_RenderClear(renderer_);
+  const SDL_Rect canvas{box.x, box.y, box.width, box.height};
+  SetDrawColor(renderer_, background.WithAlpha(1));
+  SDL_RenderFillRect(renderer_, &canvas);
+  for (const DrawItem& item : list.items) {
+    if (!ApplyClip(item, box)) continue;
+    if (item.kind == DrawItem::Kind::Sprite)
+      DrawSprite(item, box);
+    else
+      DrawText(item, box, language);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  DropStaleTextures();
+}
+
+// Everything stays on the canvas; a scroll view's items also stay inside its viewport.
+bool DrawListRenderer::ApplyClip(const DrawItem& item, const Letterbox& box) {
+  const SDL_Rect canvas{box.x, box.y, box.width, box.height};
+  SDL_Rect clip = canvas;
+  if (item.clip) {
+    const Vec2 a = box.ToOutput({item.clip->x, item.clip->y});
+    const Vec2 b = box.ToOutput({item.clip->x + item.clip->w, item.clip->y + item.clip->h});
+    const int x0 = std::lround(a.x), y0 = std::lround(a.y), x1 = std::lround(b.x), y1 = std::lround(b.y);
+    const SDL_Rect wanted{x0, y0, x1 - x0, y1 - y0};
+    if (!SDL_IntersectRect(&canvas, &wanted, &clip)) return false;
+  }
+  return SDL_RenderSetClipRect(renderer_, &clip) == 0;
+}
+
+void DrawListRenderer::DrawSprite(const DrawItem& item, const Letterbox& box) {
+  if (!item.sprite || !item.sprite->image || item.sprite->image->Empty()) return;
+  SDL_Texture* texture = TextureFor(item.sprite->image);
+  if (!texture) return;
+  const std::vector<Vec2> corners = OutputCorners(item.toScreen, box, item.localMin, item.localMax);
+  if (item.outline && item.outlineWidth > 0) {
+    // The outline effect: four copies in the outline colour, offset diagonally behind the picture.
+    const float d = item.outlineWidth * box.scale * item.toScreen.ScaleY();
+    const Color ring = item.outline->WithAlpha(item.outline->a * item.color.a);
+    for (Vec2 offset : {Vec2{d, d}, Vec2{-d, d}, Vec2{d, -d}, Vec2{-d, -d}})
+      DrawQuad(texture, Shifted(corners, offset), ring);
+  }
+  DrawQuad(texture, corners, item.color);
+}
+
+void DrawListRenderer::DrawText(const DrawItem& item, const Letterbox& box, const std::string& language) {
+  // Output pixels per local unit: the text is laid out and rasterized at the size it shows.
+  const float rasterScale = box.scale * item.toScreen.ScaleY();
+  const int pixelSize = static_cast<int>(std::lround(item.fontSize * rasterScale));
+  if (pixelSize < 1 || pixelSize > kMaxPixelSize) return;
+  const float minX = std::min(item.localMin.x, item.localMax.x),
+              maxX = std::max(item.localMin.x, item.localMax.x);
+  const float minY = std::min(item.localMin.y, item.localMax.y),
+              maxY = std::max(item.localMin.y, item.localMax.y);
+  const TextKey key{
+      item.text,
+      pixelSize,
+      FontLibrary::FaceIndex(language, item.bold),
+      static_cast<int>(std::lround((maxX - minX) * rasterScale)),
+      item.outline ? std::max(1, static_cast<int>(std::lround(item.outlineWidth * rasterScale))) : 0,
+      item.align};
+  const TextTexture& text = TextFor(key);
+  if (!text.fill) return;
+  const float width = text.width / rasterScale, height = text.height / rasterScale;
+  const float left = item.align == TextAlign::Left    ? minX
+                     : item.align == TextAlign::Right ? maxX - width
+                                                      : (minX + maxX - width) / 2;
+  const float top = (minY + maxY + height) / 2;
+  if (text.outline) {
+    // The outline picture is centred on the text picture it surrounds.
+    int ringWidth = 0, ringHeight = 0;
+    SDL_QueryTexture(text.outline, nullptr, nullptr, &ringWidth, &ringHeight);
+    const float dx = (ringWidth - text.width) / 2.0f / rasterScale,
+                dy = (ringHeight - text.height) / 2.0f / rasterScale;
+    DrawQuad(text.outline,
+             OutputCorners(item.toScreen, box, {left - dx, top - height - dy}, {left + width + dx, top + dy}),
+             item.outline->WithAlpha(item.outline->a * item.color.a));
+  }
+  DrawQuad(text.fill, OutputCorners(item.toScreen, box, {left, top - height}, {left + width, top}),
+           item.color);
+}
+
+// Screen-aligned quads are copies: SDL's software renderer turns rectangular geometry into
+// copies itself and loses flips and quarter turns doing so. Other quads are two triangles.
+void DrawListRenderer::DrawQuad(SDL_Texture* texture, const std::vector<Vec2>& corners, Color color) {
+  static constexpr float kUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  const SDL_Color tint = ToSdl(color);
+  if (const auto copy = AsAlignedCopy(corners)) {
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &copy->rect, copy->angle, nullptr, copy->flip);
+    return;
+  }
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) vertices[i] = {{corners[i].x, corners[i].y}, tint, {kUv[i][0], kUv[i][1]}};
+  SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
+}
+
+SDL_Texture* DrawListRenderer::TextureFor(const std::shared_ptr<const engine::Image>& image) {
+  if (auto it = sprites_.find(image.get()); it != sprites_.end()) {
+    if (!it->second.image.expired()) return it->second.texture;
+    // The image that had this address is gone; this is a new one.
+    DestroyTexture(it->second.texture);
+    sprites_.erase(it);
+  }
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           image->Width(), image->Height());
+  if (texture) {
+    SDL_UpdateTexture(texture, nullptr, image->Bytes(), image->Width() * 4);
+    PrepareTexture(texture);
+  } else {
+    engine::log::Warning(std::string("cannot make a texture of ") + std::to_string(image->Width()) + "x" +
+                         std::to_string(image->Height()) + ": " + SDL_GetError());
+  }
+  sprites_[image.get()] = {image, texture};
+  return texture;
+}
+
+const DrawListRenderer::TextTexture& DrawListRenderer::TextFor(const TextKey& key) {
+  auto [it, inserted] = texts_.try_emplace(key);
+  TextTexture& text = it->second;
+  text.lastUsed = drawCount_;
+  if (inserted) {
+    text.fill = RenderText(key, 0, &text.width, &text.height);
+    if (text.fill && key.outline > 0) text.outline = RenderText(key, key.outline, nullptr, nullptr);
+  }
+  return text;
+}
+
+// White glyphs, wrapped to the box; the item colour tints them when drawn.
+SDL_Texture* DrawListRenderer::RenderText(const TextKey& key, int outline, int* width, int* height) {
+  TTF_Font* font = fonts_.Face(key.face, key.pixelSize);
+  TTF_SetFontWrappedAlign(font, WrappedAlign(key.align));
+  if (outline > 0) TTF_SetFontOutline(font, outline);
+  const int wrap = key.wrapWidth > 0 ? key.wrapWidth + 2 * outline : 0;
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), kWhite, wrap);
+  if (!surface) {
+    engine::log::Warning("cannot render the text \"" + key.text + "\": " + TTF_GetError());
+    return nullptr;
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (texture) {
+    PrepareTexture(texture);
+    if (width) *width = surface->w;
+    if (height) *height = surface->h;
+  }
+  SDL_FreeSurface(surface);
+  return texture;
+}
+
+void DrawListRenderer::DropStaleTextures() {
+  std::erase_if(sprites_, [](auto& entry) {
+    if (!entry.second.image.expired()) return false;
+    DestroyTexture(entry.second.texture);
+    return true;
+  });
+  std::erase_if(texts_, [this](auto& entry) {
+    if (drawCount_ - entry.second.lastUsed <= kTextKeepDraws) return false;
+    DestroyTexture(entry.second.fill);
+    DestroyTexture(entry.second.outline);
+    return true;
+  });
+}
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+// Rasterizes an engine draw list onto any SDL renderer, letterboxed: sprites as textured quads
+// through their transforms, texts with SDL2_ttf at the output's own pixel size.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/image.h"
+#include "engine/render_list.h"
+#include "platform/sdl/font_library.h"
+#include "platform/sdl/letterbox.h"
+
+namespace platform {
+
+class DrawListRenderer {
+ public:
+  // Throws std::runtime_error when no usable font is installed.
+  explicit DrawListRenderer(SDL_Renderer* renderer);
+  ~DrawListRenderer();
+  DrawListRenderer(const DrawListRenderer&) = delete;
+  DrawListRenderer& operator=(const DrawListRenderer&) = delete;
+
+  // Fills the whole output: bars, the canvas background, then the items in order. `language`
+  // picks the face. The caller presents.
+  void Draw(const engine::DrawList& list, const std::string& language);
+
+  // Where the canvas sits in the renderer's current output.
+  Letterbox CurrentLetterbox() const;
+
+ private:
+  struct SpriteTexture {
+    std::weak_ptr<const engine::Image> image;
+    SDL_Texture* texture = nullptr;
+  };
+  struct TextKey {
+    std::string text;
+    int pixelSize = 0;
+    int face = 0;
+    int wrapWidth = 0;
+    int outline = 0;
+    engine::TextAlign align = engine::TextAlign::Center;
+    auto operator<=>(const TextKey&) const = default;
+  };
+  struct TextTexture {
+    SDL_Texture* fill = nullptr;
+    SDL_Texture* outline = nullptr;  // the outline ring, `outline` pixels wider on every side
+    int width = 0, height = 0;
+    uint64_t lastUsed = 0;
+  };
+
+  void DrawSprite(const engine::DrawItem& item, const Letterbox& box);
+  void DrawText(const engine::DrawItem& item, const Letterbox& box, const std::string& language);
+  void DrawQuad(SDL_Texture* texture, const std::vector<engine::Vec2>& corners, engine::Color color);
+  SDL_Texture* TextureFor(const std::shared_ptr<const engine::Image>& image);
+  const TextTexture& TextFor(const TextKey& key);
+  SDL_Texture* RenderText(const TextKey& key, int outline, int* width, int* height);
+  bool ApplyClip(const engine::DrawItem& item, const Letterbox& box);
+  void DropStaleTextures();
+
+  SDL_Renderer* renderer_;
+  FontLibrary fonts_;
+  std::map<const engine::Image*, SpriteTexture> sprites_;
+  std::map<TextKey, TextTexture> texts_;
+  uint64_t drawCount_ = 0;
+};
+
+}  // namespace platform

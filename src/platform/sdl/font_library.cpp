@@ -1,0 +1,142 @@
+// Locating the Noto Sans CJK collection files with fontconfig and opening the right face of each.
+#include "platform/sdl/font_library.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/log.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kOpeningSize = 16;
+constexpr const char* kJapanese = "Noto Sans CJK JP";
+constexpr const char* kKorean = "Noto Sans CJK KR";
+
+struct FontFile {
+  std::string path;
+  int index = 0;
+};
+
+bool IsNotoCjkCollection(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+  return name.rfind("NotoSansCJK", 0) == 0 && name.size() > 4 && name.substr(name.size() - 4) == ".ttc";
+}
+
+bool HasFamily(FcPattern* pattern, const std::string& family) {
+  FcChar8* value = nullptr;
+  for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &value) == FcResultMatch; ++i)
+    if (family == reinterpret_cast<const char*>(value)) return true;
+  return false;
+}
+
+// The file fontconfig picks for "family:style=...", when it really is that Noto CJK face.
+std::optional<FontFile> Query(FcConfig* config, const std::string& family, bool bold) {
+  const std::string name = family + ":style=" + (bold ? "Bold" : "Regular");
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
+  if (!pattern) return std::nullopt;
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(config, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (!match) return std::nullopt;
+  std::optional<FontFile> found;
+  FcChar8* file = nullptr;
+  int index = 0, weight = 0;
+  if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+      FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch &&
+      FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch && HasFamily(match, family) &&
+      (weight >= FC_WEIGHT_BOLD) == bold && IsNotoCjkCollection(reinterpret_cast<const char*>(file)))
+    found = FontFile{reinterpret_cast<const char*>(file), index};
+  FcPatternDestroy(match);
+  return found;
+}
+
+// Fontconfig is asked once for the whole program, with a configuration of its own that is
+// released afterwards.
+const std::optional<FontFile>& Locate(const std::string& family, bool bold) {
+  using Key = std::pair<std::string, bool>;
+  static const std::map<Key, std::optional<FontFile>> located = [] {
+    std::map<Key, std::optional<FontFile>> files;
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    for (const char* name : {kJapanese, kKorean})
+      for (bool weight : {false, true})
+        files[{name, weight}] = config ? Query(config, name, weight) : std::nullopt;
+    if (config) FcConfigDestroy(config);
+    return files;
+  }();
+  return located.at({family, bold});
+}
+
+bool FamilyIs(TTF_Font* font, const std::string& family) {
+  const char* name = TTF_FontFaceFamilyName(font);
+  return name && family == name;
+}
+
+// Opens the face of the collection whose family name matches, trying fontconfig's index first.
+TTF_Font* OpenFamily(const FontFile& file, const std::string& family) {
+  TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), kOpeningSize, file.index);
+  if (!font || FamilyIs(font, family)) return font;
+  const long count = TTF_FontFaces(font);
+  TTF_CloseFont(font);
+  for (long i = 0; i < count; ++i) {
+    font = TTF_OpenFontIndex(file.path.c_str(), kOpeningSize, i);
+    if (font && FamilyIs(font, family)) return font;
+    if (font) TTF_CloseFont(font);
+  }
+  return nullptr;
+}
+
+TTF_Font* Open(const std::string& family, bool bold) {
+  const auto& file = Locate(family, bold);
+  return file ? OpenFamily(*file, family) : nullptr;
+}
+
+}  // namespace
+
+FontLibrary::TtfSession::TtfSession() {
+  if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL2_ttf: ") + TTF_GetError());
+}
+
+FontLibrary::TtfSession::~TtfSession() { TTF_Quit(); }
+
+FontLibrary::FontLibrary() {
+  const char* families[] = {kJapanese, kKorean};
+  for (int script = 0; script < 2; ++script) {
+    OpenFace& regular = faces_[script * 2];
+    OpenFace& bold = faces_[script * 2 + 1];
+    regular.font.reset(Open(families[script], false));
+    if (!regular.font)
+      throw std::runtime_error(std::string("font not found: ") + families[script] +
+                               " Regular (NotoSansCJK-Regular.ttc from the Debian package fonts-noto-cjk)");
+    bold.font.reset(Open(families[script], true));
+    if (!bold.font) {
+      engine::log::Warning(std::string("no bold weight of ") + families[script] +
+                           " found; bold text is synthesized");
+      bold.font.reset(Open(families[script], false));
+      TTF_SetFontStyle(bold.font.get(), TTF_STYLE_BOLD);
+    }
+  }
+}
+
+int FontLibrary::FaceIndex(const std::string& language, bool bold) {
+  const bool korean = language.rfind("ko", 0) == 0;
+  return (korean ? 2 : 0) + (bold ? 1 : 0);
+}
+
+TTF_Font* FontLibrary::Face(int faceIndex, int pixelSize) {
+  OpenFace& face = faces_.at(faceIndex);
+  TTF_Font* font = face.font.get();
+  // Each of these settings flushes the face's glyph cache, so only changes are made.
+  if (face.pixelSize != pixelSize && TTF_SetFontSize(font, pixelSize) == 0) face.pixelSize = pixelSize;
+  if (TTF_GetFontOutline(font) != 0) TTF_SetFontOutline(font, 0);
+  return font;
+}
+
+}  // namespace platform

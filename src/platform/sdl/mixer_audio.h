@@ -1,0 +1,50 @@
+// Sound output through SDL2_mixer on one channel: a new clip cuts off the one playing.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/platform.h"
+
+namespace platform {
+
+class MixerAudio : public engine::AudioOutput {
+ public:
+  // Opens the default sound device. Without one the game still runs: a warning is logged once
+  // and every Play does nothing.
+  MixerAudio();
+  ~MixerAudio() override;
+  MixerAudio(const MixerAudio&) = delete;
+  MixerAudio& operator=(const MixerAudio&) = delete;
+
+  void Play(const engine::AudioClip& clip, float volume) override;
+  bool DeviceOpen() const { return open_; }
+
+ private:
+  // A clip converted once to the device's format; the chunk plays from `bytes`, which it does not own.
+  struct Converted {
+    std::string name;
+    const float* samples = nullptr;
+    size_t count = 0;
+    std::vector<uint8_t> bytes;
+    Mix_Chunk* chunk = nullptr;
+  };
+
+  Mix_Chunk* ChunkFor(const engine::AudioClip& clip);
+  bool Convert(const engine::AudioClip& clip, Converted& converted) const;
+  void Free(Converted& converted);
+  void WarnOnce(const std::string& message);
+
+  bool open_ = false;
+  bool warned_ = false;
+  int frequency_ = 0, channels_ = 0;
+  uint16_t format_ = 0;
+  std::unordered_map<const engine::AudioClip*, Converted> chunks_;
+};
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+// Draws the settings symbols as distance fields in a unit square (x and y from -0.5 to 0.5, y up).
+#include "scene/menu_icons.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <utility>
+
+#include "art/palette.h"
+#include "art/shapes.h"
+#include "art/ui_art.h"
+
+namespace scene {
+
+namespace {
+
+using art::Vec2;
+using Sdf = std::function<float(Vec2)>;
+
+float Union(float a, float b) { return std::min(a, b); }
+float Cut(float a, float b) { return std::max(a, -b); }
+
+float Statistics(Vec2 p) {
+  float d = art::SdRoundBox(p - Vec2{-0.22f, -0.14f}, {0.07f, 0.16f}, 0.03f);
+  d = Union(d, art::SdRoundBox(p - Vec2{0.0f, -0.06f}, {0.07f, 0.24f}, 0.03f));
+  d = Union(d, art::SdRoundBox(p - Vec2{0.22f, 0.02f}, {0.07f, 0.32f}, 0.03f));
+  return Union(d, art::SdRoundBox(p - Vec2{0.0f, -0.36f}, {0.36f, 0.03f}, 0.02f));
+}
+
+float Cloud(Vec2 p) {
+  float d = art::SdCircle(p - Vec2{-0.16f, -0.04f}, 0.17f);
+  d = Union(d, art::SdCircle(p - Vec2{0.06f, 0.08f}, 0.22f));
+  d = Union(d, art::SdCircle(p - Vec2{0.24f, -0.06f}, 0.15f));
+  return Union(d, art::SdRoundBox(p - Vec2{0.04f, -0.14f}, {0.3f, 0.07f}, 0.07f));
+}
+
+float Mail(Vec2 p) {
+  const float body = art::SdRoundBox(p, {0.4f, 0.27f}, 0.05f);
+  const Vec2 flap[] = {{-0.36f, 0.24f}, {0.0f, -0.04f}, {0.36f, 0.24f}};
+  const float fold = art::DistPolyline(p, flap) - 0.035f;
+  return Cut(body, fold);
+}
+
+float Account(Vec2 p) {
+  const float head = art::SdCircle(p - Vec2{0, 0.15f}, 0.17f);
+  const float body = std::max(art::SdCircle(p - Vec2{0, -0.42f}, 0.36f), -(p.y + 0.38f));
+  const float collar = art::SdCircle(p - Vec2{0, 0.15f}, 0.23f);
+  return Union(head, Cut(body, collar));
+}
+
+Sdf ShapeOf(MenuSymbol symbol) {
+  switch (symbol) {
+    case MenuSymbol::kStatistics:
+      return Statistics;
+    case MenuSymbol::kCloud:
+      return Cloud;
+    case MenuSymbol::kMail:
+      return Mail;
+    case MenuSymbol::kAccount:
+      return Account;
+  }
+  return Statistics;
+}
+
+engine::SpriteRef Draw(MenuSymbol symbol, int size) {
+  const int pixels = static_cast<int>(size * art::kUiPixelsPerUnit);
+  art::Canvas canvas(pixels, pixels, static_cast<float>(pixels));
+  const Sdf shape = ShapeOf(symbol);
+  const float pixel = 1.0f / pixels;
+  canvas.FillColor(
+      [&](Vec2 p) {
+        return shape(p - Vec2{0.0f, -0.03f});
+      },
+      art::palette::kShadow.WithAlpha(0.45f), 4 * pixel);
+  canvas.Fill(shape, [](Vec2 p) {
+    return art::Mix(art::Hex(0xE4E9F4), art::palette::kWhite, art::Clamp01(0.5f + p.y));
+  });
+  auto sprite = std::make_shared<engine::Sprite>(canvas.ToSprite(art::kUiPixelsPerUnit));
+  sprite->name = "menu-symbol-" + std::to_string(static_cast<int>(symbol)) + "-" + std::to_string(size);
+  return sprite;
+}
+
+}  // namespace
+
+engine::SpriteRef MenuIcon(MenuSymbol symbol, int size) {
+  static std::map<std::pair<MenuSymbol, int>, engine::SpriteRef> drawn;
+  auto& sprite = drawn[{symbol, size}];
+  if (!sprite) sprite = Draw(symbol, size);
+  return sprite;
+}
+
+}  // namespace scene

@@ -1,0 +1,41 @@
+// The in-stage pause panel: its title, and home, replay and resume buttons.
+#include "localization/localizing_manager.h"
+#include "scene/optional_bind.h"
+#include "scene/screens.h"
+#include "scene/ui_kit.h"
+
+namespace scene {
+
+using art::ButtonStyle;
+using art::IconId;
+using engine::ObjectRef;
+
+void BuildPausePanel(GameObject& canvas, board::GameManager& hub) {
+  GameObject& camera = hub.gameObject();
+  GameObject& pause = Node(canvas, "OptionUi", {}, false);
+  Scrim(pause, "Scrim");
+  GameObject& panel = Panel(pause, "Panel", {0, 40}, {560, 440});
+  Icon(panel, "Emblem", {0, 170}, IconId::kPause, 88);
+  hub.LocalMng->PauseText[0] =
+      ObjectRef(&Label(panel, "Title", {0, 70}, "Pause", font::kHeading, art::palette::kTextPrimary,
+                       {500, 72}, engine::TextAlign::Center, true));
+  struct Control {
+    const char* name;
+    float x;
+    IconId icon;
+    ButtonStyle style;
+    const char* operation;
+  };
+  const Control controls[] = {
+      {"HomeBtn", -160, IconId::kHome, ButtonStyle::kSecondary, "GoHome"},
+      {"ReplayBtn", 0, IconId::kRetry, ButtonStyle::kSecondary, "RePlayButton"},
+      {"ResumeBtn", 160, IconId::kPlay, ButtonStyle::kPrimary, "ExitOptionMenu"},
+  };
+  for (const Control& c : controls) {
+    const auto onClick = BindIfPresent(camera, "GameManager", c.operation);
+    if (onClick) IconButton(panel, c.name, {c.x, -80}, 128, c.icon, c.style, *onClick);
+  }
+  hub.OptionUi = ObjectRef(&pause);
+}
+
+}  // namespace scene

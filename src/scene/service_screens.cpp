@@ -1,0 +1,195 @@
+// The local game service's own panels (sign-in, achievements, leaderboard) over everything, the
+// loading panel, and the sign-in label, status text and service buttons of the settings page.
+#include "localization/localizing_manager.h"
+#include "scene/authored_text.h"
+#include "scene/menu_icons.h"
+#include "scene/screens.h"
+#include "scene/ui_kit.h"
+#include "services/achievement_catalog.h"
+#include "services/service_panels.h"
+#include "services/social_manager.h"
+
+namespace scene {
+
+namespace {
+
+using art::ButtonStyle;
+using art::IconId;
+using engine::ObjectRef;
+namespace palette = art::palette;
+
+constexpr engine::Vec2 kListViewport{600, 820};
+constexpr float kAchievementRowStep = 118, kAchievementRowHeight = 106;
+constexpr int kScoreRows = 6;
+constexpr float kScoreRowStep = 76;
+
+std::string Say(const engine::Scene& scene, const services::LocalizedText& text) {
+  return text.For(scene.engine().language());
+}
+
+// The heading of a service panel, with its close button in the top right corner.
+GameObject& Heading(GameObject& panel, float top, const std::string& title, engine::Binding close) {
+  Label(panel, "Title", {-20, top - 58}, title, font::kHeading, palette::kTextPrimary, {480, 72},
+        engine::TextAlign::Center, true);
+  return IconButton(panel, "CloseBtn", {258, top - 58}, 84, IconId::kClose, ButtonStyle::kDanger, close);
+}
+
+void BuildSignInPanel(GameObject& canvas, services::LocalServicePanels& panels) {
+  const engine::Scene& scene = *canvas.scene();
+  GameObject& root = Node(canvas, "ServiceSignInUI", {}, false);
+  Scrim(root, "Scrim");
+  GameObject& panel = Panel(root, "Panel", {0, 20}, {600, 620});
+  Image(panel, "Emblem", {0, 200}, MenuIcon(MenuSymbol::kAccount, 120), {120, 120});
+  Label(panel, "Title", {0, 100}, Text(scene, {"Sign in", "로그인", "サインイン"}), font::kHeading,
+        palette::kTextPrimary, {540, 72}, engine::TextAlign::Center, true);
+  Label(panel, "Service", {0, 44},
+        Text(scene, {"Game services on this computer", "이 컴퓨터의 게임 서비스",
+                     "このコンピューターのゲームサービス"}),
+        font::kTiny, palette::kTextSecondary, {540, 40});
+  GameObject& account = Panel(panel, "Account", {0, -44}, {480, 96}, art::PanelStyle::kInset);
+  Label(account, "Prompt", {0, 20},
+        Text(scene, {"Continue as", "다음 계정으로 계속", "このアカウントで続行"}), font::kTiny,
+        palette::kTextSecondary, {440, 36});
+  panels.SignInNameTxt = ObjectRef(&Label(account, "Name", {0, -18}, "", font::kBody, palette::kTextAccent,
+                                          {440, 52}, engine::TextAlign::Center, true));
+  GameObject& owner = panels.gameObject();
+  panels.SignInBtn = ObjectRef(&TextButton(panel, "SignInBtn", {0, -164}, {480, 96}, ButtonStyle::kPrimary,
+                                           Text(scene, {"Sign in", "로그인", "サインイン"}),
+                                           Bind(owner, "LocalServicePanels", "SignInAsUser")));
+  panels.CancelBtn = ObjectRef(&TextButton(panel, "CancelBtn", {0, -260}, {480, 80}, ButtonStyle::kNeutral,
+                                           Text(scene, {"Cancel", "취소", "キャンセル"}),
+                                           Bind(owner, "LocalServicePanels", "CancelSignIn"), font::kSmall));
+  panels.SignInPanelOBJ = ObjectRef(&root);
+}
+
+void AchievementRow(GameObject& content, services::LocalServicePanels& panels,
+                    const services::AchievementInfo& info, int index) {
+  const engine::Scene& scene = *content.scene();
+  const float y = -(kAchievementRowStep * index + kAchievementRowStep / 2);
+  GameObject& row = Panel(content, "Achievement" + std::to_string(index), {0, y},
+                          {kListViewport.x - 16, kAchievementRowHeight}, art::PanelStyle::kInset);
+  panels.AchievementDoneIMG.push_back(ObjectRef(&Icon(row, "Done", {-240, 0}, IconId::kStarFilled, 72)));
+  panels.AchievementLockIMG.push_back(ObjectRef(&Icon(row, "Locked", {-240, 0}, IconId::kLock, 64)));
+  Label(row, "Title", {50, 26}, Say(scene, info.title), font::kSmall, palette::kTextPrimary, {470, 40},
+        engine::TextAlign::Left, true);
+  Label(row, "Description", {50, -6}, Say(scene, info.description), font::kTiny, palette::kTextSecondary,
+        {470, 34}, engine::TextAlign::Left);
+  panels.AchievementStateTxt.push_back(ObjectRef(&Label(
+      row, "State", {50, -36}, "", font::kTiny, palette::kTextAccent, {470, 30}, engine::TextAlign::Left)));
+}
+
+void BuildAchievementsPanel(GameObject& canvas, services::LocalServicePanels& panels) {
+  const engine::Scene& scene = *canvas.scene();
+  GameObject& root = Node(canvas, "ServiceAchievementsUI", {}, false);
+  Scrim(root, "Scrim");
+  constexpr float kHeight = 1000;
+  GameObject& panel = Panel(root, "Panel", {0, 0}, {660, kHeight});
+  panels.AchievementsCloseBtn =
+      ObjectRef(&Heading(panel, kHeight / 2, Text(scene, {"Achievements", "업적", "実績"}),
+                         Bind(panels.gameObject(), "LocalServicePanels", "CloseAchievements")));
+  panels.AchievementSummaryTxt = ObjectRef(
+      &Label(panel, "Summary", {0, kHeight / 2 - 122}, "", font::kSmall, palette::kTextAccent, {560, 40}));
+  const float viewY = kHeight / 2 - 160 - kListViewport.y / 2;
+  Panel(panel, "ListFrame", {0, viewY}, {kListViewport.x + 16, kListViewport.y + 16},
+        art::PanelStyle::kInset);
+  GameObject& scroll = Node(panel, "List", {0, viewY});
+  GameObject& content = Node(scroll, "Content");
+  auto& view = scroll.AddComponent<engine::ScrollView>();
+  view.content = ObjectRef(&content);
+  view.viewport = kListViewport;
+  const auto& all = services::Achievements();
+  view.contentHeight = kAchievementRowStep * static_cast<float>(all.size());
+  view.Apply();
+  for (size_t i = 0; i < all.size(); ++i) AchievementRow(content, panels, all[i], static_cast<int>(i));
+  panels.AchievementScroll = ObjectRef(&scroll);
+  panels.AchievementsPanelOBJ = ObjectRef(&root);
+}
+
+void ScoreRow(GameObject& list, services::LocalServicePanels& panels, int index) {
+  GameObject& row = Node(list, "Score" + std::to_string(index), {0, -kScoreRowStep * index}, false);
+  panels.ScoreYouIMG.push_back(ObjectRef(&Image(row, "You", {0, 0}, art::Highlight(540, 60), {572, 92})));
+  Panel(row, "Back", {0, 0}, {540, 60}, art::PanelStyle::kInset);
+  panels.ScoreRankTxt.push_back(
+      ObjectRef(&Label(row, "Rank", {-228, 0}, "", font::kSmall, palette::kTextAccent, {60, 44},
+                       engine::TextAlign::Center, true)));
+  panels.ScoreNameTxt.push_back(ObjectRef(&Label(row, "Name", {-20, 0}, "", font::kSmall,
+                                                 palette::kTextPrimary, {320, 44}, engine::TextAlign::Left)));
+  panels.ScoreValueTxt.push_back(
+      ObjectRef(&Label(row, "Score", {200, 0}, "", font::kSmall, palette::kTextPrimary, {110, 44},
+                       engine::TextAlign::Right, true)));
+  panels.ScoreRowOBJ.push_back(ObjectRef(&row));
+}
+
+void BuildLeaderboardPanel(GameObject& canvas, services::LocalServicePanels& panels) {
+  const engine::Scene& scene = *canvas.scene();
+  GameObject& root = Node(canvas, "ServiceLeaderboardUI", {}, false);
+  Scrim(root, "Scrim");
+  constexpr float kHeight = 760;
+  GameObject& panel = Panel(root, "Panel", {0, 0}, {640, kHeight});
+  panels.LeaderboardCloseBtn =
+      ObjectRef(&Heading(panel, kHeight / 2, Text(scene, {"Leaderboards", "리더보드", "リーダーボード"}),
+                         Bind(panels.gameObject(), "LocalServicePanels", "CloseLeaderboard")));
+  const services::LeaderboardInfo& board = services::Clear3StarsBoard();
+  Icon(panel, "BoardIcon", {-214, kHeight / 2 - 150}, IconId::kStarFilled, 56);
+  Label(panel, "Board", {20, kHeight / 2 - 150}, Say(scene, board.title), font::kBody, palette::kTextAccent,
+        {360, 56}, engine::TextAlign::Left, true);
+  const float headerY = kHeight / 2 - 230;
+  Label(panel, "RankHead", {-228, headerY}, "#", font::kTiny, palette::kTextSecondary, {60, 36});
+  Label(panel, "NameHead", {-20, headerY}, Text(scene, {"Player", "플레이어", "プレイヤー"}), font::kTiny,
+        palette::kTextSecondary, {320, 36}, engine::TextAlign::Left);
+  Label(panel, "ScoreHead", {200, headerY}, Say(scene, board.unit), font::kTiny, palette::kTextSecondary,
+        {160, 36}, engine::TextAlign::Right);
+  GameObject& list = Node(panel, "Scores", {0, headerY - 66});
+  for (int i = 0; i < kScoreRows; ++i) ScoreRow(list, panels, i);
+  panels.ScoreEmptyTxt = ObjectRef(&Label(
+      panel, "Empty", {0, 0}, Text(scene, {"No scores yet", "아직 기록이 없습니다", "まだ記録がありません"}),
+      font::kBody, palette::kTextSecondary, {560, 60}));
+  panels.LeaderboardPanelOBJ = ObjectRef(&root);
+}
+
+void BuildLoadingPanel(GameObject& canvas, services::SocialManager& social) {
+  GameObject& root = Node(canvas, "LoadingUI", {}, false);
+  Scrim(root, "Scrim");
+  GameObject& panel = Panel(root, "Panel", {0, 0}, {360, 300});
+  social.LoadingImgOBJ = ObjectRef(&Icon(panel, "Spinner", {0, 40}, IconId::kRetry, 120));
+  Label(panel, "Text", {0, -90}, Text(*canvas.scene(), {"Loading...", "불러오는 중...", "読み込み中..."}),
+        font::kSmall, palette::kTextSecondary, {320, 44});
+  social.LoadingUiOBJ = ObjectRef(&root);
+}
+
+// The settings page has the sign-in button's label; the status of the identity exchange goes under its rows.
+void WireSettingsPage(engine::Scene& scene, board::GameManager& hub, services::SocialManager& social) {
+  if (GameObject* label = scene.root().FindInChildren("LoginStateText"))
+    social.LoginStateText = ObjectRef(label);
+  GameObject* page = scene.root().FindInChildren("OptionBTN_OBJ");
+  if (!page) return;
+  GameObject& camera = hub.gameObject();
+  social.AchievementBTN =
+      ObjectRef(&IconButton(*page, "AchievementBtn", {-90, -316}, 112, IconId::kStarFilled,
+                            ButtonStyle::kSecondary, Bind(camera, "SocialManager", "ShowAchievementUI")));
+  social.LeaderBoardBTN =
+      ObjectRef(&IconButton(*page, "LeaderboardBtn", {90, -316}, 112, IconId::kList, ButtonStyle::kSecondary,
+                            Bind(camera, "SocialManager", "ShowLeaderBoaderUI")));
+  Label(*page, "AchievementCaption", {-90, -396}, Text(scene, {"Achievements", "업적", "実績"}), font::kTiny,
+        palette::kTextSecondary, {170, 34});
+  Label(*page, "LeaderboardCaption", {90, -396}, Text(scene, {"Leaderboards", "리더보드", "リーダーボード"}),
+        font::kTiny, palette::kTextSecondary, {170, 34});
+  social.result_text =
+      ObjectRef(&Label(*page, "result_text", {0, -452}, "", font::kTiny, palette::kTextDisabled, {640, 36}));
+}
+
+}  // namespace
+
+void BuildServicePanels(engine::Scene& scene, board::GameManager& hub) {
+  auto* social = hub.gameObject().GetComponent<services::SocialManager>();
+  if (!social) return;
+  GameObject& canvas = Canvas(scene, "ServiceCanvas", 40);
+  auto& panels = canvas.AddComponent<services::LocalServicePanels>();
+  BuildLoadingPanel(canvas, *social);
+  BuildSignInPanel(canvas, panels);
+  BuildAchievementsPanel(canvas, panels);
+  BuildLeaderboardPanel(canvas, panels);
+  WireSettingsPage(scene, hub, *social);
+}
+
+}  // namespace scene

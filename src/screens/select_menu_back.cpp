@@ -1,0 +1,84 @@
+// The back key on the main-menu controller, and the exit confirmation it opens and closes.
+#include "board/game_manager.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/widgets.h"
+#include "persistence/sealed_store.h"
+#include "screens/back_key.h"
+#include "screens/select_menu.h"
+
+namespace screens {
+
+using board::GameState;
+
+void SelectMenu::ExitUiOn() {
+  GM->SoundPlay(0);
+  b_Exit = true;
+  Show(Exit_OBJ);
+  if (!Exit_OBJ) return;
+  Exit_OBJ->SetLocalScale({0.9f, 0.9f, 1});
+  engine().tweens().Scale(*Exit_OBJ, {0.9f, 0.9f, 1}, 0.5f).From({2, 2, 2}).SetEase(engine::Ease::OutElastic);
+}
+
+void SelectMenu::ExitUiOff() {
+  b_Exit = false;
+  Hide(Exit_OBJ);
+}
+
+void SelectMenu::Exit() { engine().RequestQuit(); }
+
+void SelectMenu::OnBackKey() {
+  BackKeyInput in{GM->GS, GM->b_Loding, GM->b_Hint, GM->b_HintMenu, GM->b_Tutorial, GM->b_StageList, b_Exit};
+  if (in.GS == GameState::ReviewMenu)
+    in.review = persistence::Sealed(engine()).GetInt(persistence::keys::Review);
+  switch (DecideBackStep(in)) {
+    case BackStep::None:
+      return;
+    case BackStep::CloseHintShop:
+      GM->CloseItemShopUI();
+      GM->HintShopBtnAniStop();
+      return;
+    case BackStep::CloseCoinsShop:
+      GM->CloseCoinsShopUI();
+      return;
+    case BackStep::OpenPause:
+      GM->GoOptionMenu();
+      return;
+    case BackStep::ClosePause:
+      GM->ExitOptionMenu();
+      return;
+    case BackStep::LeaveFinishedStage:
+      GM->GoHome();
+      GM->GS = GameState::Pause;
+      return;
+    case BackStep::CloseHintMenu:
+      GM->SelectHintItem_Close();
+      return;
+    case BackStep::ReviewLater:
+      GM->CloseReviewMenu();
+      return;
+    case BackStep::ReviewNever:
+      GM->CloseReviewMenu_forever();
+      return;
+    case BackStep::SelectListTab:
+      SelectGoMain();
+      return;
+    case BackStep::CloseExit:
+      ExitUiOff();
+      return;
+    case BackStep::OpenExit:
+      ExitUiOn();
+      return;
+    // The panels of these steps (cloud save, statistics, skin popups and draw, the services' result
+    // messages) come with their own parts, which add their closing calls here; until then no
+    // operation enters their states, and the key stops at them as the list says.
+    case BackStep::CloseCloudMenu:
+    case BackStep::CloseStatistics:
+    case BackStep::CloseSkinPopup:
+    case BackStep::CloseRandomSkin:
+    case BackStep::CloseServiceMessages:
+      return;
+  }
+}
+
+}  // namespace screens

@@ -1,0 +1,29 @@
+// The gameplay events: each names the player's progress stage, read from the store when it is sent.
+#include "engine/log.h"
+#include "persistence/sealed_store.h"
+#include "services/social_manager.h"
+
+namespace services {
+
+void SocialManager::DescribeAnalytics(engine::TypeBuilder<SocialManager>& t) {
+  t.Op("Event_LevelStart", &SocialManager::Event_LevelStart)
+      .Op("Event_StageComplete", &SocialManager::Event_StageComplete)
+      .Op("Event_StageFail", &SocialManager::Event_StageFail)
+      .Op("Event_UsedHint", &SocialManager::Event_UsedHint);
+}
+
+void SocialManager::Event_LevelStart() { SendStageEvent("Game_Start", "현재스테이지: ", 1); }
+void SocialManager::Event_StageComplete() { SendStageEvent("Game_Complete", "클리어 스테이지: ", 0); }
+void SocialManager::Event_StageFail() { SendStageEvent("Game_Fail", "게임오버 스테이지: ", 1); }
+void SocialManager::Event_UsedHint() { SendStageEvent("Used_Hint", "힌트 사용 스테이지: ", 1); }
+
+// `offset` is added to the highest stage ever cleared: 1 names the stage being played next.
+void SocialManager::SendStageEvent(std::string_view event, std::string_view logPrefix, int offset) {
+  const int lastCleared = persistence::Sealed(engine()).GetInt(persistence::keys::LastclearStage);
+  const std::string level = "Stage_" + std::to_string(lastCleared + offset);
+  engine::log::Error(std::string(logPrefix) + level);
+  if (Platform* platform = Of(engine()))
+    platform->analytics().LogEvent(event, {{std::string(Analytics::kParameterLevelName), level}});
+}
+
+}  // namespace services

@@ -1,0 +1,354 @@
+// The clear of a stage: the result graded and stored the moment the clear is found, the result
+// screen led in on its timetable, the stage achievements, and the tiles' send-off.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "board/call_if_present.h"
+#include "board/game_manager.h"
+#include "board/hexagon_turn.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/physics.h"
+#include "engine/widgets.h"
+#include "persistence/sealed_store.h"
+#include "services/gpgs_ids.h"
+#include "services/social_manager.h"
+#include "stages/move_ctrl.h"
+#include "stages/stage_select.h"
+
+namespace board {
+
+namespace keys = persistence::keys;
+using engine::ObjectRef;
+using engine::WaitForSeconds;
+
+namespace {
+
+constexpr int kBonusCoins = 5;
+constexpr engine::Vec3 kBadgeAlone{0, -120, 0};      // the coin badge by itself
+constexpr engine::Vec3 kBadgeBeside{-121, -120, 0};  // moved aside for the three-star element
+
+// What a clear earns. Graded and stored at once; the result screen then shows it.
+struct ClearResult {
+  int stars = 1;
+  int oldStars = 0;   // stored for the stage before this clear
+  int starCoins = 0;  // stars not earned before
+  int walletAfterStars = 0;
+  bool bonusPanel = false;  // the first clear of a stage that gives a bonus
+};
+
+int GradeStars(const GameManager& gm) {
+  const int spent = gm.ClearCount - gm.PlayCount;
+  if (gm._UsedContinue || spent > gm.Star2Count) return 1;
+  return spent <= gm.Star3Count ? 3 : 2;
+}
+
+void AddToStat(persistence::SealedPrefs& sealed, const keys::Key& key) {
+  sealed.SetInt(key, sealed.GetInt(key) + 1);
+}
+
+// Stars first, so that no coins are ever stored for stars that are not.
+ClearResult GradeAndStore(HexagonTurn& tile, GameManager& gm) {
+  auto sealed = persistence::Sealed(tile.engine());
+  ClearResult r;
+  r.oldStars = sealed.GetInt(keys::Stage(gm.CurrentStageID));
+  r.stars = GradeStars(gm);
+  gm.ResultStarNum = r.stars;
+  tile.SaveClearResult();
+
+  const bool firstClear = r.oldStars == 0;
+  r.starCoins = std::max(0, r.stars - r.oldStars);
+  r.walletAfterStars = gm.Coins + r.starCoins;
+  r.bonusPanel = firstClear && (gm.b_BonusCoins || gm.BonusHintNum >= 1);
+  const int bonusCoins = r.bonusPanel && gm.b_BonusCoins ? kBonusCoins : 0;
+  if (r.starCoins + bonusCoins > 0) {
+    gm.Coins = r.walletAfterStars + bonusCoins;
+    sealed.SetInt(keys::Coins, gm.Coins);
+  }
+  if (firstClear) AddToStat(sealed, keys::StageClear);
+  if (r.stars == 3 && r.oldStars < 3) AddToStat(sealed, keys::Clear3Stars);
+  if (r.bonusPanel && !gm.b_BonusCoins) {
+    gm.HintItemNum += gm.BonusHintNum;
+    sealed.SetInt(keys::HintItemNum, gm.HintItemNum);
+  }
+  return r;
+}
+
+// A scale pop: from `from` back to the rest scale over `seconds`, elastic. An earlier pop of the
+// same object ends first, so that pops in quick succession all settle on the rest scale.
+void PopFrom(engine::Engine& engine, const ObjectRef& object, float from, float seconds) {
+  engine::GameObject* o = object.get();
+  if (!o) return;
+  engine.tweens().Kill(*o, true);
+  engine.tweens()
+      .Scale(*o, o->localScale(), seconds)
+      .From({from, from, from})
+      .SetEase(engine::Ease::OutElastic);
+}
+
+ObjectRef MenuEntry(const GameManager& gm, size_t i) {
+  return i < gm.ClearMenuOBJ.size() ? gm.ClearMenuOBJ[i] : nullptr;
+}
+
+ObjectRef FirstChild(const ObjectRef& object) {
+  engine::GameObject* o = object.get();
+  return o && !o->children().empty() ? ObjectRef(o->children().front()) : nullptr;
+}
+
+void SetLocal(const ObjectRef& object, engine::Vec3 position) {
+  if (auto* o = object.get()) o->SetLocalPosition(position);
+}
+
+void SetUnitScale(const ObjectRef& object) {
+  if (auto* o = object.get()) o->SetLocalScale({1, 1, 1});
+}
+
+// "2-37" for stage 137: the page counted from 1, then the position on the page.
+std::string StageLabel(const GameManager& gm) {
+  return std::to_string(gm.CurrentLevelID + 1) + "-" +
+         std::to_string(gm.CurrentStageID - gm.CurrentLevelID * 100);
+}
+
+// The stage list's button of this stage gets the new stars at once; the list reloads them from
+// the store when it is shown again.
+void MarkStageButton(const ObjectRef& button, int stars) {
+  auto* select = button ? button->GetComponent<stages::StageSelect>() : nullptr;
+  if (!select) return;
+  for (int i = 0; i < stars; ++i) engine::Show(select->ResultStarImg[i]);
+  select->ClearStarNum = stars;
+}
+
+// The result stars of a grade, in the order they pop: one star shows the middle one.
+std::vector<ObjectRef> StarsOf(const GameManager& gm, int stars) {
+  if (stars == 3) return {gm.ResultStarUi1, gm.ResultStarUi2, gm.ResultStarUi3};
+  if (stars == 2) return {gm.ResultStarUi1, gm.ResultStarUi2};
+  return {gm.ResultStarUi2};
+}
+
+engine::Routine PopStars(engine::Engine& engine, GameManager& gm, ClearResult r, ObjectRef stageButton) {
+  float from = 2;
+  const std::vector<ObjectRef> stars = StarsOf(gm, r.stars);
+  for (size_t i = 0; i < stars.size(); ++i) {
+    if (i > 0) co_await WaitForSeconds(0.15);
+    gm.SoundPlay(0);
+    engine::Show(stars[i]);
+    PopFrom(engine, stars[i], from, 0.3f);
+    from = 1.1f;
+    PopFrom(engine, MenuEntry(gm, 3), 1.1f, 0.3f);
+  }
+  MarkStageButton(stageButton, r.stars);
+  if (r.starCoins > 0) {
+    co_await WaitForSeconds(0.4);
+    engine::SetText(gm.CoinsText, std::to_string(r.walletAfterStars));
+    gm.SoundPlay(1);
+    engine::Show(gm.BonusCoinOBJ);
+    engine::SetText(gm.BonusCoinTxt, "+" + std::to_string(r.starCoins));
+  }
+  if (r.stars == 3) {
+    co_await WaitForSeconds(0.4);
+    engine::Show(FirstChild(gm.BonusCoinOBJ));
+  }
+}
+
+void ShowBonusPanel(engine::Engine& engine, GameManager& gm) {
+  gm.SoundPlay(7);
+  engine::Show(gm.BonusUI_Ingame);
+  if (gm.b_BonusCoins) {
+    engine::Show(gm.BonusUI_Coins);
+    engine::SetText(gm.CoinsText, std::to_string(gm.Coins));
+  } else {
+    engine::Show(gm.BonusUI_Hint);
+    engine::SetText(gm.HintItemNumTxt, std::to_string(gm.HintItemNum));
+    engine::SetText(gm.BonusUI_HintTxt, "+" + std::to_string(gm.BonusHintNum));
+  }
+  PopFrom(engine, gm.BonusUI_Ingame, 0.5f, 0.3f);
+}
+
+// The achievement that a clear of a stage reports, every time.
+std::optional<std::string_view> StageAchievement(int stage) {
+  using services::GPGSIds;
+  static constexpr std::pair<int, std::string_view> kTable[] = {
+      {50, GPGSIds::achievement_stage50_clear},   {100, GPGSIds::achievement_stage100_clear},
+      {150, GPGSIds::achievement_stage150_clear}, {200, GPGSIds::achievement_stage200_clear},
+      {250, GPGSIds::achievement_stage250_clear}, {300, GPGSIds::achievement_stage300_clear},
+      {350, GPGSIds::achievement_stage350_clear}, {400, GPGSIds::achievement_stage400_clear},
+      {450, GPGSIds::achievement_stage450_clear}, {500, GPGSIds::achievement_stage500_clear},
+  };
+  for (const auto& [number, achievement] : kTable)
+    if (number == stage) return achievement;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void HexagonTurn::DescribeClear(engine::TypeBuilder<HexagonTurn>& t) {
+  t.Routine("Clear", &HexagonTurn::Clear)
+      .Op("SaveClearResult", &HexagonTurn::SaveClearResult)
+      .Op("StageClearAchieve", &HexagonTurn::StageClearAchieve)
+      .Op("BijungsangAchive", &HexagonTurn::BijungsangAchive)
+      .Op("ClearTextONShake", &HexagonTurn::ClearTextONShake)
+      .Routine("ShakeSound", &HexagonTurn::ShakeSound)
+      .Op("ClearShake", &HexagonTurn::ClearShake)
+      .Op("ClearRotate", &HexagonTurn::ClearRotate)
+      .Routine("HexaClearMoving", &HexagonTurn::HexaClearMoving)
+      .Op("ClearTextON1", &HexagonTurn::ClearTextON1)
+      .Op("ClearColorChange", &HexagonTurn::ClearColorChange)
+      .Routine("HexaColorChang", &HexagonTurn::HexaColorChang);
+}
+
+engine::Routine HexagonTurn::Clear() {
+  // t = 0: everything the clear earns is stored before anything is shown.
+  const ClearResult result = GradeAndStore(*this, *GM);
+
+  engine::Hide(GM->BonusCoinOBJ);
+  engine::Hide(GM->ResultClearBTN);
+  SetLocal(GM->BonusCoinOBJ, kBadgeAlone);
+  engine::Hide(FirstChild(GM->BonusCoinOBJ));
+  co_await WaitForSeconds(0.5);
+
+  engine::Hide(GM->InGameUpUi);  // 0.5 s
+  co_await WaitForSeconds(2.0);
+
+  // 2.5 s: the clear title.
+  engine::SetText(GM->ClearStageTxt, StageLabel(*GM));
+  engine::Hide(GM->ClearEffect);
+  engine::Show(GM->ClearTextOBJ);
+  engine::Hide(MenuEntry(*GM, 3));
+  engine::Show(MenuEntry(*GM, 0));
+  SetUnitScale(MenuEntry(*GM, 0));
+  PopFrom(engine(), MenuEntry(*GM, 0), 2, 0.5f);
+  engine::Show(GM->CollectCoinsOBJ);
+  const ObjectRef stageButton = GM->StageSelectButton;
+  for (const ObjectRef& star : {GM->ResultStarUi1, GM->ResultStarUi2, GM->ResultStarUi3}) engine::Hide(star);
+  co_await WaitForSeconds(0.1);
+
+  engine::Show(GM->ClearEffect);  // 2.6 s
+  co_await WaitForSeconds(1.0);
+
+  // 3.6 s: the star panel, then from 3.8 s the stars of the grade.
+  engine::Show(MenuEntry(*GM, 3));
+  SetUnitScale(MenuEntry(*GM, 3));
+  if (result.stars == 3) SetLocal(GM->BonusCoinOBJ, kBadgeBeside);
+  co_await WaitForSeconds(0.2);
+
+  co_await PopStars(engine(), *GM, result, stageButton);
+
+  if (result.bonusPanel) {
+    // The result buttons wait for the panel's close button.
+    co_await WaitForSeconds(0.7);
+    ShowBonusPanel(engine(), *GM);
+  } else {
+    co_await WaitForSeconds(0.5);
+    engine::Show(GM->ResultClearBTN);
+    CallIfPresent(GM, "ClearMenuAni2");
+  }
+  co_await WaitForSeconds(0.5);
+
+  // The final step: the result buttons are live.
+  GM->GS = GameState::GameClear;
+  GM->_UsedContinue = false;
+  StageClearAchieve();
+  CallIfPresent(Companion(*GM, "SocialManager"), "Event_StageComplete");
+}
+
+void HexagonTurn::SaveClearResult() {
+  auto sealed = persistence::Sealed(engine());
+  const keys::Key stage = keys::Stage(GM->CurrentStageID);
+  if (sealed.GetInt(stage) < GM->ResultStarNum) {
+    sealed.SetInt(stage, GM->ResultStarNum);
+    engine::log::Info("획득별저장.");
+  } else {
+    engine::log::Info("이미획득별저장했음.");
+  }
+  if (GM->LastClearStageID < GM->CurrentStageID) {
+    sealed.SetInt(keys::LastclearStage, GM->CurrentStageID);
+    GM->LastClearStageID = GM->CurrentStageID;
+  }
+}
+
+void HexagonTurn::StageClearAchieve() {
+  if (const auto achievement = StageAchievement(GM->CurrentStageID)) {
+    services::ReportAchievement(engine(), *achievement);
+  } else if (GM->CurrentStageID == 2 && persistence::Sealed(engine()).GetInt(keys::Bijungsang) == 1) {
+    BijungsangAchive();
+  }
+}
+
+// The report's completion writes the log line "Bijungsang업적완료!".
+void HexagonTurn::BijungsangAchive() {
+  services::ReportAchievement(engine(), services::GPGSIds::achievement_bijungsang);
+}
+
+void HexagonTurn::ClearTextONShake() {
+  StartCoroutine("ShakeSound");
+  for (const ObjectRef& tile : GM->AllHexa)
+    if (auto* hex = tile ? tile->GetComponent<HexagonTurn>() : nullptr) hex->ClearShake();
+}
+
+engine::Routine HexagonTurn::ShakeSound() {
+  for (int i = 0; i < 10; ++i) {
+    GM->SoundPlay(9);
+    co_await WaitForSeconds(0.02);
+    co_await engine::NextFrame();
+  }
+  co_await WaitForSeconds(0.5);
+  GM->SoundPlay(4);
+}
+
+void HexagonTurn::ClearShake() {
+  if (b_Hide) {
+    // A hidden tile leaves the board showing its lit look.
+    StopCoroutine("HideMode");
+    ShowLitFront();
+    engine::Show(LightIMG);
+    SRender->sprite = GM->SkinBackIMG;
+    SRender->enabled = true;
+    if (GM->b_SkinRotation) StartSpin();
+  }
+  engine().tweens().ShakePosition(gameObject(), 1.0f, 0.2f).OnComplete([this] { ClearRotate(); });
+  StartCoroutine("HexaClearMoving");
+}
+
+void HexagonTurn::ClearRotate() {
+  engine().tweens().Rotate(gameObject(), {0, 0, 720}, 1.0f).SetRelative().SetEase(engine::Ease::Linear);
+}
+
+engine::Routine HexagonTurn::HexaClearMoving() {
+  engine::Random& random = engine().random();
+  const float dy = random.Range(-2.0f, -0.01f);
+  const float dx = random.Range(-0.7f, 0.7f);
+  co_await WaitForSeconds(1.0);
+  const float flingTime = random.Range(0.1f, 0.4f);
+  for (double flown = 0; flown < flingTime; flown += engine().deltaTime()) {
+    gameObject().SetPosition(gameObject().position() + engine::Vec3{-dx, -dy, 0});
+    co_await engine::NextFrame();
+  }
+  if (auto* body = gameObject().GetComponent<engine::Rigidbody2D>()) {
+    body->gravityScale = static_cast<float>(random.Range(5, 15));
+    body->isKinematic = false;
+  }
+}
+
+void HexagonTurn::ClearTextON1() {
+  for (const ObjectRef& tile : GM->AllHexa)
+    if (auto* move = tile ? tile->GetComponent<stages::MoveCtrl>() : nullptr) move->ClearMoving();
+}
+
+void HexagonTurn::ClearColorChange() { StartCoroutine("HexaColorChang"); }
+
+engine::Routine HexagonTurn::HexaColorChang() {
+  // Steps of 10 on the 0-255 scale, a tenth of a second apart, until the red channel is full.
+  while (SRender->color.r < 1) {
+    SRender->color.r = std::min(1.0f, SRender->color.r + 10 / 255.0f);
+    co_await WaitForSeconds(0.1);
+  }
+}
+
+void HexagonTurn::ClearTurn(float Delay) { Invoke("Turn", Delay); }
+
+}  // namespace board

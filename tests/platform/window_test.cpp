@@ -1,0 +1,263 @@
+// The window loop on SDL's dummy video driver, driven by events a scene component pushes: taps
+// through the letterbox, touch, the back key, pausing on focus loss without spinning, quitting,
+// and the frame rate.
+#include "platform/sdl/window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "../engine/engine_fixture.h"
+#include "engine/game_object.h"
+#include "engine/physics.h"
+#include "engine/widgets.h"
+
+namespace platform {
+namespace {
+
+struct Record {
+  int taps = 0, worldDowns = 0, quits = 0, frames = 0;
+  bool backSeen = false;
+  std::vector<bool> pauses;
+  std::clock_t pauseCpu = 0;
+  std::chrono::steady_clock::time_point pauseStart;
+  double pausedSeconds = 0, pausedCpuSeconds = 0;
+  int pausedIterations = 0;
+  double maxDeltaTime = 0;
+  std::thread resumer;
+};
+
+class Pad : public engine::Behaviour<Pad> {
+ public:
+  static constexpr const char* kTypeName = "Pad";
+  static void Describe(engine::TypeBuilder<Pad>& t) { t.Op("Tap", &Pad::Tap); }
+  void Tap() { ++record->taps; }
+  void OnMouseDown() override { ++record->worldDowns; }
+  Record* record = nullptr;
+};
+
+// Runs `step` each frame with the frame number, and keeps the app notices.
+class Script : public engine::Behaviour<Script> {
+ public:
+  static constexpr const char* kTypeName = "Script";
+  static void Describe(engine::TypeBuilder<Script>&) {}
+  void Update() override {
+    ++record->frames;
+    record->maxDeltaTime = std::max(record->maxDeltaTime, engine().deltaTime());
+    if (engine().BackKeyDown()) record->backSeen = true;
+    step(*this, record->frames);
+  }
+  void OnApplicationPause(bool paused) override {
+    record->pauses.push_back(paused);
+    if (paused) {
+      record->pauseStart = std::chrono::steady_clock::now();
+      record->pauseCpu = std::clock();
+      CountPausedIterations();
+      // Focus comes back half a second later, from outside the loop.
+      if (record->resumer.joinable()) record->resumer.join();
+      record->resumer = std::thread([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+      });
+    } else {
+      record->pausedSeconds =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - record->pauseStart).count();
+      record->pausedCpuSeconds = static_cast<double>(std::clock() - record->pauseCpu) / CLOCKS_PER_SEC;
+    }
+  }
+  void OnApplicationQuit() override { ++record->quits; }
+
+  // Posted work runs once per loop iteration even while paused.
+  void CountPausedIterations() {
+    engine().Post([this] {
+      if (!engine().Paused()) return;
+      ++record->pausedIterations;
+      CountPausedIterations();
+    });
+  }
+
+  static void PushWindowEvent(Uint8 kind) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = kind;
+    SDL_PushEvent(&event);
+  }
+
+  std::function<void(Script&, int)> step;
+  Record* record = nullptr;
+};
+
+void PushMouse(Uint32 type, int x, int y, Uint32 which = 0) {
+  SDL_Event event{};
+  event.type = type;
+  event.button.which = which;
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.button.x = x;
+  event.button.y = y;
+  SDL_PushEvent(&event);
+}
+
+void PushFinger(Uint32 type, float x, float y) {
+  SDL_Event event{};
+  event.type = type;
+  event.tfinger.fingerId = 7;
+  event.tfinger.x = x;
+  event.tfinger.y = y;
+  SDL_PushEvent(&event);
+}
+
+void PushKey(SDL_Scancode key) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.scancode = key;
+  event.key.state = SDL_PRESSED;
+  SDL_PushEvent(&event);
+}
+
+void PushQuit() {
+  SDL_Event event{};
+  event.type = SDL_QUIT;
+  SDL_PushEvent(&event);
+}
+
+// A scene with a button over the canvas's left half and a world collider under everything.
+engine::testing::EngineFixture MakeFixture(Record& record, std::function<void(Script&, int)> step) {
+  return engine::testing::EngineFixture([&record, step](engine::Scene& scene) {
+    auto camera = engine::GameObject::Create("Camera");
+    camera->AddComponent<engine::Camera>();
+    scene.Add(camera);
+    auto field = engine::GameObject::Create("Field");
+    field->AddComponent<engine::Collider2D>().size = {100, 100};
+    field->AddComponent<Pad>().record = &record;
+    auto& script = field->AddComponent<Script>();
+    script.record = &record;
+    script.step = step;
+    scene.Add(field);
+    auto canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto half = engine::GameObject::Create("LeftHalf");
+    half->SetLocalPosition({-180, 0, 0});
+    half->AddComponent<engine::UiImage>().size = {360, 1280};
+    half->AddComponent<Pad>().record = &record;
+    half->AddComponent<engine::Button>().onClick.push_back({engine::ObjectRef(half.get()), "Pad", "Tap"});
+    canvas->AddChild(half);
+    scene.Add(canvas);
+  });
+}
+
+class WindowLoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+};
+
+TEST_F(WindowLoopTest, InputAndAppNoticesReachTheEngine) {
+  // An 800 x 960 window shows the canvas at 0.75 scale, 540 x 960, between bars of 130.
+  Record record;
+  auto fixture = MakeFixture(record, [](Script&, int frame) {
+    switch (frame) {
+      case 2:
+        PushMouse(SDL_MOUSEBUTTONDOWN, 50, 480);
+        break;  // in the left bar
+      case 3:
+        PushMouse(SDL_MOUSEBUTTONUP, 50, 480);
+        break;
+      case 4:
+        PushMouse(SDL_MOUSEBUTTONDOWN, 300, 480);
+        break;  // on the button
+      case 5:
+        PushMouse(SDL_MOUSEBUTTONUP, 300, 480);
+        break;
+      case 6:
+        PushMouse(SDL_MOUSEBUTTONDOWN, 600, 480);
+        break;  // on the world
+      case 7:
+        PushMouse(SDL_MOUSEBUTTONUP, 600, 480);
+        break;
+      case 8:
+        PushMouse(SDL_MOUSEBUTTONDOWN, 300, 480, SDL_TOUCH_MOUSEID);
+        break;  // a touch's mouse copy
+      case 9:
+        PushMouse(SDL_MOUSEBUTTONUP, 300, 480, SDL_TOUCH_MOUSEID);
+        break;
+      case 10:
+        PushFinger(SDL_FINGERDOWN, 300 / 800.0f, 0.5f);
+        break;
+      case 11:
+        PushFinger(SDL_FINGERUP, 300 / 800.0f, 0.5f);
+        break;
+      case 12:
+        PushKey(SDL_SCANCODE_AC_BACK);
+        break;
+      case 14:
+        Script::PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+        break;
+      case 20:
+        PushQuit();
+        break;
+      default:
+        break;
+    }
+  });
+  WindowOptions options;
+  options.width = 800;
+  options.height = 960;
+  EXPECT_EQ(RunWindow(*fixture.engine, options), 0);
+  if (record.resumer.joinable()) record.resumer.join();
+
+  EXPECT_EQ(record.taps, 2);
+  EXPECT_EQ(record.worldDowns, 1);
+  EXPECT_TRUE(record.backSeen);
+  EXPECT_EQ(record.pauses, (std::vector<bool>{true, false}));
+  EXPECT_EQ(record.quits, 1);
+  EXPECT_EQ(record.frames, 20);
+  // Paused for half a second without spinning: a few waits of 100 ms, next to no processor time.
+  EXPECT_GE(record.pausedSeconds, 0.45);
+  EXPECT_LE(record.pausedIterations, 8);
+  EXPECT_LT(record.pausedCpuSeconds, 0.05);
+}
+
+TEST_F(WindowLoopTest, RunsAtSixtyFramesPerSecondWithoutBusyWaiting) {
+  Record record;
+  double frameSeconds = 0;
+  auto fixture = MakeFixture(record, [&](Script& script, int frame) {
+    const double elapsed = script.engine().clock().realTime;
+    if (elapsed < 1.0) return;
+    if (frameSeconds == 0) {
+      frameSeconds = elapsed / frame;
+      // A long stall: the next frame's step is clamped.
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+      return;
+    }
+    script.engine().RequestQuit();
+  });
+  const std::clock_t cpuStart = std::clock();
+  const auto wallStart = std::chrono::steady_clock::now();
+  EXPECT_EQ(RunWindow(*fixture.engine, {}), 0);
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+
+  EXPECT_NEAR(frameSeconds, 1.0 / 60, 0.002);
+  EXPECT_NEAR(record.maxDeltaTime, 0.1, 1e-9);
+  EXPECT_EQ(record.quits, 1);
+  EXPECT_LT(cpu, 0.5 * wall);
+}
+
+TEST_F(WindowLoopTest, ClosingTheWindowEndsTheLoop) {
+  Record record;
+  auto fixture = MakeFixture(record, [](Script&, int frame) {
+    if (frame == 3) Script::PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+  });
+  EXPECT_EQ(RunWindow(*fixture.engine, {}), 0);
+  EXPECT_EQ(record.frames, 3);
+  EXPECT_EQ(record.quits, 1);
+}
+
+}  // namespace
+}  // namespace platform

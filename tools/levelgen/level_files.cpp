@@ -1,0 +1,34 @@
+// Reading level template files from disk.
+#include "levelgen/level_files.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace levelgen {
+
+std::optional<stages::LevelTemplate> ReadLevelFile(const std::filesystem::path& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    *error = path.string() + ": cannot read";
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  stages::ParseResult result = stages::Parse(text.str(), path.string());
+  if (!result.ok()) *error = result.error;
+  return std::move(result.level);
+}
+
+std::vector<stages::LevelTemplate> ReadLevelDirectory(const std::filesystem::path& directory, int count,
+                                                      std::string* error) {
+  std::vector<stages::LevelTemplate> levels;
+  for (int stage = 1; stage <= count; ++stage) {
+    std::optional<stages::LevelTemplate> level =
+        ReadLevelFile(directory / stages::LevelFileName(stage), error);
+    if (!level) return {};
+    levels.push_back(std::move(*level));
+  }
+  return levels;
+}
+
+}  // namespace levelgen
