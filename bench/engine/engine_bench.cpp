@@ -7,6 +7,7 @@
 #include "app/game.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/render_list.h"
 #include "engine/widgets.h"
 
 namespace {
@@ -32,17 +33,29 @@ void BuildBusyScene(engine::Scene& scene) {
   }
 }
 
-void BM_EngineFrame(benchmark::State& state) {
-  engine::ManualClock clock(engine::DateTime(2026, 1, 1));
+// A headless engine running the busy scene.
+struct BusyEngine {
+  engine::ManualClock clock{engine::DateTime(2026, 1, 1)};
   engine::SilentAudio audio;
   engine::RecordingUrlOpener urls;
-  engine::EngineServices services;
-  services.clock = &clock;
-  services.audio = &audio;
-  services.urls = &urls;
-  engine::Engine e(services);
-  e.RegisterScene("Busy", BuildBusyScene);
-  e.LoadScene("Busy");
+  engine::Engine e{Services()};
+
+  BusyEngine() {
+    e.RegisterScene("Busy", BuildBusyScene);
+    e.LoadScene("Busy");
+  }
+  engine::EngineServices Services() {
+    engine::EngineServices services;
+    services.clock = &clock;
+    services.audio = &audio;
+    services.urls = &urls;
+    return services;
+  }
+};
+
+void BM_EngineFrame(benchmark::State& state) {
+  BusyEngine busy;
+  engine::Engine& e = busy.e;
   e.Frame(1.0 / 60);
   int tweens = 0;
   for (auto& o : e.scene().root().children()) {
@@ -58,17 +71,8 @@ BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
 // The draw list of the same scene, what a renderer asks for every frame.
 void BM_DrawList(benchmark::State& state) {
-  engine::ManualClock clock(engine::DateTime(2026, 1, 1));
-  engine::SilentAudio audio;
-  engine::RecordingUrlOpener urls;
-  engine::EngineServices services;
-  services.clock = &clock;
-  services.audio = &audio;
-  services.urls = &urls;
-  engine::Engine e(services);
-  e.RegisterScene("Busy", BuildBusyScene);
-  e.LoadScene("Busy");
-  for (auto _ : state) benchmark::DoNotOptimize(engine::BuildDrawList(e.scene()).items.size());
+  BusyEngine busy;
+  for (auto _ : state) benchmark::DoNotOptimize(engine::BuildDrawList(busy.e.scene()).items.size());
 }
 BENCHMARK(BM_DrawList)->Unit(benchmark::kMicrosecond);
 
