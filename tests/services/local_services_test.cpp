@@ -1,6 +1,7 @@
 // The local providers inside the running game: achievements and their unlock times in the data
 // directory, the achievements panel in each language, the analytics log, and the identity task.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -29,7 +30,7 @@ class LocalServicesTest : public ::testing::TestWithParam<std::string> {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string("v7-local-services-") + info->name();
     std::replace(name.begin(), name.end(), '/', '_');
-    data_ = fs::temp_directory_path() / name;
+    data_ = fs::temp_directory_path() / (name + "-" + std::to_string(getpid()));
     fs::remove_all(data_);
     app::GameOptions options;
     options.dataDirectory = data_;

@@ -1,6 +1,7 @@
 // Runs the online services' scenario scripts through the assembled game, headless, each on a fresh
 // data directory; "# options: --lang XX" picks the language. Screenshots need the offscreen renderer.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <regex>
@@ -54,7 +55,7 @@ class ServiceScenario : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ServiceScenario, Passes) {
   const std::string script = ReadFile(kScripts / (GetParam() + ".scn"));
-  const fs::path data = fs::temp_directory_path() / ("v7-services-" + GetParam());
+  const fs::path data = fs::temp_directory_path() / ("v7-services-" + GetParam() + "-" + std::to_string(getpid()));
   fs::remove_all(data);
   app::GameOptions options;
   options.dataDirectory = data;

@@ -1,6 +1,7 @@
 // The stage list in the real scene: every stage of a page scrolled into view by its stored
 // position, and stage buttons that leave progress alone when their stage cannot start.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -25,7 +26,7 @@ class StageList : public ::testing::Test {
   }
   void Boot(std::vector<std::filesystem::path> levels) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = std::filesystem::temp_directory_path() / ("v7-stagelist-" + std::string(info->name()));
+    root_ = std::filesystem::temp_directory_path() / ("v7-stagelist-" + std::string(info->name()) + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(root_);
     app::GameOptions options;
     options.dataDirectory = root_ / "data";
