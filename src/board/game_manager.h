@@ -129,7 +129,7 @@ class GameManager : public engine::Behaviour<GameManager> {
   engine::ObjectRef CountText;
   engine::ObjectRef CountObj;
   std::vector<engine::ObjectRef> StarPreviewOBJ = std::vector<engine::ObjectRef>(3);
-  engine::ObjectRef PauseBtnOBJ;
+  std::vector<engine::ObjectRef> PauseBtnOBJ = std::vector<engine::ObjectRef>(2);
   engine::ObjectRef TimerOBJ;
   engine::ObjectRef HourhandOBJ;
   engine::ObjectRef CollectCoinsOBJ;
@@ -260,6 +260,7 @@ class GameManager : public engine::Behaviour<GameManager> {
   bool StageRoutineRunning() const;
   void HideStagePanels();
   engine::ObjectRef StageErrorOBJ;  // the short message shown when a stage cannot be loaded
+  engine::ObjectRef InGamePauseBtn;  // the top bar's pause button
 
   // Stage list: level pages, the list's scroll to the last stage, arrows and marker (stages/stage_list.cpp).
   static void DescribeStageList(engine::TypeBuilder<GameManager>& t);
@@ -346,6 +347,7 @@ class GameManager : public engine::Behaviour<GameManager> {
   engine::Routine SkinBuyBtnAni_GoShop();
   engine::Routine NeedCoinBtnAni();
   engine::Routine ClearMenuAni();
+  engine::Routine PauseBtnAni();
   void HintShopBtnAniStop();
   void CoinShopBtnAni2();
   void CoinShopBtnAni2_Stop();

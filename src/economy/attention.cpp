@@ -92,6 +92,7 @@ const PopInPlan kSkinRandom{&GameManager::SkinRandomBtnOBJ, Row({0, 1}, 0.2f), {
 const PopInPlan kSkinBuy{&GameManager::SkinBuyBtnOBJ, Row({0, 2}, 0.2f), {1}};
 const PopInPlan kSkinBuyGoShop{&GameManager::SkinBuyBtnOBJ, Row({1, 2}, 0.2f), {0}};
 const PopInPlan kNeedCoin{&GameManager::NeedCoinBtnOBJ, Row({0, 1}, 0.2f), {}};
+const PopInPlan kPause{&GameManager::PauseBtnOBJ, Row({0, 1}, 0.2f), {}};
 const PopInPlan kClearMenu{&GameManager::ClearMenuOBJ, Row({1, 2, 4}, 2), {}, 1};
 
 }  // namespace
@@ -107,6 +108,7 @@ void GameManager::DescribeAttention(engine::TypeBuilder<GameManager>& t) {
       .Routine("SkinBuyBtnAni_GoShop", &GameManager::SkinBuyBtnAni_GoShop)
       .Routine("NeedCoinBtnAni", &GameManager::NeedCoinBtnAni)
       .Routine("ClearMenuAni", &GameManager::ClearMenuAni)
+      .Routine("PauseBtnAni", &GameManager::PauseBtnAni)
       .Op("HintShopBtnAniStop", &GameManager::HintShopBtnAniStop)
       .Op("CoinShopBtnAni2", &GameManager::CoinShopBtnAni2)
       .Op("CoinShopBtnAni2_Stop", &GameManager::CoinShopBtnAni2_Stop)
@@ -123,6 +125,7 @@ engine::Routine GameManager::ListBtnAni() { return PopIn(*this, kList); }
 engine::Routine GameManager::HintUseBtnAni() { return PopIn(*this, kHintUse); }
 engine::Routine GameManager::SkinBuyBtnAni() { return PopIn(*this, kSkinBuy); }
 engine::Routine GameManager::ClearMenuAni() { return PopIn(*this, kClearMenu); }
+engine::Routine GameManager::PauseBtnAni() { return PopIn(*this, kPause); }
 
 engine::Routine GameManager::HintShopBtnAni() {
   engine::SetText(HintNumShop_Txt, std::to_string(HintItemNum));

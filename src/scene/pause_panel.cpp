@@ -1,5 +1,6 @@
 // The in-stage pause panel: its title, and home, replay and resume buttons.
 #include "localization/localizing_manager.h"
+#include "scene/economy_ui.h"
 #include "scene/optional_bind.h"
 #include "scene/screens.h"
 #include "scene/ui_kit.h"
@@ -31,9 +32,15 @@ void BuildPausePanel(GameObject& canvas, board::GameManager& hub) {
       {"ReplayBtn", 0, IconId::kRetry, ButtonStyle::kSecondary, "RePlayButton"},
       {"ResumeBtn", 160, IconId::kPlay, ButtonStyle::kPrimary, "ExitOptionMenu"},
   };
-  for (const Control& c : controls) {
+  // Home and replay pop in when the panel opens (elements 0 and 1 of `PauseBtnOBJ`); resume stays.
+  for (size_t i = 0; i < std::size(controls); ++i) {
+    const Control& c = controls[i];
     const auto onClick = BindIfPresent(camera, "GameManager", c.operation);
-    if (onClick) IconButton(panel, c.name, {c.x, -80}, 128, c.icon, c.style, *onClick);
+    if (!onClick) continue;
+    GameObject& slot = i < hub.PauseBtnOBJ.size()
+                           ? PopSlot(panel, c.name + std::string("Slot"), {c.x, -80}, {0.2f, 0.2f, 1}, hub.PauseBtnOBJ[i])
+                           : Node(panel, c.name + std::string("Slot"), {c.x, -80});
+    IconButton(slot, c.name, {}, 128, c.icon, c.style, *onClick);
   }
   hub.OptionUi = ObjectRef(&pause);
 }

@@ -31,9 +31,9 @@ void BuildTopBar(GameObject& game, board::GameManager& hub) {
   GameObject& bar = Panel(game, "InGameUpUi", {0, kTopBarY}, {688, 128});
   hub.InGameUpUi = ObjectRef(&bar);
 
-  GameObject& pause = IconButton(bar, "PauseBtnOBJ", {-282, 0}, 88, IconId::kPause, ButtonStyle::kSecondary,
+  GameObject& pause = IconButton(bar, "InGamePauseBtn", {-282, 0}, 88, IconId::kPause, ButtonStyle::kSecondary,
                                  Bind(hub.gameObject(), "GameManager", "GoOptionMenu"));
-  hub.PauseBtnOBJ = ObjectRef(&pause);
+  hub.InGamePauseBtn = ObjectRef(&pause);
 
   GameObject& timer = Icon(bar, "TimerOBJ", {-172, 0}, IconId::kClockFace, 96);
   timer.SetActive(false);

@@ -26,6 +26,7 @@ void GameManager::DescribeStageFlow(engine::TypeBuilder<GameManager>& t) {
       .Op("Reset", &GameManager::Reset)
       .Op("HideStageMessage", &GameManager::HideStageMessage)
       .Field("StageErrorOBJ", &GameManager::StageErrorOBJ)
+      .Field("InGamePauseBtn", &GameManager::InGamePauseBtn)
       .Routine("PlayButton2", &GameManager::PlayButton2)
       .Routine("GoHome2", &GameManager::GoHome2);
 }
