@@ -40,7 +40,10 @@ void Restart(const engine::ObjectRef& effect) {
 
 }  // namespace
 
-bool GameManager::StageRoutineRunning() const { return IsRunning("PlayButton2") || IsRunning("GoHome2"); }
+// The way home counts until the menu is back; its last second only waits to hide the veil.
+bool GameManager::StageRoutineRunning() const {
+  return IsRunning("PlayButton2") || (IsRunning("GoHome2") && GS != GameState::Main);
+}
 
 bool GameManager::StartStage() {
   // A second press while a stage starts or is left is ignored.
@@ -54,6 +57,8 @@ bool GameManager::StartStage() {
     Invoke("HideStageMessage", 2.5);
     return false;
   }
+  // A start from the menu takes over from the way home; hiding the veil is the start's own step.
+  StopCoroutine("GoHome2");
   // Flags of a stage left early do not carry over into this one.
   _UsedContinue = false;
   b_Tutorial = false;

@@ -174,6 +174,17 @@ TEST_F(StageStart, GoingHomeReachesTheMenuHalfASecondLaterWithNoPanelLeftOver) {
       << errors_.str();
 }
 
+TEST_F(StageStart, AStageCanBeStartedAsSoonAsTheMenuIsBack) {
+  WriteLevel(9, Template(1, 2, 3));
+  Boot();
+  EXPECT_TRUE(Run(std::string(kToMenu) +
+                  "set GM.CurrentStageID 9\ncall GM.PlayButton\nwait 2.1\ncall GM.GoHome\nwait 0.3\n"
+                  "set GM.CurrentStageID 9\ncall GM.PlayButton\nwait 0.3\nexpect GM.GS == Main\n"
+                  "set GM.CurrentStageID 9\ncall GM.PlayButton\nwait 2.1\nexpect GM.GS == Play\n"
+                  "expect shown GM.SeneEffect2 == false\nwait 1.0\nexpect shown GM.GameUi == true\n"))
+      << errors_.str();
+}
+
 TEST_F(StageStart, TheWatchMarksOnlyAnAccountBeyondTheLimitsWithoutAClear) {
   struct Case {
     int coins, hints, cleared, mark;
