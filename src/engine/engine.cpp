@@ -2,6 +2,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/log.h"
 #include "engine/render_list.h"
@@ -116,7 +117,51 @@ void Engine::DeliverInput() {
   for (const auto& e : events) DeliverPointer(e);
 }
 
+ScrollView* Engine::ScrollViewAt(Vec2 screen) const {
+  ScrollView* found = nullptr;
+  const Affine2 canvasToScreen = Affine2::Translate(360, 640) * Affine2::Scale(1, -1);
+  scene_->ForEachLive([&](Component& c) {
+    auto* view = dynamic_cast<ScrollView*>(&c);
+    if (!view) return;
+    const Vec2 local = (canvasToScreen * view->gameObject().WorldMatrix()).Inverse().Apply(screen);
+    if (std::abs(local.x) <= view->viewport.x / 2 && std::abs(local.y) <= view->viewport.y / 2) found = view;
+  });
+  return found;
+}
+
+// Drags and wheel turns move a scroll view; a drag beyond a few pixels is no longer a click.
+bool Engine::DeliverScroll(const PointerEvent& event) {
+  constexpr float kDragSlop = 12, kWheelStep = 90;
+  switch (event.kind) {
+    case PointerEvent::Kind::Down:
+      dragView_ = nullptr;
+      if (ScrollView* view = ScrollViewAt(event.position)) dragView_ = ObjectRef(&view->gameObject());
+      dragStart_ = dragLast_ = event.position;
+      dragged_ = false;
+      return false;
+    case PointerEvent::Kind::Move:
+      if (auto* o = dragView_.get()) {
+        o->GetComponent<ScrollView>()->ScrollBy(dragLast_.y - event.position.y);
+        dragLast_ = event.position;
+        if (!dragged_ && (event.position - dragStart_).Length() > kDragSlop) {
+          dragged_ = true;
+          if (auto* held = heldButton_.get()) held->GetComponent<Button>()->held = false;
+          heldButton_ = nullptr;
+        }
+      }
+      return true;
+    case PointerEvent::Kind::Wheel:
+      if (ScrollView* view = ScrollViewAt(event.position)) view->ScrollBy(-event.wheel * kWheelStep);
+      return true;
+    case PointerEvent::Kind::Up:
+      dragView_ = nullptr;
+      return std::exchange(dragged_, false);
+  }
+  return false;
+}
+
 void Engine::DeliverPointer(const PointerEvent& event) {
+  if (DeliverScroll(event)) return;
   const DrawList list = BuildDrawList(*scene_);
   // The top-most screen item under the pointer takes it; a button on it or above it is pressed.
   for (auto it = list.items.rbegin(); it != list.items.rend(); ++it) {

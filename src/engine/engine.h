@@ -41,11 +41,14 @@ struct EngineServices {
   uint64_t seed = 0;
 };
 
-// A tap or click on the reference canvas (720 x 1280, origin top-left, y down).
+// A tap, drag or wheel turn on the reference canvas (720 x 1280, origin top-left, y down).
 struct PointerEvent {
-  enum class Kind { Down, Up } kind;
+  enum class Kind { Down, Move, Up, Wheel } kind;
   Vec2 position;
+  float wheel = 0;  // Wheel: notches, positive away from the player (scrolls up)
 };
+
+class ScrollView;
 
 class Engine {
  public:
@@ -115,6 +118,8 @@ class Engine {
   void RunStarts();
   void DeliverInput();
   void DeliverPointer(const PointerEvent& event);
+  bool DeliverScroll(const PointerEvent& event);
+  ScrollView* ScrollViewAt(Vec2 screen) const;
   void RunUpdates();
 
   EngineServices services_;
@@ -136,6 +141,9 @@ class Engine {
   bool backPending_ = false, backDown_ = false;
   std::vector<PointerEvent> pointerQueue_;
   ObjectRef heldButton_;
+  ObjectRef dragView_;  // the scroll view a press started on
+  Vec2 dragStart_, dragLast_;
+  bool dragged_ = false;
   std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
 };

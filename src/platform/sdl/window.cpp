@@ -94,6 +94,7 @@ class WindowLoop {
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void HandleKey(const SDL_KeyboardEvent& event);
   bool Press(engine::PointerEvent::Kind kind, engine::Vec2 output);
+  void Drag(engine::Vec2 output);
   engine::Vec2 WindowToOutput(float x, float y) const;
   engine::Vec2 FingerToOutput(const SDL_TouchFingerEvent& finger) const;
   engine::Vec2 OutputSize() const;
@@ -160,6 +161,22 @@ bool WindowLoop::Handle(const SDL_Event& event) {
       Press(event.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up,
             WindowToOutput(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
       break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID && pointerHeld_ && !finger_)
+        Drag(WindowToOutput(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+      break;
+    case SDL_FINGERMOTION:
+      if (finger_ == event.tfinger.fingerId) Drag(FingerToOutput(event.tfinger));
+      break;
+    case SDL_MOUSEWHEEL: {
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      const Letterbox box = drawer_.CurrentLetterbox();
+      const engine::Vec2 output = WindowToOutput(static_cast<float>(x), static_cast<float>(y));
+      if (box.Contains(output))
+        engine_.Pointer({Kind::Wheel, box.ToReference(output), event.wheel.preciseY});
+      break;
+    }
     case SDL_FINGERDOWN:
       if (!finger_ && Press(Kind::Down, FingerToOutput(event.tfinger))) finger_ = event.tfinger.fingerId;
       break;
@@ -227,6 +244,11 @@ bool WindowLoop::Press(engine::PointerEvent::Kind kind, engine::Vec2 output) {
   }
   engine_.Pointer({kind, box.ToReference(output)});
   return true;
+}
+
+// Hands the moves of a held press to the engine, so that scroll views follow the drag.
+void WindowLoop::Drag(engine::Vec2 output) {
+  engine_.Pointer({engine::PointerEvent::Kind::Move, drawer_.CurrentLetterbox().ToReference(output)});
 }
 
 engine::Vec2 WindowLoop::OutputSize() const {
