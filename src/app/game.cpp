@@ -18,7 +18,8 @@ namespace app {
 
 using persistence::Sealed;
 
-Game::Game(GameOptions options, engine::AudioOutput& audio, engine::UrlOpener& urls, engine::FrameRenderer* renderer)
+Game::Game(GameOptions options, engine::AudioOutput& audio, engine::UrlOpener& urls,
+           engine::FrameRenderer* renderer)
     : options_(std::move(options)),
       audio_(audio),
       urls_(urls),
@@ -66,7 +67,9 @@ void Game::Restart(bool killed) {
 }
 
 void Game::SetSealedInt(const std::string& key, int value) { Sealed(*engine_).SetInt(key, value); }
-void Game::SetSealedString(const std::string& key, const std::string& value) { Sealed(*engine_).SetString(key, value); }
+void Game::SetSealedString(const std::string& key, const std::string& value) {
+  Sealed(*engine_).SetString(key, value);
+}
 int Game::SealedInt(const std::string& key) { return Sealed(*engine_).GetInt(key, 0); }
 std::string Game::SealedString(const std::string& key) { return Sealed(*engine_).GetString(key, ""); }
 
@@ -100,7 +103,8 @@ engine::GameObject* Game::CurrentTile(int number) {
 engine::GameObject* Game::NamedObject(const std::string& kind, int number) {
   engine::Scene& scene = engine_->scene();
   if (kind == "stagebtn")
-    return FindByComponent<stages::StageSelect>(scene, [&](const auto& b) { return b.CurrentStage == number; });
+    return FindByComponent<stages::StageSelect>(scene,
+                                                [&](const auto& b) { return b.CurrentStage == number; });
   if (kind == "pagebtn")
     return FindByComponent<stages::LevelList>(scene, [&](const auto& b) { return b.ListNum == number; });
   if (kind == "tile") return CurrentTile(number);
@@ -111,7 +115,8 @@ std::optional<engine::Value> Game::Query(const std::string& what, const std::str
   if (auto* platform = engine_->FindExtension<services::LocalPlatform>())
     if (auto answer = platform->Query(what, argument)) return answer;
   auto* hub = engine_->scene().FindObjectOfType<board::GameManager>();
-  if (what == "sound") return engine::Value(static_cast<double>(hub && hub->AS ? hub->AS->lastClipIndex : -1));
+  if (what == "sound")
+    return engine::Value(static_cast<double>(hub && hub->AS ? hub->AS->lastClipIndex : -1));
   return std::nullopt;
 }
 
@@ -128,7 +133,8 @@ std::optional<engine::Image> Game::Screenshot(int width, int height) {
 }
 
 std::filesystem::path DefaultDataDirectory() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "vesprin7";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "vesprin7";
   const char* home = std::getenv("HOME");
   return std::filesystem::path(home && *home ? home : ".") / ".local/share/vesprin7";
 }

@@ -28,7 +28,8 @@ struct GameOptions {
 
 class Game : public automation::GameHost {
  public:
-  Game(GameOptions options, engine::AudioOutput& audio, engine::UrlOpener& urls, engine::FrameRenderer* renderer);
+  Game(GameOptions options, engine::AudioOutput& audio, engine::UrlOpener& urls,
+       engine::FrameRenderer* renderer);
   ~Game() override;
 
   engine::Engine& engine() override { return *engine_; }

@@ -51,14 +51,22 @@ std::optional<int> Parse(int argc, char** argv, CommandLine& cl) {
     std::optional<std::string> v;
     if (arg == "--help") return std::cout << kUsage, 0;
     if (arg == "--version") return std::cout << "vesprin7 " << V7_VERSION << "\n", 0;
-    if (arg == "--headless") cl.headless = true;
-    else if (arg == "--screenshot") continue;  // scripts always render their screenshots offscreen
-    else if ((arg == "--data") && (v = value())) cl.data = *v;
-    else if (arg == "--levels" && (v = value())) levels.push_back(*v);
-    else if (arg == "--lang" && (v = value())) cl.game.language = *v;
-    else if (arg == "--script" && (v = value())) cl.script = *v;
-    else if (arg == "--screenshot-dir" && (v = value())) cl.screenshots = *v;
-    else if (arg == "--seed" && (v = value())) cl.game.seed = std::stoull(*v);
+    if (arg == "--headless")
+      cl.headless = true;
+    else if (arg == "--screenshot")
+      continue;  // scripts always render their screenshots offscreen
+    else if ((arg == "--data") && (v = value()))
+      cl.data = *v;
+    else if (arg == "--levels" && (v = value()))
+      levels.push_back(*v);
+    else if (arg == "--lang" && (v = value()))
+      cl.game.language = *v;
+    else if (arg == "--script" && (v = value()))
+      cl.script = *v;
+    else if (arg == "--screenshot-dir" && (v = value()))
+      cl.screenshots = *v;
+    else if (arg == "--seed" && (v = value()))
+      cl.game.seed = std::stoull(*v);
     else if (arg == "--clock" && (v = value())) {
       cl.game.clockStart = engine::DateTime::ParseIso(*v);
       if (!cl.game.clockStart) return std::cerr << "vesprin7: --clock needs \"YYYY-MM-DD HH:MM:SS\"\n", 2;

@@ -76,7 +76,8 @@ engine::Component* Expressions::Component(const std::string& name, std::string& 
   return c;
 }
 
-std::optional<engine::Value> Expressions::Resolve(const std::string& text, std::string& error, FieldPlace* place) {
+std::optional<engine::Value> Expressions::Resolve(const std::string& text, std::string& error,
+                                                  FieldPlace* place) {
   const std::string expr = Trim(text);
   // Head: a named object ("tile 3") or a component name.
   engine::GameObject* object = nullptr;
@@ -133,7 +134,8 @@ std::optional<engine::Value> Expressions::Resolve(const std::string& text, std::
     if (place && i + 1 == steps.size()) *place = {component, field, step.index};
     auto got = field->Get(*component, step.index);
     if (!got) {
-      error = step.field + (step.index ? "[" + std::to_string(*step.index) + "] is out of range" : " is a list");
+      error =
+          step.field + (step.index ? "[" + std::to_string(*step.index) + "] is out of range" : " is a list");
       return std::nullopt;
     }
     value = *got;
@@ -182,14 +184,16 @@ std::optional<engine::Value> Expressions::Evaluate(const std::string& text, std:
     return fn(*o);
   };
   if (word == "shown") return objectValue([](engine::GameObject& o) { return engine::Value(o.IsLive()); });
-  if (word == "active") return objectValue([](engine::GameObject& o) { return engine::Value(o.activeSelf()); });
+  if (word == "active")
+    return objectValue([](engine::GameObject& o) { return engine::Value(o.activeSelf()); });
   if (word == "text")
     return objectValue([](engine::GameObject& o) {
       auto* t = o.GetComponent<engine::UiText>();
       return engine::Value(t ? t->text : std::string());
     });
   if (word == "scale")
-    return objectValue([](engine::GameObject& o) { return engine::Value(static_cast<double>(o.localScale().x)); });
+    return objectValue(
+        [](engine::GameObject& o) { return engine::Value(static_cast<double>(o.localScale().x)); });
   if (word == "pos")
     return objectValue([](engine::GameObject& o) {
       std::ostringstream s;
@@ -216,8 +220,8 @@ std::optional<engine::Value> Expressions::Evaluate(const std::string& text, std:
   if (word == "prefs") return engine::Value(host_.SealedString(rest));
   if (word == "raw") return engine::Value(host_.engine().preferences().RawText(rest).value_or(""));
   if (word == "has") return engine::Value(host_.engine().preferences().HasKey(rest));
-  if (word == "sound" || word == "event" || word == "eventparam" || word == "achievement" || word == "score" ||
-      word == "slot") {
+  if (word == "sound" || word == "event" || word == "eventparam" || word == "achievement" ||
+      word == "score" || word == "slot") {
     auto v = host_.Query(word, rest);
     if (!v) error = "cannot tell " + expr;
     return v;

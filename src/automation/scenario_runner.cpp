@@ -61,7 +61,8 @@ std::optional<double> Number(const std::string& s) {
 
 bool Compare(const engine::Value& actual, const std::string& op, const std::string& expectedText) {
   const std::string actualText = engine::ToText(actual);
-  const auto a = std::holds_alternative<double>(actual) ? std::optional(std::get<double>(actual)) : Number(actualText);
+  const auto a =
+      std::holds_alternative<double>(actual) ? std::optional(std::get<double>(actual)) : Number(actualText);
   const auto b = Number(expectedText);
   if (a && b) {
     const double d = *a - *b;
@@ -105,7 +106,8 @@ bool SplitComparison(const std::string& rest, std::string& expr, std::string& op
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(GameHost& host, ScenarioOptions options, std::ostream& out, std::ostream& errors)
+ScenarioRunner::ScenarioRunner(GameHost& host, ScenarioOptions options, std::ostream& out,
+                               std::ostream& errors)
     : host_(host), options_(std::move(options)), out_(out), errors_(errors) {}
 
 bool ScenarioRunner::RunFile(const std::filesystem::path& script) {
@@ -208,7 +210,8 @@ bool ScenarioRunner::RunLine(const std::string& line, std::string& failure) {
       if (!o && value != "null") return false;
       v = engine::ObjectRef(o);
     }
-    if (!place->field->Set(*place->component, place->index, v)) return failure = "cannot set " + expr + " to " + value, false;
+    if (!place->field->Set(*place->component, place->index, v))
+      return failure = "cannot set " + expr + " to " + value, false;
     return true;
   }
   if (command == "setpref" || command == "setprefs" || command == "setraw" || command == "setraws") {
@@ -216,10 +219,14 @@ bool ScenarioRunner::RunLine(const std::string& line, std::string& failure) {
     value = Unquote(value);
     const bool integerCommand = command == "setpref" || command == "setraw";
     if (integerCommand && !Number(value)) return failure = command + " needs an integer", false;
-    if (command == "setpref") host_.SetSealedInt(key, static_cast<int>(*Number(value)));
-    else if (command == "setprefs") host_.SetSealedString(key, value);
-    else if (command == "setraw") engine.preferences().SetInt(key, static_cast<int>(*Number(value)));
-    else engine.preferences().SetString(key, value);
+    if (command == "setpref")
+      host_.SetSealedInt(key, static_cast<int>(*Number(value)));
+    else if (command == "setprefs")
+      host_.SetSealedString(key, value);
+    else if (command == "setraw")
+      engine.preferences().SetInt(key, static_cast<int>(*Number(value)));
+    else
+      engine.preferences().SetString(key, value);
     return true;
   }
   if (command == "kill") {

@@ -10,14 +10,17 @@
 
 namespace board {
 
-void BurstEffect::Describe(engine::TypeBuilder<BurstEffect>& t) { t.Field("lifetime", &BurstEffect::lifetime); }
+void BurstEffect::Describe(engine::TypeBuilder<BurstEffect>& t) {
+  t.Field("lifetime", &BurstEffect::lifetime);
+}
 
 void BurstEffect::Start() {
   // Children other than the first (the glow) are particles, each leaving along its own angle.
   const auto& children = gameObject().children();
   for (size_t i = 1; i < children.size(); ++i) {
-    const float angle = engine::kPi * 2 * static_cast<float>(i - 1) / static_cast<float>(children.size() - 1) +
-                        engine().random().Range(-0.25f, 0.25f);
+    const float angle =
+        engine::kPi * 2 * static_cast<float>(i - 1) / static_cast<float>(children.size() - 1) +
+        engine().random().Range(-0.25f, 0.25f);
     directions_.push_back({std::cos(angle), std::sin(angle)});
   }
   engine().scene().Destroy(gameObject(), lifetime);

@@ -9,7 +9,8 @@ namespace board {
 
 bool CallIfPresent(engine::Component* component, std::string_view operation) {
   if (component && component->Call(operation)) return true;
-  engine::log::Info("no operation " + std::string(operation) + (component ? " on " + component->Type().name : ""));
+  engine::log::Info("no operation " + std::string(operation) +
+                    (component ? " on " + component->Type().name : ""));
   return false;
 }
 

@@ -121,7 +121,8 @@ class GameManager : public engine::Behaviour<GameManager> {
   engine::ObjectRef LevelScrollRect;
   engine::ObjectRef StageSelectEff;
   engine::ObjectRef StageSelectButton;
-  std::vector<engine::ObjectRef> LevelListBtnOBJ = std::vector<engine::ObjectRef>(5);  // the level page buttons
+  std::vector<engine::ObjectRef> LevelListBtnOBJ =
+      std::vector<engine::ObjectRef>(5);  // the level page buttons
 
   // Stage top bar and board
   engine::ObjectRef GameUi;
@@ -259,7 +260,7 @@ class GameManager : public engine::Behaviour<GameManager> {
   bool StartStage();
   bool StageRoutineRunning() const;
   void HideStagePanels();
-  engine::ObjectRef StageErrorOBJ;  // the short message shown when a stage cannot be loaded
+  engine::ObjectRef StageErrorOBJ;   // the short message shown when a stage cannot be loaded
   engine::ObjectRef InGamePauseBtn;  // the top bar's pause button
 
   // Stage list: level pages, the list's scroll to the last stage, arrows and marker (stages/stage_list.cpp).

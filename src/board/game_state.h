@@ -35,7 +35,8 @@ enum class GameState {
 template <>
 struct engine::EnumNames<board::GameState> {
   static constexpr std::array<std::string_view, 19> names = {
-      "Title",      "Play",       "Main",          "CoinsShop",      "HintShop",      "PauseMenu", "Turn",
-      "Pause",      "End",        "Gameover",      "GameClear",      "CloudMenu",     "Statistics", "SkinUlockMenu",
-      "RandomSkinMenu", "NeedCoinsMenu", "ReviewMenu", "CloudFailed", "BackLock"};
+      "Title",         "Play",       "Main",        "CoinsShop",     "HintShop",
+      "PauseMenu",     "Turn",       "Pause",       "End",           "Gameover",
+      "GameClear",     "CloudMenu",  "Statistics",  "SkinUlockMenu", "RandomSkinMenu",
+      "NeedCoinsMenu", "ReviewMenu", "CloudFailed", "BackLock"};
 };

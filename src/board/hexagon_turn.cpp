@@ -192,7 +192,9 @@ engine::Routine HexagonTurn::HideMode() {
 }
 
 void HexagonTurn::Pop(float from) {
-  engine().tweens().Scale(gameObject(), {kTileScale, kTileScale, kTileScale}, 0.3f)
+  engine()
+      .tweens()
+      .Scale(gameObject(), {kTileScale, kTileScale, kTileScale}, 0.3f)
       .From({from, from, from})
       .SetEase(engine::Ease::OutElastic);
 }
@@ -210,7 +212,12 @@ void HexagonTurn::ShowLitFront() {
 }
 
 void HexagonTurn::StartSpin() {
-  engine().tweens().Rotate(*LightIMG, {0, 0, 360}, 1.0f).SetRelative().SetEase(engine::Ease::Linear).SetLoops(-1);
+  engine()
+      .tweens()
+      .Rotate(*LightIMG, {0, 0, 360}, 1.0f)
+      .SetRelative()
+      .SetEase(engine::Ease::Linear)
+      .SetLoops(-1);
 }
 
 }  // namespace board

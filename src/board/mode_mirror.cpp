@@ -45,7 +45,8 @@ void AddImage(engine::GameObject& o, engine::SpriteRef sprite, engine::Vec2 size
 
 }  // namespace
 
-void BuildMirrorOverlay(engine::GameObject& root, Mode_Mirror& mirror, const std::vector<MirrorTarget>& tiles) {
+void BuildMirrorOverlay(engine::GameObject& root, Mode_Mirror& mirror,
+                        const std::vector<MirrorTarget>& tiles) {
   engine::GameObject& canvas = Child(root, "MirrorCanvas", {});
   canvas.AddComponent<engine::Canvas>().sortingOrder = 5;
   mirror.canvas = engine::ObjectRef(&canvas);
@@ -62,12 +63,14 @@ void BuildMirrorOverlay(engine::GameObject& root, Mode_Mirror& mirror, const std
   title.color = art::palette::kTextAccent;
   title.size = {kCard, 30};
   float extent = 1;
-  for (const auto& t : tiles) extent = std::max({extent, std::abs(t.position.x) + 1, std::abs(t.position.y) + 1});
+  for (const auto& t : tiles)
+    extent = std::max({extent, std::abs(t.position.x) + 1, std::abs(t.position.y) + 1});
   const float unit = (kCard - 30) / (2 * extent);  // canvas units per template unit
   const art::SkinArt faces = art::SkinFaces(0);
   const float tileSize = unit * art::kTileSpriteUnits;
   for (size_t i = 0; i < tiles.size(); ++i) {
-    engine::GameObject& mini = Child(card, "Target" + std::to_string(i), tiles[i].position * unit + engine::Vec2{0, -12});
+    engine::GameObject& mini =
+        Child(card, "Target" + std::to_string(i), tiles[i].position * unit + engine::Vec2{0, -12});
     AddImage(mini, faces.unlit, {tileSize, tileSize});
     if (tiles[i].target == 1) {
       engine::GameObject& light = Child(mini, "Lit", {});

@@ -29,6 +29,7 @@ struct MirrorTarget {
 };
 
 // Authors the canvas, thumbnail and opening banner of a mirror stage under its template root.
-void BuildMirrorOverlay(engine::GameObject& root, Mode_Mirror& mirror, const std::vector<MirrorTarget>& tiles);
+void BuildMirrorOverlay(engine::GameObject& root, Mode_Mirror& mirror,
+                        const std::vector<MirrorTarget>& tiles);
 
 }  // namespace board

@@ -68,7 +68,11 @@ void HexagonTurn::NormalTap() {
   GM->GS = GameState::Turn;
   GM->TurnCount += 1;
   if (auto* count = GM->CountObj.get())
-    engine().tweens().Scale(*count, count->localScale(), 0.3f).From({1.5f, 1.5f, 1.5f}).SetEase(engine::Ease::OutElastic);
+    engine()
+        .tweens()
+        .Scale(*count, count->localScale(), 0.3f)
+        .From({1.5f, 1.5f, 1.5f})
+        .SetEase(engine::Ease::OutElastic);
   StarPreviewCtrl();
   GM->SoundPlay(4);
   GM->PlayCount -= 1;
@@ -89,10 +93,14 @@ void HexagonTurn::NormalTap() {
 void HexagonTurn::StarPreviewCtrl() {
   const int t = GM->TurnCount;
   int shown;
-  if (t <= GM->Star3Count) shown = 3;
-  else if (t <= GM->Star2Count) shown = 2;
-  else if (t <= GM->ClearCount) shown = 1;
-  else return;
+  if (t <= GM->Star3Count)
+    shown = 3;
+  else if (t <= GM->Star2Count)
+    shown = 2;
+  else if (t <= GM->ClearCount)
+    shown = 1;
+  else
+    return;
   for (int i = 0; i < 3; ++i) engine::SetShown(GM->StarPreviewOBJ[i], i < shown);
 }
 
@@ -103,8 +111,10 @@ bool HexagonTurn::Solved() const {
 
 void HexagonTurn::ClearTextON() {
   // A solved board with a lock standing and no taps left cannot go on: it is lost too.
-  if (Solved() && GM->FreezeHexaNum == 0) DeclareClear();
-  else if (GM->PlayCount <= 0) DeclareGameOver();
+  if (Solved() && GM->FreezeHexaNum == 0)
+    DeclareClear();
+  else if (GM->PlayCount <= 0)
+    DeclareGameOver();
 }
 
 void HexagonTurn::DeclareClear() {

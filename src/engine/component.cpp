@@ -17,7 +17,9 @@ Engine& Component::engine() const { return owner_->scene()->engine(); }
 void Component::Invoke(std::string_view operation, double seconds) {
   engine().scheduler().Invoke(*this, operation, seconds);
 }
-void Component::CancelInvoke(std::string_view operation) { engine().scheduler().CancelInvoke(*this, operation); }
+void Component::CancelInvoke(std::string_view operation) {
+  engine().scheduler().CancelInvoke(*this, operation);
+}
 void Component::CancelInvoke() { engine().scheduler().CancelInvoke(*this, ""); }
 bool Component::IsInvoking(std::string_view operation) const {
   return engine().scheduler().IsInvoking(*this, operation);
@@ -37,7 +39,9 @@ void Component::StartCoroutine(std::string_view routine) {
 
 void Component::StopCoroutine(std::string_view routine) { engine().scheduler().Stop(*this, routine); }
 void Component::StopAllCoroutines() { engine().scheduler().Stop(*this, ""); }
-bool Component::IsRunning(std::string_view routine) const { return engine().scheduler().IsRunning(*this, routine); }
+bool Component::IsRunning(std::string_view routine) const {
+  return engine().scheduler().IsRunning(*this, routine);
+}
 
 bool Component::Call(std::string_view operation) {
   const auto& ops = Type().operations;

@@ -56,8 +56,8 @@ bool ReadNumber(std::string_view text, size_t& pos, int digits, int& out) {
 }  // namespace
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, double second)
-    : seconds_(static_cast<double>(DaysFromCivil(year, month, day)) * 86400.0 + hour * 3600.0 + minute * 60.0 +
-               second) {}
+    : seconds_(static_cast<double>(DaysFromCivil(year, month, day)) * 86400.0 + hour * 3600.0 +
+               minute * 60.0 + second) {}
 
 DateTime DateTime::FromSeconds(double s) {
   DateTime t;
@@ -115,13 +115,20 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, std::string_view 
   for (size_t i = 0; i < pattern.size();) {
     std::string_view rest = pattern.substr(i);
     bool ok = true;
-    if (rest.starts_with("yyyy")) ok = ReadNumber(text, pos, 4, year), i += 4;
-    else if (rest.starts_with("MM")) ok = ReadNumber(text, pos, 2, month), i += 2;
-    else if (rest.starts_with("dd")) ok = ReadNumber(text, pos, 2, day), i += 2;
-    else if (rest.starts_with("HH")) ok = ReadNumber(text, pos, 2, hour), i += 2;
-    else if (rest.starts_with("hh")) ok = ReadNumber(text, pos, 2, hour12), i += 2;
-    else if (rest.starts_with("mm")) ok = ReadNumber(text, pos, 2, minute), i += 2;
-    else if (rest.starts_with("ss")) ok = ReadNumber(text, pos, 2, second), i += 2;
+    if (rest.starts_with("yyyy"))
+      ok = ReadNumber(text, pos, 4, year), i += 4;
+    else if (rest.starts_with("MM"))
+      ok = ReadNumber(text, pos, 2, month), i += 2;
+    else if (rest.starts_with("dd"))
+      ok = ReadNumber(text, pos, 2, day), i += 2;
+    else if (rest.starts_with("HH"))
+      ok = ReadNumber(text, pos, 2, hour), i += 2;
+    else if (rest.starts_with("hh"))
+      ok = ReadNumber(text, pos, 2, hour12), i += 2;
+    else if (rest.starts_with("mm"))
+      ok = ReadNumber(text, pos, 2, minute), i += 2;
+    else if (rest.starts_with("ss"))
+      ok = ReadNumber(text, pos, 2, second), i += 2;
     else if (rest.starts_with("tt")) {
       std::string_view word = text.substr(pos, 2);
       ok = word == "AM" || word == "PM";
@@ -135,10 +142,13 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, std::string_view 
   }
   if (pos != text.size()) return std::nullopt;
   if (hour12 >= 0) hour = hour12 % 12 + (pm == 1 ? 12 : 0);
-  if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+  if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59)
+    return std::nullopt;
   return DateTime(year, month, day, hour, minute, second);
 }
 
-std::optional<DateTime> DateTime::ParseIso(std::string_view text) { return Parse(text, "yyyy-MM-dd HH:mm:ss"); }
+std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
+  return Parse(text, "yyyy-MM-dd HH:mm:ss");
+}
 
 }  // namespace engine

@@ -31,18 +31,25 @@ float Evaluate(Ease ease, float t) {
   if (t <= 0) return 0;
   if (t >= 1) return 1;
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::OutQuad: return -t * (t - 2);
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
-    case Ease::OutCubic: return (t - 1) * (t - 1) * (t - 1) + 1;
+    case Ease::Linear:
+      return t;
+    case Ease::OutQuad:
+      return -t * (t - 2);
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+    case Ease::OutCubic:
+      return (t - 1) * (t - 1) * (t - 1) + 1;
     case Ease::OutBack: {
       constexpr float s = 1.70158f;
       const float u = t - 1;
       return u * u * ((s + 1) * u + s) + 1;
     }
-    case Ease::OutElastic: return OutElastic(t);
-    case Ease::OutExpo: return 1 - std::pow(2.0f, -10.0f * t);
-    case Ease::OutBounce: return OutBounce(t);
+    case Ease::OutElastic:
+      return OutElastic(t);
+    case Ease::OutExpo:
+      return 1 - std::pow(2.0f, -10.0f * t);
+    case Ease::OutBounce:
+      return OutBounce(t);
   }
   return t;
 }

@@ -20,7 +20,9 @@ Engine::~Engine() {
   scene_.reset();
 }
 
-void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+  builders_[name] = std::move(builder);
+}
 
 void Engine::LoadScene(const std::string& name) {
   pendingScene_ = name;
@@ -167,7 +169,8 @@ void Engine::DeliverPointer(const PointerEvent& event) {
   for (auto it = list.items.rbegin(); it != list.items.rend(); ++it) {
     if (!it->screen || !it->Contains(event.position)) continue;
     Button* button = nullptr;
-    for (auto* o = const_cast<GameObject*>(it->object); o && !button; o = o->parent()) button = o->GetComponent<Button>();
+    for (auto* o = const_cast<GameObject*>(it->object); o && !button; o = o->parent())
+      button = o->GetComponent<Button>();
     if (!it->hitTarget && !button) continue;
     if (event.kind == PointerEvent::Kind::Down) {
       if (button && button->interactable) {

@@ -15,7 +15,9 @@ ObjectRef::ObjectRef(GameObject* object) {
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 GameObject::~GameObject() = default;
 
-std::shared_ptr<GameObject> GameObject::Create(std::string name) { return std::make_shared<GameObject>(std::move(name)); }
+std::shared_ptr<GameObject> GameObject::Create(std::string name) {
+  return std::make_shared<GameObject>(std::move(name));
+}
 
 void GameObject::SetActive(bool active) {
   if (active_ == active) return;
@@ -28,8 +30,10 @@ void GameObject::RefreshLive(bool parentLive) {
   if (live != live_) {
     live_ = live;
     for (size_t i = 0; i < components_.size(); ++i) {
-      if (live) scene_->NotifyShown(*components_[i]);
-      else scene_->NotifyHidden(*components_[i]);
+      if (live)
+        scene_->NotifyShown(*components_[i]);
+      else
+        scene_->NotifyHidden(*components_[i]);
       // A handler may have changed this object's state again; stop following a stale change.
       if (live_ != live) return;
     }
@@ -93,7 +97,8 @@ GameObject* GameObject::FindChild(std::string_view path) const {
   const size_t slash = path.find('/');
   const std::string_view head = path.substr(0, slash);
   for (auto& c : children_)
-    if (c->name_ == head) return slash == std::string_view::npos ? c.get() : c->FindChild(path.substr(slash + 1));
+    if (c->name_ == head)
+      return slash == std::string_view::npos ? c.get() : c->FindChild(path.substr(slash + 1));
   return nullptr;
 }
 

@@ -52,7 +52,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   GameObject& AddChild(std::shared_ptr<GameObject> child);
   std::shared_ptr<GameObject> RemoveChild(GameObject& child);
   GameObject* FindChild(std::string_view name) const;  // direct child by name, or a path "a/b"
-  GameObject* FindInChildren(std::string_view name);    // this or any descendant by name
+  GameObject* FindInChildren(std::string_view name);   // this or any descendant by name
   bool IsAncestorOf(const GameObject& other) const;
   Scene* scene() const { return scene_; }
 

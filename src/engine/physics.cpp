@@ -97,7 +97,8 @@ void Physics::Step(Scene& scene) {
     for (size_t j = i + 1; j < colliders.size(); ++j) {
       Collider2D *a = colliders[i], *b = colliders[j];
       if (!a->isTrigger && !b->isTrigger) continue;
-      if (!a->gameObject().GetComponent<Rigidbody2D>() && !b->gameObject().GetComponent<Rigidbody2D>()) continue;
+      if (!a->gameObject().GetComponent<Rigidbody2D>() && !b->gameObject().GetComponent<Rigidbody2D>())
+        continue;
       if (!a->Overlaps(*b)) continue;
       now.insert({a, b});
       if (!touching_.count({a, b})) entered.push_back({a, b});

@@ -13,7 +13,8 @@ std::string ToText(const Value& value) {
   struct Visitor {
     std::string operator()(std::monostate) const { return ""; }
     std::string operator()(double d) const {
-      if (std::isfinite(d) && d == std::floor(d) && std::abs(d) < 1e15) return std::to_string(static_cast<long long>(d));
+      if (std::isfinite(d) && d == std::floor(d) && std::abs(d) < 1e15)
+        return std::to_string(static_cast<long long>(d));
       std::ostringstream out;
       out << d;
       return out.str();

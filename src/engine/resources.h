@@ -17,8 +17,8 @@ class GameObject;
 class Resources {
  public:
   // Builds a template from a file's text; on failure returns null and says why in `error`.
-  using TemplateLoader =
-      std::function<std::shared_ptr<GameObject>(const std::string& text, const std::string& fileName, std::string& error)>;
+  using TemplateLoader = std::function<std::shared_ptr<GameObject>(
+      const std::string& text, const std::string& fileName, std::string& error)>;
 
   explicit Resources(std::vector<std::filesystem::path> searchFolders);
 

@@ -26,7 +26,8 @@ GameObject& Scene::Add(std::shared_ptr<GameObject> object, GameObject* parent) {
   return target.AddChild(std::move(object));
 }
 
-GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent, std::optional<Vec3> worldPosition) {
+GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent,
+                               std::optional<Vec3> worldPosition) {
   std::shared_ptr<GameObject> copy = original.CloneTree();
   copy->SetActive(original.activeSelf());
   GameObject& target = parent ? *parent : *root_;

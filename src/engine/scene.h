@@ -42,8 +42,8 @@ class Scene {
 
   GameObject* FindWithTag(std::string_view tag) const;  // live objects only
   std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
-  GameObject* Find(std::string_view name) const;        // live object by name
-  GameObject* FindAny(std::string_view name) const;     // by name, live or not
+  GameObject* Find(std::string_view name) const;     // live object by name
+  GameObject* FindAny(std::string_view name) const;  // by name, live or not
   // The one component of that type name in the scene (nullptr when none or several).
   Component* FindUniqueComponent(std::string_view typeName) const;
   template <class T>

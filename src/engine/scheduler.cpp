@@ -37,7 +37,8 @@ void Scheduler::RunDelayedCalls() {
   std::sort(due.begin(), due.end());
   for (auto [when, order] : due) {
     // Found again each time: a call run earlier in this pass may cancel or add calls.
-    auto it = std::find_if(calls_.begin(), calls_.end(), [&](const DelayedCall& c) { return c.order == order; });
+    auto it =
+        std::find_if(calls_.begin(), calls_.end(), [&](const DelayedCall& c) { return c.order == order; });
     if (it == calls_.end() || it->cancelled) continue;
     it->cancelled = true;
     Component* owner = it->owner;
@@ -93,12 +94,16 @@ void Scheduler::Settle(RunningRoutine& r) {
 bool Scheduler::Due(const RunningRoutine& r, bool fixedPhase) const {
   if (r.cancelled || r.finished) return false;
   switch (r.wait) {
-    case WaitKind::FixedStep: return fixedPhase && clock_.fixedStep > r.frame;
-    case WaitKind::Frame: return !fixedPhase && clock_.frame > r.frame;
-    case WaitKind::Seconds: return !fixedPhase && clock_.frame > r.frame && clock_.time + kEpsilon >= r.due;
+    case WaitKind::FixedStep:
+      return fixedPhase && clock_.fixedStep > r.frame;
+    case WaitKind::Frame:
+      return !fixedPhase && clock_.frame > r.frame;
+    case WaitKind::Seconds:
+      return !fixedPhase && clock_.frame > r.frame && clock_.time + kEpsilon >= r.due;
     case WaitKind::RealSeconds:
       return !fixedPhase && clock_.frame > r.frame && clock_.realTime + kEpsilon >= r.due;
-    default: return !fixedPhase;
+    default:
+      return !fixedPhase;
   }
 }
 

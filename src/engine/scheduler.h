@@ -15,10 +15,10 @@ namespace engine {
 class Component;
 
 struct FrameClock {
-  double time = 0;          // game seconds since start
-  double realTime = 0;      // real seconds since start
-  uint64_t frame = 0;       // frames run
-  uint64_t fixedStep = 0;   // physics steps run
+  double time = 0;         // game seconds since start
+  double realTime = 0;     // real seconds since start
+  uint64_t frame = 0;      // frames run
+  uint64_t fixedStep = 0;  // physics steps run
 };
 
 class Scheduler {
@@ -40,8 +40,8 @@ class Scheduler {
 
   // Frame phases, called by the engine in its frame order.
   void RunDelayedCalls();
-  void ResumeRoutines();      // waits on seconds, real seconds and frames
-  void ResumeFixedStep();     // waits on a physics step
+  void ResumeRoutines();   // waits on seconds, real seconds and frames
+  void ResumeFixedStep();  // waits on a physics step
 
   size_t RoutineCount() const { return routines_.size(); }
   size_t DelayedCallCount() const { return calls_.size(); }

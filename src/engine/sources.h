@@ -14,7 +14,7 @@ class Random {
  public:
   explicit Random(uint64_t seed = std::random_device{}()) : generator_(seed) {}
   void Seed(uint64_t seed) { generator_.seed(seed); }
-  int Range(int lo, int hiExclusive);          // lo when the range is empty
+  int Range(int lo, int hiExclusive);  // lo when the range is empty
   float Range(float lo, float hiInclusive);
   float Value() { return Range(0.0f, 1.0f); }  // 0..1
 

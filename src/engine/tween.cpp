@@ -94,11 +94,15 @@ int Tweens::CountFor(const GameObject& target) const {
 Vec3 Tweens::Read(const TweenState& t) const {
   GameObject* o = t.target.get();
   switch (t.property) {
-    case TweenProperty::Scale: return o->localScale();
-    case TweenProperty::Position: return o->position();
+    case TweenProperty::Scale:
+      return o->localScale();
+    case TweenProperty::Position:
+      return o->position();
     case TweenProperty::LocalPosition:
-    case TweenProperty::ShakePosition: return o->localPosition();
-    case TweenProperty::Rotation: return o->localEuler();
+    case TweenProperty::ShakePosition:
+      return o->localPosition();
+    case TweenProperty::Rotation:
+      return o->localEuler();
   }
   return {};
 }
@@ -109,11 +113,19 @@ void Tweens::Write(TweenState& t, Vec3 value) const {
   for (int a = 0; a < 3; ++a)
     if (t.axes[a]) current[a] = value[a];
   switch (t.property) {
-    case TweenProperty::Scale: o->SetLocalScale(current); break;
-    case TweenProperty::Position: o->SetPosition(current); break;
+    case TweenProperty::Scale:
+      o->SetLocalScale(current);
+      break;
+    case TweenProperty::Position:
+      o->SetPosition(current);
+      break;
     case TweenProperty::LocalPosition:
-    case TweenProperty::ShakePosition: o->SetLocalPosition(current); break;
-    case TweenProperty::Rotation: o->SetLocalEuler(current); break;
+    case TweenProperty::ShakePosition:
+      o->SetLocalPosition(current);
+      break;
+    case TweenProperty::Rotation:
+      o->SetLocalEuler(current);
+      break;
   }
 }
 

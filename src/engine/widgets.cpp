@@ -41,7 +41,8 @@ bool Button::Click() {
 }
 
 void ScrollView::Describe(TypeBuilder<ScrollView>& t) {
-  t.Field("verticalNormalizedPosition", &ScrollView::verticalNormalizedPosition).Field("content", &ScrollView::content);
+  t.Field("verticalNormalizedPosition", &ScrollView::verticalNormalizedPosition)
+      .Field("content", &ScrollView::content);
 }
 
 void ScrollView::RemapRefs(const RefMap& map) { Component::RemapRefs(map); }

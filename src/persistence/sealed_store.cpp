@@ -4,7 +4,8 @@
 namespace persistence {
 
 SealedPrefs Sealed(engine::Engine& engine) {
-  return SealedPrefs(engine.preferences(), [&engine](int lo, int hi) { return engine.random().Range(lo, hi); });
+  return SealedPrefs(engine.preferences(),
+                     [&engine](int lo, int hi) { return engine.random().Range(lo, hi); });
 }
 
 }  // namespace persistence

@@ -8,9 +8,12 @@ namespace scene {
 
 std::string Text(const engine::Scene& scene, const Authored& text) {
   switch (localization::LanguageFor(scene.engine().language())) {
-    case localization::Language::Korean: return text.ko;
-    case localization::Language::Japanese: return text.ja;
-    case localization::Language::English: break;
+    case localization::Language::Korean:
+      return text.ko;
+    case localization::Language::Japanese:
+      return text.ja;
+    case localization::Language::English:
+      break;
   }
   return text.en;
 }

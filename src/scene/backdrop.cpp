@@ -25,14 +25,16 @@ engine::GameObject& AddCameraAndBackdrop(engine::Scene& scene) {
 
 void AddEmblem(engine::GameObject& parent, engine::Vec2 centre, float spacing) {
   // Pointy-top hexagons: the centre and its six neighbours, `spacing` canvas units apart.
-  const engine::Vec2 offsets[] = {{0, 0}, {1, 0}, {-1, 0}, {0.5f, 0.866f}, {-0.5f, 0.866f}, {0.5f, -0.866f}, {-0.5f, -0.866f}};
+  const engine::Vec2 offsets[] = {{0, 0},          {1, 0},          {-1, 0},         {0.5f, 0.866f},
+                                  {-0.5f, 0.866f}, {0.5f, -0.866f}, {-0.5f, -0.866f}};
   const art::SkinArt skin = art::SkinFaces(0);
   const float tileSize = spacing * art::kTileSpriteUnits / 2.0f;
   const float front = art::SkinFrontScale(0);
   engine::GameObject& emblem = Node(parent, "Emblem", centre);
   for (int i = 0; i < 7; ++i) {
     const engine::Vec2 at = offsets[i] * spacing;
-    engine::GameObject& tile = Image(emblem, "EmblemTile" + std::to_string(i), at, skin.unlit, {tileSize, tileSize});
+    engine::GameObject& tile =
+        Image(emblem, "EmblemTile" + std::to_string(i), at, skin.unlit, {tileSize, tileSize});
     engine::GameObject& light = Image(tile, "Light", {}, skin.lit, {tileSize, tileSize});
     light.SetLocalScale({front, front, 1});
     light.SetActive(i % 3 != 2);

@@ -37,9 +37,9 @@ void BuildPausePanel(GameObject& canvas, board::GameManager& hub) {
     const Control& c = controls[i];
     const auto onClick = BindIfPresent(camera, "GameManager", c.operation);
     if (!onClick) continue;
-    GameObject& slot = i < hub.PauseBtnOBJ.size()
-                           ? PopSlot(panel, c.name + std::string("Slot"), {c.x, -80}, {0.2f, 0.2f, 1}, hub.PauseBtnOBJ[i])
-                           : Node(panel, c.name + std::string("Slot"), {c.x, -80});
+    GameObject& slot = i < hub.PauseBtnOBJ.size() ? PopSlot(panel, c.name + std::string("Slot"), {c.x, -80},
+                                                            {0.2f, 0.2f, 1}, hub.PauseBtnOBJ[i])
+                                                  : Node(panel, c.name + std::string("Slot"), {c.x, -80});
     IconButton(slot, c.name, {}, 128, c.icon, c.style, *onClick);
   }
   hub.OptionUi = ObjectRef(&pause);

@@ -21,18 +21,20 @@ constexpr float kTopBarY = 560, kItemBarY = -548;
 
 // A small count badge at the upper right of an item button.
 GameObject& CountBadge(GameObject& button, const std::string& name) {
-  GameObject& badge = Image(button, name + "Badge", {44, 44}, art::RoundButton(46, ButtonStyle::kPrimary, false),
-                            {46 + 2 * art::kUiShadowMargin, 46 + 2 * art::kUiShadowMargin});
-  return Label(badge, name, {0, 2}, "0", font::kTiny, art::palette::kTextOnLight, {60, 40}, engine::TextAlign::Center,
-               true);
+  GameObject& badge =
+      Image(button, name + "Badge", {44, 44}, art::RoundButton(46, ButtonStyle::kPrimary, false),
+            {46 + 2 * art::kUiShadowMargin, 46 + 2 * art::kUiShadowMargin});
+  return Label(badge, name, {0, 2}, "0", font::kTiny, art::palette::kTextOnLight, {60, 40},
+               engine::TextAlign::Center, true);
 }
 
 void BuildTopBar(GameObject& game, board::GameManager& hub) {
   GameObject& bar = Panel(game, "InGameUpUi", {0, kTopBarY}, {688, 128});
   hub.InGameUpUi = ObjectRef(&bar);
 
-  GameObject& pause = IconButton(bar, "InGamePauseBtn", {-282, 0}, 88, IconId::kPause, ButtonStyle::kSecondary,
-                                 Bind(hub.gameObject(), "GameManager", "GoOptionMenu"));
+  GameObject& pause =
+      IconButton(bar, "InGamePauseBtn", {-282, 0}, 88, IconId::kPause, ButtonStyle::kSecondary,
+                 Bind(hub.gameObject(), "GameManager", "GoOptionMenu"));
   hub.InGamePauseBtn = ObjectRef(&pause);
 
   GameObject& timer = Icon(bar, "TimerOBJ", {-172, 0}, IconId::kClockFace, 96);
@@ -50,7 +52,8 @@ void BuildTopBar(GameObject& game, board::GameManager& hub) {
         art::palette::kTextSecondary, {220, 30});
 
   for (int i = 0; i < 3; ++i) {
-    GameObject& star = Icon(bar, "StarPreview" + std::to_string(i + 1), {170.0f + 58 * i, 2}, IconId::kStarFilled, 60);
+    GameObject& star =
+        Icon(bar, "StarPreview" + std::to_string(i + 1), {170.0f + 58 * i, 2}, IconId::kStarFilled, 60);
     hub.StarPreviewOBJ[i] = ObjectRef(&star);
   }
 }
@@ -71,8 +74,8 @@ void BuildItemBar(GameObject& game, board::GameManager& hub) {
        &board::GameManager::HintItemNumTxt},
       {"TurnBtnOBJ", "TurnItemNumTxt", 0, IconId::kTurn, "SelectTurnItem", &board::GameManager::TurnBtnOBJ,
        &board::GameManager::TurnItemNumTxt},
-      {"ReturnBtnOBJ", "ReturnItemNumTxt", 210, IconId::kReturn, "SelectRetrunItem", &board::GameManager::ReturnBtnOBJ,
-       &board::GameManager::ReturnItemNumTxt},
+      {"ReturnBtnOBJ", "ReturnItemNumTxt", 210, IconId::kReturn, "SelectRetrunItem",
+       &board::GameManager::ReturnBtnOBJ, &board::GameManager::ReturnItemNumTxt},
   };
   for (const Item& item : table) {
     GameObject& button = IconButton(items, item.name, {item.x, 0}, 124, item.icon, ButtonStyle::kSecondary,
@@ -82,12 +85,14 @@ void BuildItemBar(GameObject& game, board::GameManager& hub) {
   }
 
   // The armed turn item: a warm glow behind its button.
-  GameObject& armed = Image(items, "TurnOn_Eff", {0, 0}, art::SoftGlow(), {230, 230}, art::palette::kTextAccent);
+  GameObject& armed =
+      Image(items, "TurnOn_Eff", {0, 0}, art::SoftGlow(), {230, 230}, art::palette::kTextAccent);
   armed.SetActive(false);
   hub.TurnOn_Eff = ObjectRef(&armed);
 
   GameObject& notice = Panel(items, "ReturnTextOBJ", {0, 130}, {420, 70}, art::PanelStyle::kInset);
-  Label(notice, "Text", {0, 2}, Text(*game.scene(), {"Nothing to undo", "되돌릴 수가 없습니다", "戻せる手がありません"}),
+  Label(notice, "Text", {0, 2},
+        Text(*game.scene(), {"Nothing to undo", "되돌릴 수가 없습니다", "戻せる手がありません"}),
         font::kSmall, art::palette::kTextPrimary, {400, 60});
   notice.SetActive(false);
   hub.ReturnTextOBJ = ObjectRef(&notice);

@@ -31,8 +31,8 @@ GameObject& Canvas(engine::Scene& scene, const std::string& name, int sortingOrd
   return canvas;
 }
 
-GameObject& Image(GameObject& parent, const std::string& name, Vec2 position, engine::SpriteRef sprite, Vec2 size,
-                  engine::Color color, bool blocksTaps) {
+GameObject& Image(GameObject& parent, const std::string& name, Vec2 position, engine::SpriteRef sprite,
+                  Vec2 size, engine::Color color, bool blocksTaps) {
   GameObject& o = Node(parent, name, position);
   auto& image = o.AddComponent<engine::UiImage>();
   image.sprite = std::move(sprite);
@@ -42,18 +42,19 @@ GameObject& Image(GameObject& parent, const std::string& name, Vec2 position, en
   return o;
 }
 
-GameObject& Panel(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, art::PanelStyle style) {
+GameObject& Panel(GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
+                  art::PanelStyle style) {
   const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
-  return Image(parent, name, position, art::Panel(w, h, style), {size.x + 2 * kMargin, size.y + 2 * kMargin}, {},
-               true);
+  return Image(parent, name, position, art::Panel(w, h, style), {size.x + 2 * kMargin, size.y + 2 * kMargin},
+               {}, true);
 }
 
 GameObject& Scrim(GameObject& parent, const std::string& name) {
   return Image(parent, name, {}, White(), {720, 1280}, art::palette::kScrim, true);
 }
 
-GameObject& Label(GameObject& parent, const std::string& name, Vec2 position, const std::string& text, float fontSize,
-                  engine::Color color, Vec2 box, engine::TextAlign align, bool bold) {
+GameObject& Label(GameObject& parent, const std::string& name, Vec2 position, const std::string& text,
+                  float fontSize, engine::Color color, Vec2 box, engine::TextAlign align, bool bold) {
   GameObject& o = Node(parent, name, position);
   auto& label = o.AddComponent<engine::UiText>();
   label.text = text;
@@ -88,18 +89,20 @@ engine::Color LabelColor(art::ButtonStyle style) {
 
 }  // namespace
 
-GameObject& TextButton(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, art::ButtonStyle style,
-                       const std::string& label, engine::Binding onClick, float fontSize) {
+GameObject& TextButton(GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
+                       art::ButtonStyle style, const std::string& label, engine::Binding onClick,
+                       float fontSize) {
   const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
   GameObject& o = Image(parent, name, position, art::Button(w, h, style, false),
                         {size.x + 2 * kMargin, size.y + 2 * kMargin}, {}, true);
   Clickable(o, art::Button(w, h, style, true), std::move(onClick));
-  Label(o, "Text", {0, 4}, label, fontSize, LabelColor(style), {size.x - 24, size.y}, engine::TextAlign::Center, true);
+  Label(o, "Text", {0, 4}, label, fontSize, LabelColor(style), {size.x - 24, size.y},
+        engine::TextAlign::Center, true);
   return o;
 }
 
-GameObject& IconButton(GameObject& parent, const std::string& name, Vec2 position, float diameter, art::IconId icon,
-                       art::ButtonStyle style, engine::Binding onClick) {
+GameObject& IconButton(GameObject& parent, const std::string& name, Vec2 position, float diameter,
+                       art::IconId icon, art::ButtonStyle style, engine::Binding onClick) {
   const int d = static_cast<int>(diameter);
   GameObject& o = Image(parent, name, position, art::RoundButton(d, style, false),
                         {diameter + 2 * kMargin, diameter + 2 * kMargin}, {}, true);
@@ -108,7 +111,8 @@ GameObject& IconButton(GameObject& parent, const std::string& name, Vec2 positio
   return o;
 }
 
-GameObject& HitArea(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, engine::Binding onClick) {
+GameObject& HitArea(GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
+                    engine::Binding onClick) {
   GameObject& o = Image(parent, name, position, White(), size, {1, 1, 1, 0}, true);
   return Clickable(o, nullptr, std::move(onClick));
 }

@@ -30,27 +30,29 @@ inline constexpr float kLeft = -360, kRight = 360, kTop = 640, kBottom = -640;
 GameObject& Node(GameObject& parent, const std::string& name, Vec2 position = {}, bool active = true);
 GameObject& Canvas(engine::Scene& scene, const std::string& name, int sortingOrder);
 
-GameObject& Image(GameObject& parent, const std::string& name, Vec2 position, engine::SpriteRef sprite, Vec2 size,
-                  engine::Color color = {}, bool blocksTaps = false);
+GameObject& Image(GameObject& parent, const std::string& name, Vec2 position, engine::SpriteRef sprite,
+                  Vec2 size, engine::Color color = {}, bool blocksTaps = false);
 // A raised panel whose body is `size`; it takes the taps that land on it.
 GameObject& Panel(GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
                   art::PanelStyle style = art::PanelStyle::kWindow);
 // A full-screen dim layer that keeps taps from what lies beneath.
 GameObject& Scrim(GameObject& parent, const std::string& name);
-GameObject& Label(GameObject& parent, const std::string& name, Vec2 position, const std::string& text, float fontSize,
-                  engine::Color color = art::palette::kTextPrimary, Vec2 box = {640, 64},
+GameObject& Label(GameObject& parent, const std::string& name, Vec2 position, const std::string& text,
+                  float fontSize, engine::Color color = art::palette::kTextPrimary, Vec2 box = {640, 64},
                   engine::TextAlign align = engine::TextAlign::Center, bool bold = false);
 GameObject& Icon(GameObject& parent, const std::string& name, Vec2 position, art::IconId icon, float size);
 
 engine::Binding Bind(GameObject& target, const std::string& component, const std::string& operation);
 // A rounded button with a label; its Text child is named "Text".
-GameObject& TextButton(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, art::ButtonStyle style,
-                       const std::string& label, engine::Binding onClick, float fontSize = font::kBody);
+GameObject& TextButton(GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
+                       art::ButtonStyle style, const std::string& label, engine::Binding onClick,
+                       float fontSize = font::kBody);
 // A round button with an icon.
-GameObject& IconButton(GameObject& parent, const std::string& name, Vec2 position, float diameter, art::IconId icon,
-                       art::ButtonStyle style, engine::Binding onClick);
+GameObject& IconButton(GameObject& parent, const std::string& name, Vec2 position, float diameter,
+                       art::IconId icon, art::ButtonStyle style, engine::Binding onClick);
 // An invisible button over a region (for example the whole title screen).
-GameObject& HitArea(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, engine::Binding onClick);
+GameObject& HitArea(GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
+                    engine::Binding onClick);
 
 // A screen sprite reused in the world at a given width in world units.
 engine::SpriteRef WorldSprite(const engine::SpriteRef& sprite, float widthUnits);

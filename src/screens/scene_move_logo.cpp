@@ -8,7 +8,9 @@
 namespace screens {
 
 void SceneMoveLogo::Describe(engine::TypeBuilder<SceneMoveLogo>& t) {
-  t.Field("CoinObj", &SceneMoveLogo::CoinObj).Field("CoinPos", &SceneMoveLogo::CoinPos).Op("SceneMove", &SceneMoveLogo::SceneMove);
+  t.Field("CoinObj", &SceneMoveLogo::CoinObj)
+      .Field("CoinPos", &SceneMoveLogo::CoinPos)
+      .Op("SceneMove", &SceneMoveLogo::SceneMove);
 }
 
 void SceneMoveLogo::Start() {

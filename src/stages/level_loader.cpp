@@ -15,8 +15,11 @@ namespace {
 void AddTiles(engine::GameObject& parent, const std::vector<TileTemplate>& tiles) {
   for (size_t i = 0; i < tiles.size(); ++i) {
     const TileTemplate& t = tiles[i];
-    auto tile = board::MakeTile({{static_cast<float>(t.x), static_cast<float>(t.y)}, t.Reverse, t.MirrorModeNum,
-                                 t.b_Freeze, t.b_Hide},
+    auto tile = board::MakeTile({{static_cast<float>(t.x), static_cast<float>(t.y)},
+                                 t.Reverse,
+                                 t.MirrorModeNum,
+                                 t.b_Freeze,
+                                 t.b_Hide},
                                 static_cast<int>(i));
     auto& move = tile->AddComponent<MoveCtrl>();
     move.StartNumber = t.StartNumber;
@@ -43,10 +46,12 @@ std::shared_ptr<engine::GameObject> BuildLevel(const LevelTemplate& level, const
   root->SetLocalPosition({static_cast<float>(level.position[0]), static_cast<float>(level.position[1]),
                           static_cast<float>(level.position[2])});
   AddLevelManager(*root, level.LevelManager);
-  if (level.timeModeEndTime) root->AddComponent<board::Mode_Time>().EndTime = static_cast<float>(*level.timeModeEndTime);
+  if (level.timeModeEndTime)
+    root->AddComponent<board::Mode_Time>().EndTime = static_cast<float>(*level.timeModeEndTime);
   if (level.hasModeMirror) {
     std::vector<board::MirrorTarget> targets;
-    for (const auto& t : level.tiles) targets.push_back({{static_cast<float>(t.x), static_cast<float>(t.y)}, t.MirrorModeNum});
+    for (const auto& t : level.tiles)
+      targets.push_back({{static_cast<float>(t.x), static_cast<float>(t.y)}, t.MirrorModeNum});
     board::BuildMirrorOverlay(*root, root->AddComponent<board::Mode_Mirror>(), targets);
   }
   // The tiles the stage is played with; a tutorial variant waits beside them, hidden.
@@ -63,15 +68,16 @@ std::shared_ptr<engine::GameObject> BuildLevel(const LevelTemplate& level, const
 }
 
 void RegisterLevelLoader(engine::Resources& resources) {
-  resources.RegisterLoader("Prefab/", [](const std::string& text, const std::string& file, std::string& error)
-                                          -> std::shared_ptr<engine::GameObject> {
-    ParseResult parsed = Parse(text, file);
-    if (!parsed.ok()) {
-      error = parsed.error;
-      return nullptr;
-    }
-    return BuildLevel(*parsed.level, std::filesystem::path(file).stem().string());
-  });
+  resources.RegisterLoader("Prefab/",
+                           [](const std::string& text, const std::string& file,
+                              std::string& error) -> std::shared_ptr<engine::GameObject> {
+                             ParseResult parsed = Parse(text, file);
+                             if (!parsed.ok()) {
+                               error = parsed.error;
+                               return nullptr;
+                             }
+                             return BuildLevel(*parsed.level, std::filesystem::path(file).stem().string());
+                           });
 }
 
 std::string LevelPath(int stageId) { return kLevelPrefix + std::to_string(stageId); }

@@ -39,7 +39,8 @@ void LevelManager::Start() {
   engine::GameObject& scaled = ScaleGroup ? *ScaleGroup : gameObject();
   scaled.SetLocalScale({s, s, s});
 
-  if (GM->LastClearStageID > 100 && persistence::Sealed(engine()).GetInt(persistence::keys::Bijungsang) == 1) {
+  if (GM->LastClearStageID > 100 &&
+      persistence::Sealed(engine()).GetInt(persistence::keys::Bijungsang) == 1) {
     Star3Count = 1;
     Star2Count = 2;
     playCount = 3;
@@ -58,9 +59,12 @@ void LevelManager::Start() {
   GM->MirrorMode = MirrorMode;
 
   const int stage = GM->CurrentStageID, cleared = GM->LastClearStageID;
-  if (stage == 2 && cleared == 1) GM->OpenHintNum = Star3Count;
-  else if ((stage == 3 && cleared == 2) || (stage == 4 && cleared == 3)) GM->OpenHintNum = 1;
-  else return;
+  if (stage == 2 && cleared == 1)
+    GM->OpenHintNum = Star3Count;
+  else if ((stage == 3 && cleared == 2) || (stage == 4 && cleared == 3))
+    GM->OpenHintNum = 1;
+  else
+    return;
   Invoke("HintOpen", 1.5);
 }
 

@@ -23,7 +23,11 @@ void MoveCtrl::Start() {
   engine::GameObject& tile = gameObject();
   MoveDistance = tile.position().y;
   // The tween takes its start value when its delay ends, from the raised place set just below.
-  engine().tweens().MoveAxis(tile, 1, MoveDistance, 0.5f, false).SetEase(engine::Ease::OutExpo).SetDelay(Movedelay);
+  engine()
+      .tweens()
+      .MoveAxis(tile, 1, MoveDistance, 0.5f, false)
+      .SetEase(engine::Ease::OutExpo)
+      .SetDelay(Movedelay);
   const engine::Vec3 p = tile.position();
   tile.SetPosition({p.x, p.y + kEntryHeight, p.z});
   Invoke("Soundplay", Movedelay);
@@ -43,7 +47,11 @@ void MoveCtrl::Soundplay() { GM->SoundPlay(2); }
 void MoveCtrl::ClearMoving() {
   engine::GameObject& tile = gameObject();
   MoveDistance = tile.position().y - kEntryHeight;
-  engine().tweens().MoveAxis(tile, 1, MoveDistance, 3.0f, false).SetEase(engine::Ease::OutExpo).SetDelay(Movedelay);
+  engine()
+      .tweens()
+      .MoveAxis(tile, 1, MoveDistance, 3.0f, false)
+      .SetEase(engine::Ease::OutExpo)
+      .SetDelay(Movedelay);
   Invoke("Soundplay", Movedelay);
 }
 

@@ -103,8 +103,7 @@ engine::Routine GameManager::PlayButton2() {
   engine::Show(InGameUpUi);
   GS = GameState::Play;
   engine::Hide(SeneEffect2);
-  const bool hintButton =
-      CurrentStageID >= 5 || persistence::Sealed(engine()).GetInt(keys::TutoClear) > 1;
+  const bool hintButton = CurrentStageID >= 5 || persistence::Sealed(engine()).GetInt(keys::TutoClear) > 1;
   engine::SetShown(HintBtnOBJ, hintButton);
 }
 
@@ -127,7 +126,8 @@ void GameManager::NextLevel() {
 
 void GameManager::AddNextHexa() {
   AllHexa.clear();
-  for (engine::GameObject* tile : engine().scene().FindAllWithTag("Hexagon")) AllHexa.push_back(engine::ObjectRef(tile));
+  for (engine::GameObject* tile : engine().scene().FindAllWithTag("Hexagon"))
+    AllHexa.push_back(engine::ObjectRef(tile));
 }
 
 void GameManager::HideStagePanels() {
@@ -188,7 +188,8 @@ void GameManager::NextStage() {
     ListNum += 1;
     CurrentLevelID = ListNum;
     LastStageID = 1;
-    engine::SetText(LevelNumTXT, (LocalMng ? LocalMng->LevelSTR : std::string()) + std::to_string(ListNum + 1));
+    engine::SetText(LevelNumTXT,
+                    (LocalMng ? LocalMng->LevelSTR : std::string()) + std::to_string(ListNum + 1));
   }
   _NextLevel = true;
   HideStagePanels();

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "app/game.h"
-#include "support/scratch_dir.h"
 #include "platform/sdl/offscreen_renderer.h"
+#include "support/scratch_dir.h"
 
 namespace {
 

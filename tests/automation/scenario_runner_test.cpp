@@ -57,7 +57,8 @@ class ScenarioRunnerErrors : public ScenarioRunnerTest, public ::testing::WithPa
 
 TEST_P(ScenarioRunnerErrors, ALineThatCannotRunFails) {
   EXPECT_FALSE(Run(std::string("wait 3.2\n") + GetParam().line + "\n"));
-  EXPECT_NE(errors_.str().find(std::string("test.scn:2: ") + GetParam().reason), std::string::npos) << errors_.str();
+  EXPECT_NE(errors_.str().find(std::string("test.scn:2: ") + GetParam().reason), std::string::npos)
+      << errors_.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ScenarioRunnerErrors,
@@ -69,26 +70,28 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScenarioRunnerErrors,
                                            BadLine{"wait soon", "wait needs a number"}));
 
 TEST_F(ScenarioRunnerTest, SetPrintAndStoresRoundTrip) {
-  EXPECT_TRUE(Run("wait 3.2\n"
-                  "set GM.Coins 35\n"
-                  "expect GM.Coins >= 35\n"
-                  "print GM.Coins\n"
-                  "setpref coins 42\n"
-                  "expect pref coins == 42\n"
-                  "expect raw coins == 42\n"
-                  "setraw coins 99\n"
-                  "expect pref coins == 0\n"
-                  "setprefs firstPlayTime \"12/23/2026 09:00:00\"\n"
-                  "expect prefs firstPlayTime == \"12/23/2026 09:00:00\"\n"
-                  "expect has coins == true\n"
-                  "expect text GM.MainUiStart == \"Touch the screen.\"\n"))
+  EXPECT_TRUE(
+      Run("wait 3.2\n"
+          "set GM.Coins 35\n"
+          "expect GM.Coins >= 35\n"
+          "print GM.Coins\n"
+          "setpref coins 42\n"
+          "expect pref coins == 42\n"
+          "expect raw coins == 42\n"
+          "setraw coins 99\n"
+          "expect pref coins == 0\n"
+          "setprefs firstPlayTime \"12/23/2026 09:00:00\"\n"
+          "expect prefs firstPlayTime == \"12/23/2026 09:00:00\"\n"
+          "expect has coins == true\n"
+          "expect text GM.MainUiStart == \"Touch the screen.\"\n"))
       << errors_.str();
   EXPECT_EQ(out_.str(), "GM.Coins = 35\n");
 }
 
 TEST_F(ScenarioRunnerTest, RestartKeepsTheStoreAndStartsFromTheLogo) {
-  EXPECT_TRUE(Run("wait 3.2\nsetpref coins 7\nkill\nrestart\nframes 1\nexpect SceneMoveLogo.CoinPos[1] == -0.6\n"
-                  "wait 3.2\nexpect GM.GS == Title\nexpect pref coins == 7\n"))
+  EXPECT_TRUE(
+      Run("wait 3.2\nsetpref coins 7\nkill\nrestart\nframes 1\nexpect SceneMoveLogo.CoinPos[1] == -0.6\n"
+          "wait 3.2\nexpect GM.GS == Title\nexpect pref coins == 7\n"))
       << errors_.str();
 }
 

@@ -43,7 +43,8 @@ class BoardFixture : public ::testing::Test {
   }
 
   // Places the tiles under a level root of the given scale and starts them, as a stage start would.
-  void Build(const std::vector<TileSpec>& tiles, Budget budget = {}, float scale = 1.0f, bool mirror = false) {
+  void Build(const std::vector<TileSpec>& tiles, Budget budget = {}, float scale = 1.0f,
+             bool mirror = false) {
     auto root = engine::GameObject::Create("Level");
     root->SetLocalScale({scale, scale, 1});
     for (size_t i = 0; i < tiles.size(); ++i) root->AddChild(MakeTile(tiles[i], static_cast<int>(i)));
@@ -96,7 +97,8 @@ class BoardFixture : public ::testing::Test {
 // A flower on the board's lattice of rows: the centre tile 0 and its six neighbours 1..6, two units apart.
 inline std::vector<TileSpec> Flower(bool allUnlit = true) {
   std::vector<TileSpec> tiles{{{0, 0}, allUnlit}};
-  const engine::Vec2 ring[] = {{2, 0}, {1, 1.7320508f}, {-1, 1.7320508f}, {-2, 0}, {-1, -1.7320508f}, {1, -1.7320508f}};
+  const engine::Vec2 ring[] = {{2, 0},  {1, 1.7320508f},   {-1, 1.7320508f},
+                               {-2, 0}, {-1, -1.7320508f}, {1, -1.7320508f}};
   for (auto p : ring) tiles.push_back({p, allUnlit});
   return tiles;
 }

@@ -8,7 +8,9 @@ namespace {
 
 using Items = BoardFixture;
 
-int Stored(app::Game& game, const persistence::keys::Key& key) { return persistence::Sealed(game.engine()).GetInt(key); }
+int Stored(app::Game& game, const persistence::keys::Key& key) {
+  return persistence::Sealed(game.engine()).GetInt(key);
+}
 
 TEST_F(Items, UndoAfterATapRestoresTheStartButKeepsTheSpentTap) {
   auto tiles = Flower();

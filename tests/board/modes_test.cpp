@@ -57,7 +57,8 @@ TEST_F(Modes, AHiddenTileShowsItsNewStateBrieflyThenTheHiddenFace) {
   Wait(1.0 + 1.5);  // the opening blink: hidden face at the end
   auto& tile = Tile(0);
   auto shows = [&] {
-    return tile.LightIMG->activeSelf() ? tile.SRenderFront->sprite : (tile.SRender->enabled ? tile.SRender->sprite : nullptr);
+    return tile.LightIMG->activeSelf() ? tile.SRenderFront->sprite
+                                       : (tile.SRender->enabled ? tile.SRender->sprite : nullptr);
   };
   EXPECT_EQ(shows(), hub_->HideIMG);
   Tap(0);

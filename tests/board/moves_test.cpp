@@ -89,11 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The last tap lights every tile as the taps run out: a clear, not a game over.
         EndCase{"ClearOnTheLastTap", {kUnlit, kLitFar}, 1, 0, GameState::End, GameState::End},
         EndCase{"PlayGoesOnWithTapsLeft", {kUnlit, {{0, 6}, true}}, 3, 0, GameState::Turn, GameState::Play},
-        EndCase{"GameOverWhenTheTapsRunOut", {kUnlit, {{0, 6}, true}}, 1, 0, GameState::End, GameState::Gameover},
+        EndCase{
+            "GameOverWhenTheTapsRunOut", {kUnlit, {{0, 6}, true}}, 1, 0, GameState::End, GameState::Gameover},
         // Every tile lit but a lock standing: play goes on while taps are left...
         EndCase{"LockStandingWithTapsLeft", {kUnlit, kLockedFar}, 2, 0, GameState::Turn, GameState::Play},
         // ...and with none left the stage is lost rather than left in play with no taps.
-        EndCase{"LockStandingWithNoTapsLeft", {kUnlit, kLockedFar}, 1, 0, GameState::End, GameState::Gameover}),
+        EndCase{
+            "LockStandingWithNoTapsLeft", {kUnlit, kLockedFar}, 1, 0, GameState::End, GameState::Gameover}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Moves, StarPreviewCountsMoves) {

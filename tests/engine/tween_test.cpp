@@ -20,13 +20,13 @@ TEST_P(EasingTest, MatchesTheStandardEquations) {
 }
 
 // Elastic ease-out: 2^(-10t) * sin((t - 0.075) * 2pi / 0.3) + 1.
-INSTANTIATE_TEST_SUITE_P(Values, EasingTest,
-                         ::testing::Values(EaseCase{Ease::OutElastic, 0.0f, 0.0f}, EaseCase{Ease::OutElastic, 1.0f, 1.0f},
-                                           EaseCase{Ease::OutElastic, 0.5f, 1.015625f},
-                                           EaseCase{Ease::OutElastic, 0.1f, 1.25f},
-                                           EaseCase{Ease::OutElastic, 0.25f, 0.911612f},
-                                           EaseCase{Ease::OutExpo, 0.5f, 0.96875f}, EaseCase{Ease::OutExpo, 1.0f, 1.0f},
-                                           EaseCase{Ease::Linear, 0.3f, 0.3f}, EaseCase{Ease::OutQuad, 0.5f, 0.75f}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, EasingTest,
+    ::testing::Values(EaseCase{Ease::OutElastic, 0.0f, 0.0f}, EaseCase{Ease::OutElastic, 1.0f, 1.0f},
+                      EaseCase{Ease::OutElastic, 0.5f, 1.015625f}, EaseCase{Ease::OutElastic, 0.1f, 1.25f},
+                      EaseCase{Ease::OutElastic, 0.25f, 0.911612f}, EaseCase{Ease::OutExpo, 0.5f, 0.96875f},
+                      EaseCase{Ease::OutExpo, 1.0f, 1.0f}, EaseCase{Ease::Linear, 0.3f, 0.3f},
+                      EaseCase{Ease::OutQuad, 0.5f, 0.75f}));
 
 TEST(TweenTest, FromValueAppliesAtOnceAndEndsOnTheCurrentValue) {
   testing::EngineFixture f;
@@ -44,7 +44,9 @@ TEST(TweenTest, DelayThenCompletionCallOnce) {
   testing::EngineFixture f;
   GameObject& o = f.scene().Add(GameObject::Create("coin"));
   int done = 0;
-  f.engine->tweens().MoveAxis(o, 1, -1, 1.2f, false).SetDelay(0.5f).SetEase(Ease::OutElastic).OnComplete([&] { ++done; });
+  f.engine->tweens().MoveAxis(o, 1, -1, 1.2f, false).SetDelay(0.5f).SetEase(Ease::OutElastic).OnComplete([&] {
+    ++done;
+  });
   f.Frames(29);
   EXPECT_FLOAT_EQ(o.position().y, 0);
   f.Frames(73);

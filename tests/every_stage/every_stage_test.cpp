@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/game.h"
-#include "support/scratch_dir.h"
 #include "board/game_manager.h"
 #include "board/hexagon_turn.h"
 #include "engine/game_object.h"
+#include "support/scratch_dir.h"
 
 namespace {
 

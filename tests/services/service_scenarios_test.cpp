@@ -55,7 +55,8 @@ class ServiceScenario : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ServiceScenario, Passes) {
   const std::string script = ReadFile(kScripts / (GetParam() + ".scn"));
-  const fs::path data = fs::temp_directory_path() / ("v7-services-" + GetParam() + "-" + std::to_string(getpid()));
+  const fs::path data =
+      fs::temp_directory_path() / ("v7-services-" + GetParam() + "-" + std::to_string(getpid()));
   fs::remove_all(data);
   app::GameOptions options;
   options.dataDirectory = data;

@@ -26,7 +26,8 @@ class StageList : public ::testing::Test {
   }
   void Boot(std::vector<std::filesystem::path> levels) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = std::filesystem::temp_directory_path() / ("v7-stagelist-" + std::string(info->name()) + "-" + std::to_string(getpid()));
+    root_ = std::filesystem::temp_directory_path() /
+            ("v7-stagelist-" + std::string(info->name()) + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(root_);
     app::GameOptions options;
     options.dataDirectory = root_ / "data";

@@ -18,8 +18,8 @@ namespace {
 // A small template: a row of three tiles, the middle one unlit, with the given limits.
 std::string Template(int star3, int star2, int play, int startNumber = 0) {
   std::ostringstream json;
-  json << R"({"format":1,"position":[0,0,0],"LevelManager":{"Star3Count":)" << star3 << R"(,"Star2Count":)" << star2
-       << R"(,"playCount":)" << play << R"(},"tiles":[)"
+  json << R"({"format":1,"position":[0,0,0],"LevelManager":{"Star3Count":)" << star3 << R"(,"Star2Count":)"
+       << star2 << R"(,"playCount":)" << play << R"(},"tiles":[)"
        << R"({"x":-6,"y":0,"Reverse":false},)"
        << R"({"x":0,"y":0,"Reverse":true,"HintNum":1,"StartNumber":)" << startNumber << R"(},)"
        << R"({"x":6,"y":0,"Reverse":false}]})";
@@ -37,7 +37,9 @@ class StageStart : public ::testing::Test {
     game_.reset();
     scratch_.reset();
   }
-  void WriteLevel(int stage, const std::string& json) { std::ofstream(root_ / "levels" / ("Level" + std::to_string(stage) + ".json")) << json; }
+  void WriteLevel(int stage, const std::string& json) {
+    std::ofstream(root_ / "levels" / ("Level" + std::to_string(stage) + ".json")) << json;
+  }
   void Boot() {
     app::GameOptions options;
     options.dataDirectory = root_ / "data";
@@ -66,22 +68,21 @@ const char* kToMenu = "wait 5.2\npress GM.StartBtnOBJ\nwait 0.8\nexpect GM.GS ==
 TEST_F(StageStart, FollowsTheTimelineFromThePressToPlay) {
   WriteLevel(9, Template(1, 2, 3));
   Boot();
-  EXPECT_TRUE(Run(std::string(kToMenu) +
-                  "set GM.CurrentStageID 9\n"
-                  "call GM.PlayButton\n"
-                  "expect shown GM.SeneEffect2 == true\n"
-                  "wait 0.5\n"
-                  "expect GM.GS == Pause\n"
-                  "expect count GM.AllHexa == 0\n"
-                  "wait 0.5\n"
-                  "expect count GM.AllHexa == 3\n"
-                  "expect GM.LightOffNUM == 1\n"
-                  "expect GM.HintMaxNum == 1\n"
-                  "wait 1.0\n"
-                  "expect GM.GS == Play\n"
-                  "expect shown GM.GameUi == true\n"
-                  "expect shown GM.SeneEffect2 == false\n"
-                  "expect text GM.CountText == 9\n"))
+  EXPECT_TRUE(Run(std::string(kToMenu) + "set GM.CurrentStageID 9\n"
+                                         "call GM.PlayButton\n"
+                                         "expect shown GM.SeneEffect2 == true\n"
+                                         "wait 0.5\n"
+                                         "expect GM.GS == Pause\n"
+                                         "expect count GM.AllHexa == 0\n"
+                                         "wait 0.5\n"
+                                         "expect count GM.AllHexa == 3\n"
+                                         "expect GM.LightOffNUM == 1\n"
+                                         "expect GM.HintMaxNum == 1\n"
+                                         "wait 1.0\n"
+                                         "expect GM.GS == Play\n"
+                                         "expect shown GM.GameUi == true\n"
+                                         "expect shown GM.SeneEffect2 == false\n"
+                                         "expect text GM.CountText == 9\n"))
       << errors_.str();
 }
 
@@ -104,8 +105,8 @@ TEST_P(StageLimits, TheRangeBonusAddsToTheAuthoredValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StageLimits,
-                         ::testing::Values(LimitCase{100, 11, 7, 3}, LimitCase{101, 9, 6, 3}, LimitCase{201, 7, 5, 3},
-                                           LimitCase{301, 5, 4, 3}));
+                         ::testing::Values(LimitCase{100, 11, 7, 3}, LimitCase{101, 9, 6, 3},
+                                           LimitCase{201, 7, 5, 3}, LimitCase{301, 5, 4, 3}));
 
 TEST_F(StageStart, AMarkedAccountPlaysWithTheNarrowLimitsOnceMoreThanAHundredAreCleared) {
   WriteLevel(151, Template(3, 4, 5));
@@ -114,7 +115,8 @@ TEST_F(StageStart, AMarkedAccountPlaysWithTheNarrowLimitsOnceMoreThanAHundredAre
                   "setpref bijungsang 1\nset GM.LastClearStageID 150\nset GM.CurrentStageID 151\n"
                   "call GM.PlayButton\nwait 2.1\nexpect GM.ClearCount == 7\nexpect GM.Star2Count == 4\n"
                   "expect GM.Star3Count == 1\n"
-                  "call GM.GoHome\nwait 1.6\nset GM.LastClearStageID 100\nset GM.CurrentStageID 151\ncall GM.PlayButton\nwait 2.1\n"
+                  "call GM.GoHome\nwait 1.6\nset GM.LastClearStageID 100\nset GM.CurrentStageID 151\ncall "
+                  "GM.PlayButton\nwait 2.1\n"
                   "expect GM.ClearCount == 9\nexpect GM.Star3Count == 3\n"))
       << errors_.str();
 }
@@ -166,11 +168,12 @@ TEST_F(StageStart, ASecondPressWhileAStageStartsIsIgnored) {
 TEST_F(StageStart, GoingHomeReachesTheMenuHalfASecondLaterWithNoPanelLeftOver) {
   WriteLevel(9, Template(1, 2, 3));
   Boot();
-  EXPECT_TRUE(Run(std::string(kToMenu) +
-                  "set GM._UsedContinue true\nset GM.CurrentStageID 9\ncall GM.PlayButton\nwait 2.1\n"
-                  "expect GM._UsedContinue == false\n"
-                  "call GM.GoHome\nwait 0.45\nexpect GM.GS == Play\nwait 0.1\nexpect GM.GS == Main\n"
-                  "expect shown GM.MainUi == true\nexpect shown GM.GameUi == false\nexpect count GM.AllHexa == 0\n"))
+  EXPECT_TRUE(
+      Run(std::string(kToMenu) +
+          "set GM._UsedContinue true\nset GM.CurrentStageID 9\ncall GM.PlayButton\nwait 2.1\n"
+          "expect GM._UsedContinue == false\n"
+          "call GM.GoHome\nwait 0.45\nexpect GM.GS == Play\nwait 0.1\nexpect GM.GS == Main\n"
+          "expect shown GM.MainUi == true\nexpect shown GM.GameUi == false\nexpect count GM.AllHexa == 0\n"))
       << errors_.str();
 }
 
@@ -193,9 +196,9 @@ TEST_F(StageStart, TheWatchMarksOnlyAnAccountBeyondTheLimitsWithoutAClear) {
     game_.reset();
     std::filesystem::remove_all(root_ / "data");
     Boot();
-    ASSERT_TRUE(Run("setpref coins " + std::to_string(c.coins) + "\nsetpref hintitemnum " + std::to_string(c.hints) +
-                    "\nsetpref LastclearStage " + std::to_string(c.cleared) + "\nrestart\nwait 4.5\nexpect pref bijungsang == " +
-                    std::to_string(c.mark) + "\n"))
+    ASSERT_TRUE(Run("setpref coins " + std::to_string(c.coins) + "\nsetpref hintitemnum " +
+                    std::to_string(c.hints) + "\nsetpref LastclearStage " + std::to_string(c.cleared) +
+                    "\nrestart\nwait 4.5\nexpect pref bijungsang == " + std::to_string(c.mark) + "\n"))
         << c.coins << " coins, " << c.hints << " hints: " << errors_.str();
   }
 }

@@ -173,8 +173,7 @@ bool WindowLoop::Handle(const SDL_Event& event) {
       SDL_GetMouseState(&x, &y);
       const Letterbox box = drawer_.CurrentLetterbox();
       const engine::Vec2 output = WindowToOutput(static_cast<float>(x), static_cast<float>(y));
-      if (box.Contains(output))
-        engine_.Pointer({Kind::Wheel, box.ToReference(output), event.wheel.preciseY});
+      if (box.Contains(output)) engine_.Pointer({Kind::Wheel, box.ToReference(output), event.wheel.preciseY});
       break;
     }
     case SDL_FINGERDOWN:
