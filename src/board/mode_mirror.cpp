@@ -6,8 +6,10 @@
 #include "art/palette.h"
 #include "art/tile_art.h"
 #include "art/ui_art.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/widgets.h"
+#include "localization/text_tables.h"
 
 namespace board {
 
@@ -19,7 +21,33 @@ void Mode_Mirror::Describe(engine::TypeBuilder<Mode_Mirror>& t) {
       .Op("StartEffEnd", &Mode_Mirror::StartEffEnd);
 }
 
+namespace {
+
+struct BannerText {
+  const char* object;
+  const char* en;
+  const char* ko;
+  const char* ja;
+};
+
+constexpr BannerText kBannerTexts[] = {
+    {"ThumbnailOBJ/Title", "TARGET", "목표", "目標"},
+    {"StartEffOBJ/Text", "MIRROR", "미러", "ミラー"},
+    {"StartEffOBJ/Hint", "Match the target pattern", "목표 모양을 맞추세요", "目標の模様に合わせよう"},
+};
+
+}  // namespace
+
 void Mode_Mirror::Start() {
+  // The overlay's own words, in the game's language.
+  const auto language = localization::LanguageFor(engine().language());
+  for (const BannerText& t : kBannerTexts) {
+    engine::GameObject* o = canvas ? canvas->FindChild(t.object) : nullptr;
+    if (auto* text = o ? o->GetComponent<engine::UiText>() : nullptr)
+      text->text = language == localization::Language::Korean     ? t.ko
+                   : language == localization::Language::Japanese ? t.ja
+                                                                  : t.en;
+  }
   engine::Hide(ThumbnailOBJ);
   Invoke("OnThumbnail", 1.5);
   Invoke("StartEffEnd", 3.0);
@@ -52,8 +80,8 @@ void BuildMirrorOverlay(engine::GameObject& root, Mode_Mirror& mirror,
   mirror.canvas = engine::ObjectRef(&canvas);
 
   // The thumbnail: the target pattern in small tiles, in a card under the top bar on the right.
-  constexpr float kCard = 190;
-  engine::GameObject& card = Child(canvas, "ThumbnailOBJ", {236, 400});
+  constexpr float kCard = 150;
+  engine::GameObject& card = Child(canvas, "ThumbnailOBJ", {262, 350});
   AddImage(card, art::Panel(static_cast<int>(kCard), static_cast<int>(kCard + 30)),
            {kCard + 2 * art::kUiShadowMargin, kCard + 30 + 2 * art::kUiShadowMargin});
   auto& title = Child(card, "Title", {0, kCard / 2 - 4}).AddComponent<engine::UiText>();

@@ -17,7 +17,7 @@ using art::ButtonStyle;
 using art::IconId;
 using engine::ObjectRef;
 
-constexpr float kTopBarY = 560, kItemBarY = -548;
+constexpr float kTopBarY = 508, kItemBarY = -548;  // the coin counter sits above the bar
 
 // A small count badge at the upper right of an item button.
 GameObject& CountBadge(GameObject& button, const std::string& name) {
