@@ -78,15 +78,30 @@ void AchievementRow(GameObject& content, services::LocalServicePanels& panels,
       row, "State", {50, -36}, "", font::kTiny, palette::kTextAccent, {470, 30}, engine::TextAlign::Left)));
 }
 
+// A hidden full-screen popup: a dim layer, a panel of `size`, and its heading with a close button.
+struct Popup {
+  GameObject& root;
+  GameObject& panel;
+  GameObject& close;
+};
+
+Popup MakePopup(GameObject& canvas, const std::string& name, Vec2 size, const std::string& title,
+                engine::Binding close) {
+  GameObject& root = Node(canvas, name, {}, false);
+  Scrim(root, "Scrim");
+  GameObject& panel = Panel(root, "Panel", {0, 0}, size);
+  return {root, panel, Heading(panel, size.y / 2, title, std::move(close))};
+}
+
 void BuildAchievementsPanel(GameObject& canvas, services::LocalServicePanels& panels) {
   const engine::Scene& scene = *canvas.scene();
-  GameObject& root = Node(canvas, "ServiceAchievementsUI", {}, false);
-  Scrim(root, "Scrim");
   constexpr float kHeight = 1000;
-  GameObject& panel = Panel(root, "Panel", {0, 0}, {660, kHeight});
-  panels.AchievementsCloseBtn =
-      ObjectRef(&Heading(panel, kHeight / 2, Text(scene, {"Achievements", "업적", "実績"}),
-                         Bind(panels.gameObject(), "LocalServicePanels", "CloseAchievements")));
+  const Popup popup = MakePopup(canvas, "ServiceAchievementsUI", {660, kHeight},
+                                Text(scene, {"Achievements", "업적", "実績"}),
+                                Bind(panels.gameObject(), "LocalServicePanels", "CloseAchievements"));
+  GameObject& root = popup.root;
+  GameObject& panel = popup.panel;
+  panels.AchievementsCloseBtn = ObjectRef(&popup.close);
   panels.AchievementSummaryTxt = ObjectRef(
       &Label(panel, "Summary", {0, kHeight / 2 - 122}, "", font::kSmall, palette::kTextAccent, {560, 40}));
   const float viewY = kHeight / 2 - 160 - kListViewport.y / 2;
@@ -122,13 +137,13 @@ void ScoreRow(GameObject& list, services::LocalServicePanels& panels, int index)
 
 void BuildLeaderboardPanel(GameObject& canvas, services::LocalServicePanels& panels) {
   const engine::Scene& scene = *canvas.scene();
-  GameObject& root = Node(canvas, "ServiceLeaderboardUI", {}, false);
-  Scrim(root, "Scrim");
   constexpr float kHeight = 760;
-  GameObject& panel = Panel(root, "Panel", {0, 0}, {640, kHeight});
-  panels.LeaderboardCloseBtn =
-      ObjectRef(&Heading(panel, kHeight / 2, Text(scene, {"Leaderboards", "리더보드", "リーダーボード"}),
-                         Bind(panels.gameObject(), "LocalServicePanels", "CloseLeaderboard")));
+  const Popup popup = MakePopup(canvas, "ServiceLeaderboardUI", {640, kHeight},
+                                Text(scene, {"Leaderboards", "리더보드", "リーダーボード"}),
+                                Bind(panels.gameObject(), "LocalServicePanels", "CloseLeaderboard"));
+  GameObject& root = popup.root;
+  GameObject& panel = popup.panel;
+  panels.LeaderboardCloseBtn = ObjectRef(&popup.close);
   const services::LeaderboardInfo& board = services::Clear3StarsBoard();
   Icon(panel, "BoardIcon", {-214, kHeight / 2 - 150}, IconId::kStarFilled, 56);
   Label(panel, "Board", {20, kHeight / 2 - 150}, Say(scene, board.title), font::kBody, palette::kTextAccent,
