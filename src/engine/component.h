@@ -37,7 +37,34 @@ class Component {
   Engine& engine() const;
   bool Started() const { return started_; }
 
-  // Delayed calls of an operation by name.
+  // Delayed calls and routines named by member (`Invoke(&GameManager::gameplay, 0.5)`): the member's
+  // described name is what is scheduled, so stopping by name still reaches them.
+  template <class C>
+  void Invoke(void (C::*operation)(), double seconds) {
+    Invoke(NameOfMember(operation), seconds);
+  }
+  template <class C>
+  void CancelInvoke(void (C::*operation)()) {
+    CancelInvoke(NameOfMember(operation));
+  }
+  template <class C>
+  bool IsInvoking(void (C::*operation)()) const {
+    return IsInvoking(NameOfMember(operation));
+  }
+  template <class C>
+  void StartCoroutine(Routine (C::*routine)()) {
+    StartCoroutine(NameOfMember(routine));
+  }
+  template <class C>
+  void StopCoroutine(Routine (C::*routine)()) {
+    StopCoroutine(NameOfMember(routine));
+  }
+  template <class C>
+  bool IsRunning(Routine (C::*routine)()) const {
+    return IsRunning(NameOfMember(routine));
+  }
+
+  // The same by name, for targets that data names (level templates, scenario scripts).
   void Invoke(std::string_view operation, double seconds);
   void CancelInvoke(std::string_view operation);
   void CancelInvoke();  // every delayed call of this component

@@ -1,13 +1,21 @@
 // Conversions between field values and the text scripts use.
 #include "engine/reflection.h"
 
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <sstream>
 
 #include "engine/game_object.h"
+#include "engine/log.h"
 
 namespace engine {
+
+std::string_view UndescribedMember(std::string_view typeName) {
+  log::Error("an operation or routine of " + std::string(typeName) + " is missing from its Describe table");
+  assert(false && "member missing from its Describe table");
+  return {};
+}
 
 std::string ToText(const Value& value) {
   struct Visitor {

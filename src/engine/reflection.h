@@ -164,6 +164,14 @@ struct TypeInfo {
   }
 };
 
+// The names under which class C's operations and routines were described, so that code can name
+// them by member and still reach them through the by-name scheduler.
+template <class C>
+struct MemberNames {
+  static inline std::vector<std::pair<void (C::*)(), std::string>> operations;
+  static inline std::vector<std::pair<engine::Routine (C::*)(), std::string>> routines;
+};
+
 // Filled by each component class's static Describe(TypeBuilder<C>&): one line per field.
 template <class C>
 class TypeBuilder {
@@ -176,10 +184,12 @@ class TypeBuilder {
     return *this;
   }
   TypeBuilder& Op(std::string name, void (C::*fn)()) {
+    MemberNames<C>::operations.emplace_back(fn, name);
     info_.operations[std::move(name)] = [fn](Component& c) { (static_cast<C&>(c).*fn)(); };
     return *this;
   }
   TypeBuilder& Routine(std::string name, engine::Routine (C::*fn)()) {
+    MemberNames<C>::routines.emplace_back(fn, name);
     info_.routines[std::move(name)] = [fn](Component& c) { return (static_cast<C&>(c).*fn)(); };
     return *this;
   }
@@ -198,6 +208,23 @@ const TypeInfo& TypeOf() {
     return t;
   }();
   return info;
+}
+
+// The described name of an operation or routine of C; a member missing from C's table is a
+// programming error, reported and answered with an empty name that reaches nothing.
+std::string_view UndescribedMember(std::string_view typeName);
+template <class C, class Fn>
+std::string_view NameOfMember(Fn C::*member) {
+  TypeOf<C>();
+  auto find = [&](const auto& table) -> std::string_view {
+    for (const auto& [fn, name] : table)
+      if (fn == member) return name;
+    return UndescribedMember(C::kTypeName);
+  };
+  if constexpr (std::is_same_v<Fn, void()>)
+    return find(MemberNames<C>::operations);
+  else
+    return find(MemberNames<C>::routines);
 }
 
 }  // namespace engine

@@ -184,6 +184,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, DelayedCallTest,
                                            InvokeCase{"Cancelled", 0.5, 200, true, 0}),
                          [](const auto& info) { return info.param.name; });
 
+TEST(EngineTest, MembersAreScheduledUnderTheirDescribedNames) {
+  Probe* probe = nullptr;
+  EngineFixture f([&](Scene& s) { s.Add(MakeProbe("p", &probe)); });
+  f.Frames(1);
+  probe->StartCoroutine(&Probe::Counter);
+  EXPECT_TRUE(probe->IsRunning("Counter"));
+  probe->StopCoroutine("Counter");
+  EXPECT_FALSE(probe->IsRunning(&Probe::Counter));
+  probe->Invoke(&Probe::Bump, 0.1);
+  EXPECT_TRUE(probe->IsInvoking("Bump"));
+  probe->CancelInvoke(&Probe::Bump);
+  f.Frames(10);
+  EXPECT_EQ(probe->count, 1) << "only the routine's first step ran";
+}
+
 TEST(EngineTest, DelayedCallsSurviveHidingButNotDestruction) {
   Probe* probe = nullptr;
   EngineFixture f([&](Scene& s) { s.Add(MakeProbe("p", &probe)); });
