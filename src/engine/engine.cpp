@@ -94,7 +94,7 @@ void Engine::RunFixedSteps(double dt) {
   while (fixedAccumulator_ + 1e-9 >= Physics::kStep) {
     fixedAccumulator_ -= Physics::kStep;
     ++clock_.fixedStep;
-    physics_.Step(*scene_);
+    physics_.Step();
     scheduler_.ResumeFixedStep();
   }
 }

@@ -76,29 +76,63 @@ bool Collider2D::Overlaps(const Collider2D& other) const {
   return !Separated(a, b) && !Separated(b, a);
 }
 
-void Physics::Step(Scene& scene) {
-  std::vector<Collider2D*> colliders;
-  scene.ForEachLive([&](Component& c) {
-    if (auto* body = dynamic_cast<Rigidbody2D*>(&c); body && !body->isKinematic) {
-      GameObject& o = body->gameObject();
-      body->velocity.y += kGravity * body->gravityScale * kStep;
-      o.SetPosition(o.position() + Vec3{body->velocity.x * kStep, body->velocity.y * kStep, 0});
-      Vec3 euler = o.localEuler();
-      euler.z += body->angularVelocity * kStep;
-      o.SetLocalEuler(euler);
-    }
-    if (auto* collider = dynamic_cast<Collider2D*>(&c)) colliders.push_back(collider);
-  });
+namespace {
 
-  // Trigger entries: pairs that overlap now and did not on the step before; one of the two must move.
+template <class T>
+void AddOnce(std::vector<T*>& list, T* item) {
+  if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+
+template <class T>
+void Remove(std::vector<T*>& list, const Component* item) {
+  std::erase(list, item);
+}
+
+}  // namespace
+
+void Physics::Track(Component& component) {
+  if (&component.Type() == &TypeOf<Rigidbody2D>()) AddOnce(bodies_, static_cast<Rigidbody2D*>(&component));
+  if (&component.Type() == &TypeOf<Collider2D>()) AddOnce(colliders_, static_cast<Collider2D*>(&component));
+}
+
+void Physics::Untrack(Component& component) {
+  Remove(bodies_, &component);
+  if (&component.Type() != &TypeOf<Collider2D>()) return;
+  Remove(colliders_, &component);
+  std::erase_if(touching_,
+                [&](const auto& pair) { return pair.first == &component || pair.second == &component; });
+}
+
+void Physics::Step() {
+  MoveBodies();
+  ReportTriggerEntries();
+}
+
+void Physics::MoveBodies() {
+  for (Rigidbody2D* body : bodies_) {
+    if (body->isKinematic) continue;
+    GameObject& o = body->gameObject();
+    body->velocity.y += kGravity * body->gravityScale * kStep;
+    o.SetPosition(o.position() + Vec3{body->velocity.x * kStep, body->velocity.y * kStep, 0});
+    Vec3 euler = o.localEuler();
+    euler.z += body->angularVelocity * kStep;
+    o.SetLocalEuler(euler);
+  }
+}
+
+// Pairs that overlap now and did not on the step before; one of the two is a trigger and one has a body.
+void Physics::ReportTriggerEntries() {
+  std::unordered_set<const GameObject*> withBody;
+  for (Rigidbody2D* body : bodies_) withBody.insert(&body->gameObject());
+  // Listeners may show or hide colliders: work on a copy of this step's list.
+  const std::vector<Collider2D*> colliders = colliders_;
   std::set<std::pair<const Collider2D*, const Collider2D*>> now;
   std::vector<std::pair<Collider2D*, Collider2D*>> entered;
   for (size_t i = 0; i < colliders.size(); ++i)
     for (size_t j = i + 1; j < colliders.size(); ++j) {
       Collider2D *a = colliders[i], *b = colliders[j];
       if (!a->isTrigger && !b->isTrigger) continue;
-      if (!a->gameObject().GetComponent<Rigidbody2D>() && !b->gameObject().GetComponent<Rigidbody2D>())
-        continue;
+      if (!withBody.contains(&a->gameObject()) && !withBody.contains(&b->gameObject())) continue;
       if (!a->Overlaps(*b)) continue;
       now.insert({a, b});
       if (!touching_.count({a, b})) entered.push_back({a, b});

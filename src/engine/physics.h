@@ -3,6 +3,7 @@
 #pragma once
 
 #include <set>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -50,15 +51,27 @@ class TriggerListener {
   virtual void OnTriggerEnter2D(Collider2D& other) = 0;
 };
 
+// Steps the live bodies and colliders only: the scene reports them as they are shown and hidden,
+// so a step never walks the other components.
 class Physics {
  public:
   static constexpr float kStep = 0.02f;
   static constexpr float kGravity = -9.81f;
 
   // One fixed step: bodies move, then new overlaps of colliders are reported.
-  void Step(Scene& scene);
+  void Step();
+
+  // Any component may be passed; only bodies and colliders are kept.
+  void Track(Component& component);
+  void Untrack(Component& component);
+  size_t TrackedCount() const { return bodies_.size() + colliders_.size(); }
 
  private:
+  void MoveBodies();
+  void ReportTriggerEntries();
+
+  std::vector<Rigidbody2D*> bodies_;
+  std::vector<Collider2D*> colliders_;
   std::set<std::pair<const Collider2D*, const Collider2D*>> touching_;
 };
 

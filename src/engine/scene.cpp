@@ -129,9 +129,13 @@ std::vector<Component*> Scene::LiveComponents() const {
   return live;
 }
 
-void Scene::NotifyShown(Component& c) { c.OnShown(); }
+void Scene::NotifyShown(Component& c) {
+  engine_.physics().Track(c);
+  c.OnShown();
+}
 
 void Scene::NotifyHidden(Component& c) {
+  engine_.physics().Untrack(c);
   // Hiding an object ends its routines.
   engine_.scheduler().Stop(c, "");
   c.OnHidden();
