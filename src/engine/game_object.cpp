@@ -29,6 +29,7 @@ void GameObject::RefreshLive(bool parentLive) {
   const bool live = parentLive && active_ && !pendingDestroy_ && scene_ && scene_->Running();
   if (live != live_) {
     live_ = live;
+    if (scene_) scene_->LiveSetChanged();
     for (size_t i = 0; i < components_.size(); ++i) {
       if (live)
         scene_->NotifyShown(*components_[i]);
@@ -120,7 +121,10 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
   attached.owner_ = this;
   attached.started_ = false;
   components_.push_back(std::move(component));
-  if (live_) scene_->NotifyShown(attached);
+  if (live_) {
+    scene_->LiveSetChanged();
+    scene_->NotifyShown(attached);
+  }
   return attached;
 }
 

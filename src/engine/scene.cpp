@@ -118,15 +118,23 @@ void Scene::ForEachLive(const std::function<void(Component&)>& fn) const {
     if (c->gameObject().IsLive()) fn(*c);
 }
 
+namespace {
+
+void CollectLive(const GameObject& o, std::vector<Component*>& live) {
+  if (!o.IsLive()) return;
+  for (auto& c : o.components()) live.push_back(c.get());
+  for (auto& child : o.children()) CollectLive(*child, live);
+}
+
+}  // namespace
+
 std::vector<Component*> Scene::LiveComponents() const {
-  std::vector<Component*> live;
-  std::function<void(GameObject&)> visit = [&](GameObject& o) {
-    if (!o.IsLive()) return;
-    for (auto& c : o.components()) live.push_back(c.get());
-    for (auto& child : o.children()) visit(*child);
-  };
-  visit(*root_);
-  return live;
+  if (!liveListValid_) {
+    liveList_.clear();
+    CollectLive(*root_, liveList_);
+    liveListValid_ = true;
+  }
+  return liveList_;
 }
 
 void Scene::NotifyShown(Component& c) {

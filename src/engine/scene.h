@@ -56,8 +56,11 @@ class Scene {
   }
 
   // Every component of every live object, in scene order (parents first, components in order).
+  // The list is kept between frames and made again only after an object was shown, hidden, moved
+  // or given a component.
   void ForEachLive(const std::function<void(Component&)>& fn) const;
   std::vector<Component*> LiveComponents() const;
+  void LiveSetChanged() { liveListValid_ = false; }
   static void Walk(GameObject& object, const std::function<void(GameObject&)>& fn);
 
   // Called by objects whose live state changed.
@@ -76,6 +79,8 @@ class Scene {
   std::shared_ptr<GameObject> root_;
   bool running_ = false;
   std::vector<PendingDestroy> destroyQueue_;
+  mutable std::vector<Component*> liveList_;
+  mutable bool liveListValid_ = false;
 };
 
 }  // namespace engine

@@ -92,6 +92,33 @@ TEST(EngineTest, StartRunsBeforeTheFirstUpdateAndOnlyOnce) {
   EXPECT_EQ(Journal(), (std::vector<std::string>{"p:Start", "p:Update", "p:Update"}));
 }
 
+// The engine keeps its list of live components between frames: each change must reach it.
+TEST(EngineTest, UpdatesFollowShowingHidingMovingAndNewComponents) {
+  Probe *a = nullptr, *b = nullptr;
+  EngineFixture f([&](Scene& s) {
+    s.Add(MakeProbe("a", &a));
+    s.Add(MakeProbe("b", &b));
+  });
+  a->logUpdates = b->logUpdates = true;
+  f.Frames(1);
+  auto updatesOfOneFrame = [&] {
+    Journal().clear();
+    f.Frames(1);
+    return Journal();
+  };
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(updatesOfOneFrame(), (Lines{"a:Update", "b:Update"}));
+  b->gameObject().SetActive(false);
+  EXPECT_EQ(updatesOfOneFrame(), (Lines{"a:Update"}));
+  b->gameObject().SetActive(true);
+  a->gameObject().AddChild(f.scene().root().RemoveChild(b->gameObject()));
+  EXPECT_EQ(updatesOfOneFrame(), (Lines{"a:Update", "b:Update"}));
+  auto& late = a->gameObject().AddComponent<Probe>();
+  late.label = "late";
+  late.logUpdates = true;
+  EXPECT_EQ(updatesOfOneFrame(), (Lines{"late:Start", "a:Update", "late:Update", "b:Update"}));
+}
+
 TEST(EngineTest, HidingEndsRoutinesAndShowingAgainNotifies) {
   Probe* probe = nullptr;
   EngineFixture f([&](Scene& s) { s.Add(MakeProbe("p", &probe)); });
