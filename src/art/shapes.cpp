@@ -1,6 +1,8 @@
 // Signed-distance shapes and the float canvas that composites them.
 #include "art/shapes.h"
 
+#include <atomic>
+
 namespace art {
 
 engine::Color Brightness(const engine::Color& c, float factor) {
@@ -121,6 +123,8 @@ void Canvas::Over(int index, const engine::Color& color, float coverage) {
 }
 
 namespace {
+std::atomic<size_t> picturesDrawn{0};
+
 // A tiny per-pixel offset below one 8-bit step that breaks up banding in smooth gradients.
 float Dither(int x, int y) {
   uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u;
@@ -134,6 +138,7 @@ uint8_t ToByte(float v, float dither) {
 }  // namespace
 
 engine::Image Canvas::ToImage() const {
+  ++picturesDrawn;
   engine::Image image(width_, height_);
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
@@ -157,5 +162,7 @@ engine::Sprite Canvas::ToSprite(float pixelsPerUnit) const {
   sprite.pixelsPerUnit = pixelsPerUnit;
   return sprite;
 }
+
+size_t PicturesDrawn() { return picturesDrawn; }
 
 }  // namespace art

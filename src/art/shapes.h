@@ -139,6 +139,7 @@ class Canvas {
     });
   }
 
+  // The pixels as 8-bit straight alpha; each call counts in PicturesDrawn().
   engine::Image ToImage() const;
   // The picture as a sprite; the sprite cache gives it its name.
   engine::Sprite ToSprite(float pixelsPerUnit) const;
@@ -162,5 +163,8 @@ class Canvas {
   float unitPx_, originX_, originY_;
   std::vector<std::array<float, 4>> pixels_;  // premultiplied r, g, b, a
 };
+
+// How many canvases this process has turned into pixels: what art drawing has cost so far.
+size_t PicturesDrawn();
 
 }  // namespace art
