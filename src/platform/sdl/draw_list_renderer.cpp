@@ -157,7 +157,8 @@ bool DrawListRenderer::ApplyClip(const DrawItem& item, const Letterbox& box) {
 }
 
 void DrawListRenderer::DrawSprite(const DrawItem& item, const Letterbox& box) {
-  if (!item.sprite || item.sprite->image.Empty()) return;
+  // A fully transparent item shows nothing: its picture need not be drawn.
+  if (!item.sprite || item.sprite->image.Empty() || item.color.a <= 0) return;
   SDL_Texture* texture = TextureFor(item.sprite->image);
   if (!texture) return;
   const std::vector<Vec2> corners = OutputCorners(item.toScreen, box, item.localMin, item.localMax);
