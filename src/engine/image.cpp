@@ -20,8 +20,8 @@ Color Color::FromHex(uint32_t rgb, float alpha) {
 Image::Image(int width, int height, Rgba fill)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
 
-// Drawing holds `drawing`; `pixels` is read and set under `holding` alone, so asking whether a
-// picture is drawn never waits for a drawing in progress.
+// Drawing ahead holds `drawing`; `pixels` is read and set under `holding` alone, so asking whether
+// a picture is drawn never waits for a drawing in progress.
 struct Picture::State {
   int width = 0, height = 0;
   Draw draw;  // empty for given pixels
@@ -36,6 +36,12 @@ struct Picture::State {
   void Hold(std::shared_ptr<const Image> image) {
     std::lock_guard lock(holding);
     pixels = std::move(image);
+  }
+  // The held pixels, else `drawn` once it is held.
+  std::shared_ptr<const Image> HoldFirst(std::shared_ptr<const Image> drawn) {
+    std::lock_guard lock(holding);
+    if (!pixels) pixels = std::move(drawn);
+    return pixels;
   }
 };
 
@@ -59,11 +65,14 @@ int Picture::Height() const { return state_ ? state_->height : 0; }
 std::shared_ptr<const Image> Picture::Pixels() const {
   if (!state_) return nullptr;
   if (auto held = state_->Held()) return held;
-  std::lock_guard lock(state_->drawing);
-  if (auto held = state_->Held()) return held;  // drawn by another thread meanwhile
-  auto drawn = std::make_shared<const Image>(state_->draw());
-  state_->Hold(drawn);
-  return drawn;
+  return state_->HoldFirst(std::make_shared<const Image>(state_->draw()));
+}
+
+void Picture::DrawAhead() const {
+  if (!state_) return;
+  std::unique_lock lock(state_->drawing, std::try_to_lock);
+  if (!lock.owns_lock() || state_->Held()) return;
+  state_->HoldFirst(std::make_shared<const Image>(state_->draw()));
 }
 
 bool Picture::IsDrawn() const { return state_ && state_->Held() != nullptr; }

@@ -66,8 +66,11 @@ class Picture {
   int Height() const;
   bool Empty() const { return Width() == 0 || Height() == 0; }
 
-  // The pixels, drawn now when they are not held; null for an empty picture.
+  // The pixels, drawn now when they are not held; null for an empty picture. Never waits for
+  // another thread's drawing of the same picture: it draws its own copy instead.
   std::shared_ptr<const Image> Pixels() const;
+  // Draws the pixels ahead of need unless they are held or being drawn.
+  void DrawAhead() const;
   bool IsDrawn() const;
   // Lets go of drawn pixels that can be drawn again; given pixels are kept.
   void Release() const;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "art/pre_drawer.h"
 #include "art/shapes.h"
 #include "art/sprite_cache.h"
 #include "automation/scenario_runner.h"
@@ -71,6 +72,19 @@ TEST_F(ArtOnDemand, AScreenshotDrawsTheSpritesItShowsAndNoOthers) {
 
   ASSERT_TRUE(game.Screenshot(720, 1280));
   EXPECT_EQ(art::PicturesDrawn(), drawn) << "a second screenshot draws nothing new";
+}
+
+TEST_F(ArtOnDemand, ArtDrawnAheadOnWorkersLeavesTheMenuNothingToDraw) {
+  options_.preDrawWorkers = 2;
+  platform::OffscreenRenderer renderer;
+  app::Game game(options_, audio_, urls_, &renderer);
+  ReachTheMenu(game);
+  game.engine().FindExtension<art::PreDrawer>()->Finish();
+  const size_t drawnAhead = art::PicturesDrawn();
+  EXPECT_GT(drawnAhead, 0u);
+
+  ASSERT_TRUE(game.Screenshot(720, 1280));
+  EXPECT_EQ(art::PicturesDrawn(), drawnAhead);
 }
 
 }  // namespace
