@@ -8,9 +8,7 @@ namespace art {
 engine::Sprite PaintedSprite(CanvasSize canvas, float pixelsPerUnit, std::function<void(Canvas&)> paint) {
   engine::Sprite sprite;
   sprite.image = engine::Picture(canvas.width, canvas.height, [canvas, paint = std::move(paint)] {
-    Canvas drawn(canvas.width, canvas.height, canvas.unitPx);
-    paint(drawn);
-    return drawn.ToImage();
+    return Canvas::PaintInBands(canvas.width, canvas.height, canvas.unitPx, paint);
   });
   sprite.pixelsPerUnit = pixelsPerUnit;
   return sprite;
