@@ -23,7 +23,7 @@ void PreDrawer::Queue(const std::vector<engine::SpriteRef>& sprites) {
   {
     std::lock_guard lock(mutex_);
     for (const engine::SpriteRef& sprite : sprites)
-      if (sprite && !sprite->image.IsDrawn()) queue_.push_back(sprite->image);
+      if (sprite && !sprite->image.WasEverDrawn()) queue_.push_back(sprite->image);
   }
   wake_.notify_all();
 }

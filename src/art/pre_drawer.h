@@ -20,7 +20,8 @@ class PreDrawer : public engine::EngineExtension {
   PreDrawer(const PreDrawer&) = delete;
   PreDrawer& operator=(const PreDrawer&) = delete;
 
-  // Queues the sprites whose pixels are not held yet, after those already waiting.
+  // Queues the sprites never drawn yet, after those already waiting (a sprite drawn and released
+  // since has its pixels in a texture).
   void Queue(const std::vector<engine::SpriteRef>& sprites);
   // Waits until everything queued is drawn.
   void Finish();

@@ -28,6 +28,7 @@ struct Picture::State {
   std::mutex drawing;
   mutable std::mutex holding;
   std::shared_ptr<const Image> pixels;
+  bool everDrawn = false;
 
   std::shared_ptr<const Image> Held() const {
     std::lock_guard lock(holding);
@@ -41,6 +42,7 @@ struct Picture::State {
   std::shared_ptr<const Image> HoldFirst(std::shared_ptr<const Image> drawn) {
     std::lock_guard lock(holding);
     if (!pixels) pixels = std::move(drawn);
+    everDrawn = true;
     return pixels;
   }
 };
@@ -76,6 +78,12 @@ void Picture::DrawAhead() const {
 }
 
 bool Picture::IsDrawn() const { return state_ && state_->Held() != nullptr; }
+
+bool Picture::WasEverDrawn() const {
+  if (!state_) return false;
+  std::lock_guard lock(state_->holding);
+  return state_->everDrawn || state_->pixels;
+}
 
 void Picture::Release() const {
   if (state_ && state_->draw) state_->Hold(nullptr);

@@ -72,6 +72,8 @@ class Picture {
   // Draws the pixels ahead of need unless they are held or being drawn.
   void DrawAhead() const;
   bool IsDrawn() const;
+  // Drawn at some time, even if released since (its pixels went to a texture, say).
+  bool WasEverDrawn() const;
   // Lets go of drawn pixels that can be drawn again; given pixels are kept.
   void Release() const;
   // Names this picture in caches keyed across copies; expires with the last copy.

@@ -24,7 +24,7 @@ TEST(Picture, KnowsItsSizeWithoutDrawingAndDrawsOnceWhenAsked) {
   const engine::Picture copy = counting.picture;
   EXPECT_EQ(copy.Width(), 3);
   EXPECT_EQ(copy.Height(), 2);
-  EXPECT_FALSE(copy.IsDrawn());
+  EXPECT_FALSE(copy.WasEverDrawn());
   EXPECT_EQ(counting.draws, 0);
 
   const auto first = counting.picture.Pixels();
@@ -38,6 +38,7 @@ TEST(Picture, ReleasedPixelsAreDrawnAgainButGivenOnesAreKept) {
   counting.picture.Pixels();
   counting.picture.Release();
   EXPECT_FALSE(counting.picture.IsDrawn());
+  EXPECT_TRUE(counting.picture.WasEverDrawn());
   EXPECT_EQ(counting.picture.Pixels()->At(0, 0).r, 2);
 
   const engine::Picture given = std::make_shared<engine::Image>(4, 4);
