@@ -31,7 +31,7 @@ std::vector<engine::SpriteRef> SpriteCache::All() const {
 std::vector<std::string> SpriteCache::DrawnNames() const {
   std::vector<std::string> names;
   for (const auto& sprite : All())
-    if (sprite->image.IsDrawn()) names.push_back(sprite->name);
+    if (sprite->image.WasEverDrawn()) names.push_back(sprite->name);
   return names;
 }
 

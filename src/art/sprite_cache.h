@@ -17,7 +17,7 @@ class SpriteCache {
   // The sprite cached under `name`, made by `make` on first request.
   engine::SpriteRef Get(const std::string& name, const std::function<engine::Sprite()>& make);
   size_t Size() const;
-  // Every cached sprite, and the names of those whose pixels are held now.
+  // Every cached sprite, and the names of those drawn so far.
   std::vector<engine::SpriteRef> All() const;
   std::vector<std::string> DrawnNames() const;
 

@@ -26,6 +26,11 @@ class ArtOnDemand : public ::testing::Test {
     options_.clockStart = engine::DateTime(2026, 1, 1, 12, 0, 0);
   }
 
+  // What these tests count is what one process draws; ctest runs each test in a process of its own.
+  void SetUp() override {
+    if (art::PicturesDrawn() > 0) GTEST_SKIP() << "art was drawn earlier in this process";
+  }
+
   // Runs the logo, the title and the main menu for a while, as a player who taps start.
   void ReachTheMenu(app::Game& game) {
     std::ostringstream out, errors;
@@ -64,8 +69,9 @@ TEST_F(ArtOnDemand, AScreenshotDrawsTheSpritesItShowsAndNoOthers) {
   ASSERT_TRUE(game.Screenshot(720, 1280));
   size_t drawn = 0;
   for (const engine::SpriteRef& sprite : art::SharedSpriteCache().All()) {
-    EXPECT_EQ(sprite->image.IsDrawn(), shown.count(sprite->name) == 1) << sprite->name;
-    drawn += sprite->image.IsDrawn();
+    EXPECT_EQ(sprite->image.WasEverDrawn(), shown.count(sprite->name) == 1) << sprite->name;
+    EXPECT_FALSE(sprite->image.IsDrawn()) << sprite->name << ": its texture is the one copy";
+    drawn += sprite->image.WasEverDrawn();
   }
   EXPECT_GT(drawn, 0u);
   EXPECT_EQ(art::PicturesDrawn(), drawn) << "each picture drawn once";
