@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "art/pre_drawer.h"
 #include "board/game_manager.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -48,6 +49,8 @@ void Game::Boot() {
   services.seed = options_.seed + static_cast<uint64_t>(boots_++);
   engine_ = std::make_unique<engine::Engine>(services);
   ::services::LocalPlatform::Install(*engine_, serviceOutcomes_, serviceCalls_);
+  if (options_.preDrawWorkers > 0)
+    engine_->AddExtension(std::make_unique<art::PreDrawer>(options_.preDrawWorkers));
   scene::RegisterScenes(*engine_);
   engine_->LoadScene(scene::kLogoScene);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "art/pre_drawer.h"
 #include "automation/scenario_runner.h"
 #include "platform/desktop/desktop_url_opener.h"
 #include "platform/sdl/mixer_audio.h"
@@ -110,6 +111,7 @@ int RunWindow(CommandLine& cl) {
   cl.game.serviceOutcomes = services::Outcomes::ForWindow();  // the player is asked to sign in
   platform::MixerAudio audio;
   platform::DesktopUrlOpener urls;
+  cl.game.preDrawWorkers = art::PreDrawWorkers();
   app::Game game(cl.game, audio, urls, nullptr);
   return platform::RunWindow(game.engine(), {});
 }

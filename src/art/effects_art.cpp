@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "art/painted_sprite.h"
 #include "art/palette.h"
 #include "art/shapes.h"
 #include "art/sprite_cache.h"
@@ -14,47 +15,48 @@ namespace art {
 
 namespace {
 
-Canvas EffectCanvas(float units) {
+// A square effect `units` world units a side.
+engine::Sprite EffectSprite(float units, std::function<void(Canvas&)> paint) {
   const int px = static_cast<int>(units * kTilePixelsPerUnit);
-  return Canvas(px, px, kTilePixelsPerUnit);
+  return PaintedSprite({px, px, kTilePixelsPerUnit}, kTilePixelsPerUnit, std::move(paint));
 }
 
 engine::Sprite MakeGlow() {
-  Canvas canvas = EffectCanvas(2.0f);
-  canvas.Paint([](Vec2 p) {
-    const float t = 1.0f - Clamp01(Length(p));
-    return Hex(0xFFF8EC).WithAlpha(t * t * (0.35f + 0.65f * t));
+  return EffectSprite(2.0f, [](Canvas& canvas) {
+    canvas.Paint([](Vec2 p) {
+      const float t = 1.0f - Clamp01(Length(p));
+      return Hex(0xFFF8EC).WithAlpha(t * t * (0.35f + 0.65f * t));
+    });
   });
-  return canvas.ToSprite(kTilePixelsPerUnit);
 }
 
 engine::Sprite MakeSparkle() {
-  Canvas canvas = EffectCanvas(1.0f);
-  canvas.Paint([](Vec2 p) {
-    const float r = Length(p);
-    const float ax = std::abs(p.x), ay = std::abs(p.y);
-    // Long rays along the axes and shorter ones on the diagonals, over a round core.
-    const float rays = std::max(std::exp(-ax * 40.0f) * (1.0f - Clamp01(ay / 0.5f)),
-                                std::exp(-ay * 40.0f) * (1.0f - Clamp01(ax / 0.5f)));
-    const Vec2 d = Rotate(p, kPi / 4);
-    const float diagonal =
-        std::max(std::exp(-std::abs(d.x) * 60.0f) * (1.0f - Clamp01(std::abs(d.y) / 0.25f)),
-                 std::exp(-std::abs(d.y) * 60.0f) * (1.0f - Clamp01(std::abs(d.x) / 0.25f)));
-    const float core = std::exp(-r * r * 90.0f) + 0.35f * std::exp(-r * r * 18.0f);
-    return palette::kWhite.WithAlpha(Clamp01(std::max(std::max(rays, diagonal * 0.7f), core)));
+  return EffectSprite(1.0f, [](Canvas& canvas) {
+    canvas.Paint([](Vec2 p) {
+      const float r = Length(p);
+      const float ax = std::abs(p.x), ay = std::abs(p.y);
+      // Long rays along the axes and shorter ones on the diagonals, over a round core.
+      const float rays = std::max(std::exp(-ax * 40.0f) * (1.0f - Clamp01(ay / 0.5f)),
+                                  std::exp(-ay * 40.0f) * (1.0f - Clamp01(ax / 0.5f)));
+      const Vec2 d = Rotate(p, kPi / 4);
+      const float diagonal =
+          std::max(std::exp(-std::abs(d.x) * 60.0f) * (1.0f - Clamp01(std::abs(d.y) / 0.25f)),
+                   std::exp(-std::abs(d.y) * 60.0f) * (1.0f - Clamp01(std::abs(d.x) / 0.25f)));
+      const float core = std::exp(-r * r * 90.0f) + 0.35f * std::exp(-r * r * 18.0f);
+      return palette::kWhite.WithAlpha(Clamp01(std::max(std::max(rays, diagonal * 0.7f), core)));
+    });
   });
-  return canvas.ToSprite(kTilePixelsPerUnit);
 }
 
 engine::Sprite MakeRing() {
-  Canvas canvas = EffectCanvas(2.0f);
-  canvas.Paint([](Vec2 p) {
-    const float d = std::abs(Length(p) - 0.9f);
-    const float band = 1.0f - SmoothStep(0.0f, 0.05f, d);
-    const float haze = 0.35f * (1.0f - SmoothStep(0.0f, 0.09f, d));
-    return palette::kWhite.WithAlpha(std::max(band, haze));
+  return EffectSprite(2.0f, [](Canvas& canvas) {
+    canvas.Paint([](Vec2 p) {
+      const float d = std::abs(Length(p) - 0.9f);
+      const float band = 1.0f - SmoothStep(0.0f, 0.05f, d);
+      const float haze = 0.35f * (1.0f - SmoothStep(0.0f, 0.09f, d));
+      return palette::kWhite.WithAlpha(std::max(band, haze));
+    });
   });
-  return canvas.ToSprite(kTilePixelsPerUnit);
 }
 
 const std::array<std::array<Vec2, 5>, kCrackShardVariants> kShards = {{
@@ -64,17 +66,17 @@ const std::array<std::array<Vec2, 5>, kCrackShardVariants> kShards = {{
 }};
 
 engine::Sprite MakeShard(int variant) {
-  Canvas canvas = EffectCanvas(0.5f);
-  const auto& points = kShards[variant];
-  auto sdf = [&](Vec2 p) { return SdPolygon(p, points); };
-  const float pixel = 1.0f / kTilePixelsPerUnit;
-  canvas.FillColor([&](Vec2 p) { return sdf(p) - 0.012f; }, Hex(0x1E2433));
-  canvas.Fill(sdf, [&](Vec2 p) {
-    const engine::Color c =
-        Mix(palette::kSteelDark, Lighten(palette::kSteel, 0.3f), Clamp01(0.5f + p.y * 3.0f));
-    return BevelEdge(c, sdf, p, sdf(p), 0.03f, 0.7f, pixel);
+  return EffectSprite(0.5f, [variant](Canvas& canvas) {
+    const auto& points = kShards[variant];
+    auto sdf = [&](Vec2 p) { return SdPolygon(p, points); };
+    const float pixel = 1.0f / kTilePixelsPerUnit;
+    canvas.FillColor([&](Vec2 p) { return sdf(p) - 0.012f; }, Hex(0x1E2433));
+    canvas.Fill(sdf, [&](Vec2 p) {
+      const engine::Color c =
+          Mix(palette::kSteelDark, Lighten(palette::kSteel, 0.3f), Clamp01(0.5f + p.y * 3.0f));
+      return BevelEdge(c, sdf, p, sdf(p), 0.03f, 0.7f, pixel);
+    });
   });
-  return canvas.ToSprite(kTilePixelsPerUnit);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/glyphs.h"
+#include "art/painted_sprite.h"
 #include "art/palette.h"
 #include "art/shapes.h"
 #include "art/sprite_cache.h"
@@ -439,10 +440,11 @@ void DrawIcon(IconId id, IconPainter& icon) {
 
 engine::Sprite MakeIcon(IconId id, int size) {
   const int px = static_cast<int>(size * kUiPixelsPerUnit);
-  Canvas canvas(px, px, static_cast<float>(px));
-  IconPainter icon(canvas);
-  DrawIcon(id, icon);
-  engine::Sprite sprite = canvas.ToSprite(kUiPixelsPerUnit);
+  engine::Sprite sprite =
+      PaintedSprite({px, px, static_cast<float>(px)}, kUiPixelsPerUnit, [id](Canvas& canvas) {
+        IconPainter icon(canvas);
+        DrawIcon(id, icon);
+      });
   if (id == IconId::kHand) {  // the fingertip
     sprite.pivotX = 0.5f - 0.04f;
     sprite.pivotY = 0.5f + 0.48f;

@@ -1,6 +1,8 @@
 // Signed-distance shapes and the float canvas that composites them.
 #include "art/shapes.h"
 
+#include <atomic>
+
 namespace art {
 
 engine::Color Brightness(const engine::Color& c, float factor) {
@@ -108,6 +110,7 @@ Canvas::Canvas(int width, int height, float unitPx, float originX, float originY
       unitPx_(unitPx),
       originX_(originX),
       originY_(originY),
+      rowCount_(height),
       pixels_(static_cast<size_t>(width) * height, {0, 0, 0, 0}) {}
 
 void Canvas::Over(int index, const engine::Color& color, float coverage) {
@@ -121,6 +124,8 @@ void Canvas::Over(int index, const engine::Color& color, float coverage) {
 }
 
 namespace {
+std::atomic<size_t> picturesDrawn{0};
+
 // A tiny per-pixel offset below one 8-bit step that breaks up banding in smooth gradients.
 float Dither(int x, int y) {
   uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u;
@@ -133,11 +138,10 @@ uint8_t ToByte(float v, float dither) {
 }
 }  // namespace
 
-engine::Image Canvas::ToImage() const {
-  engine::Image image(width_, height_);
-  for (int y = 0; y < height_; ++y) {
+void Canvas::WriteRows(engine::Image& image) const {
+  for (int y = firstRow_; y < firstRow_ + rowCount_; ++y) {
     for (int x = 0; x < width_; ++x) {
-      const auto& px = pixels_[static_cast<size_t>(y) * width_ + x];
+      const auto& px = pixels_[static_cast<size_t>(y - firstRow_) * width_ + x];
       const float a = Clamp01(px[3]);
       engine::Rgba& out = image.At(x, y);
       if (a <= 0.0f) {
@@ -148,6 +152,28 @@ engine::Image Canvas::ToImage() const {
       out = {ToByte(px[0] / a, d), ToByte(px[1] / a, d), ToByte(px[2] / a, d), ToByte(a, 0.0f)};
     }
   }
+}
+
+engine::Image Canvas::ToImage() const {
+  ++picturesDrawn;
+  engine::Image image(width_, height_);
+  WriteRows(image);
+  return image;
+}
+
+engine::Image Canvas::PaintInBands(int width, int height, float unitPx,
+                                   const std::function<void(Canvas&)>& paint) {
+  constexpr int kBandRows = 64;
+  ++picturesDrawn;
+  engine::Image image(width, height);
+  Canvas band(width, std::min(kBandRows, height), unitPx, width / 2.0f, height / 2.0f);
+  band.height_ = height;
+  for (band.firstRow_ = 0; band.firstRow_ < height; band.firstRow_ += kBandRows) {
+    band.rowCount_ = std::min(kBandRows, height - band.firstRow_);
+    std::fill(band.pixels_.begin(), band.pixels_.end(), std::array<float, 4>{0, 0, 0, 0});
+    paint(band);
+    band.WriteRows(image);
+  }
   return image;
 }
 
@@ -157,5 +183,7 @@ engine::Sprite Canvas::ToSprite(float pixelsPerUnit) const {
   sprite.pixelsPerUnit = pixelsPerUnit;
   return sprite;
 }
+
+size_t PicturesDrawn() { return picturesDrawn; }
 
 }  // namespace art

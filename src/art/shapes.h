@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -109,6 +110,11 @@ class Canvas {
   Canvas(int width, int height, float unitPx);
   Canvas(int width, int height, float unitPx, float originX, float originY);
 
+  // Paints a width x height picture (origin at the centre) a band of rows at a time, so the float
+  // pixels never cover the whole picture; the result is the same as one canvas's ToImage().
+  static engine::Image PaintInBands(int width, int height, float unitPx,
+                                    const std::function<void(Canvas&)>& paint);
+
   int Width() const { return width_; }
   int Height() const { return height_; }
   float UnitPx() const { return unitPx_; }
@@ -139,6 +145,7 @@ class Canvas {
     });
   }
 
+  // The pixels as 8-bit straight alpha; each call counts in PicturesDrawn().
   engine::Image ToImage() const;
   // The picture as a sprite; the sprite cache gives it its name.
   engine::Sprite ToSprite(float pixelsPerUnit) const;
@@ -150,17 +157,23 @@ class Canvas {
     auto row = [&](float local) { return std::clamp(originY_ - local * unitPx_, 0.0f, float(height_)); };
     const int x0 = static_cast<int>(std::floor(column(bounds.left)));
     const int x1 = static_cast<int>(std::ceil(column(bounds.right)));
-    const int y0 = static_cast<int>(std::floor(row(bounds.top)));
-    const int y1 = static_cast<int>(std::ceil(row(bounds.bottom)));
+    const int y0 = std::max(firstRow_, static_cast<int>(std::floor(row(bounds.top))));
+    const int y1 = std::min(firstRow_ + rowCount_, static_cast<int>(std::ceil(row(bounds.bottom))));
     for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) visit(y * width_ + x, LocalOf(x, y));
+      for (int x = x0; x < x1; ++x) visit((y - firstRow_) * width_ + x, LocalOf(x, y));
     }
   }
   void Over(int index, const engine::Color& color, float coverage);
+  // The band's rows, as 8-bit straight alpha, into the same rows of `image`.
+  void WriteRows(engine::Image& image) const;
 
   int width_, height_;
   float unitPx_, originX_, originY_;
+  int firstRow_ = 0, rowCount_ = 0;           // the rows this canvas holds
   std::vector<std::array<float, 4>> pixels_;  // premultiplied r, g, b, a
 };
+
+// How many canvases this process has turned into pixels: what art drawing has cost so far.
+size_t PicturesDrawn();
 
 }  // namespace art

@@ -20,6 +20,21 @@ size_t SpriteCache::Size() const {
   return sprites_.size();
 }
 
+std::vector<engine::SpriteRef> SpriteCache::All() const {
+  std::lock_guard lock(mutex_);
+  std::vector<engine::SpriteRef> all;
+  all.reserve(sprites_.size());
+  for (const auto& [name, sprite] : sprites_) all.push_back(sprite);
+  return all;
+}
+
+std::vector<std::string> SpriteCache::DrawnNames() const {
+  std::vector<std::string> names;
+  for (const auto& sprite : All())
+    if (sprite->image.WasEverDrawn()) names.push_back(sprite->name);
+  return names;
+}
+
 SpriteCache& SharedSpriteCache() {
   static SpriteCache cache;
   return cache;

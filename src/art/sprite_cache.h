@@ -1,10 +1,12 @@
-// Generates each named sprite once and hands out the shared result, so textures can be cached by pointer.
+// Makes each named sprite once and hands out the shared result, so textures can be cached by picture.
+// Makers that know their size return a PaintedSprite: nothing is drawn until the pixels are needed.
 #pragma once
 
 #include <functional>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/image.h"
 
@@ -15,6 +17,9 @@ class SpriteCache {
   // The sprite cached under `name`, made by `make` on first request.
   engine::SpriteRef Get(const std::string& name, const std::function<engine::Sprite()>& make);
   size_t Size() const;
+  // Every cached sprite, and the names of those drawn so far.
+  std::vector<engine::SpriteRef> All() const;
+  std::vector<std::string> DrawnNames() const;
 
  private:
   mutable std::mutex mutex_;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "art/glyphs.h"
+#include "art/painted_sprite.h"
 #include "art/palette.h"
 #include "art/shapes.h"
 #include "art/skin_styles.h"
@@ -50,12 +51,18 @@ engine::Color BodyColour(const SkinStyle& style, Vec2 p) {
   return Outline(c, d, 0.022f, 0.7f);
 }
 
+// A tile-sized sprite at scale 1.
+engine::Sprite TileSprite(std::function<void(Canvas&)> paint) {
+  return PaintedSprite({kTileSpritePx, kTileSpritePx, kTilePixelsPerUnit}, kTilePixelsPerUnit,
+                       std::move(paint));
+}
+
 engine::Sprite MakeUnlitFace(const SkinStyle& style) {
-  Canvas canvas(kTileSpritePx, kTileSpritePx, kTilePixelsPerUnit);
-  DrawTileShadow(canvas);
-  canvas.Fill(
-      TileSdf, [&](Vec2 p) { return BodyColour(style, p); }, 0.0f, kTileBounds);
-  return canvas.ToSprite(kTilePixelsPerUnit);
+  return TileSprite([style](Canvas& canvas) {
+    DrawTileShadow(canvas);
+    canvas.Fill(
+        TileSdf, [&](Vec2 p) { return BodyColour(style, p); }, 0.0f, kTileBounds);
+  });
 }
 
 engine::Color HueColour(float turns) {
@@ -95,16 +102,16 @@ engine::Sprite MakeLitFace(const SkinStyle& style) {
   const int size = static_cast<int>(kTileSpritePx * scale);
   const float haloReach = style.glow ? 0.38f : (style.spins ? 0.12f : 0.14f);
   const float haloStrength = style.glow ? 0.5f : 0.38f;
-  Canvas canvas(size, size, kTilePixelsPerUnit);
-  canvas.Paint([&](Vec2 p) {
-    const float d = LitSilhouette(style, p);
-    const float fade = 1.0f - SmoothStep(0.0f, haloReach, std::max(d, 0.0f));
-    const engine::Color halo = style.light.WithAlpha(haloStrength * fade * fade);
-    const float coverage = Coverage(d / kPixel);
-    if (coverage <= 0.0f) return halo;
-    return Over(LitBody(style, p, d).WithAlpha(coverage), halo);
+  return PaintedSprite({size, size, kTilePixelsPerUnit}, kTilePixelsPerUnit * scale, [=](Canvas& canvas) {
+    canvas.Paint([&](Vec2 p) {
+      const float d = LitSilhouette(style, p);
+      const float fade = 1.0f - SmoothStep(0.0f, haloReach, std::max(d, 0.0f));
+      const engine::Color halo = style.light.WithAlpha(haloStrength * fade * fade);
+      const float coverage = Coverage(d / kPixel);
+      if (coverage <= 0.0f) return halo;
+      return Over(LitBody(style, p, d).WithAlpha(coverage), halo);
+    });
   });
-  return canvas.ToSprite(kTilePixelsPerUnit * scale);
 }
 
 // Lock plate: a bevelled steel hexagon with rivets, crossed by `level` steel bars.
@@ -162,23 +169,22 @@ engine::Color SteelBar(Vec2 p, const std::vector<float>& bars) {
 }
 
 engine::Sprite MakeLockOverlay(int level) {
-  const std::vector<float> bars = BarHeights(level);
-  Canvas canvas(kTileSpritePx, kTileSpritePx, kTilePixelsPerUnit);
-  auto all = [&](Vec2 p) { return std::min(PlateSdf(p), BarsSdf(p, bars)); };
-  canvas.FillColor(
-      [&](Vec2 p) {
-        return all(p - Vec2{0, -0.06f});
-      },
-      palette::kShadow.WithAlpha(0.65f), 0.12f);
-  canvas.Fill(PlateSdf, SteelPlate);
-  // The bars cast a short shadow onto the plate.
-  canvas.FillColor(
-      [&](Vec2 p) {
-        return std::max(BarsSdf(p - Vec2{0, -0.035f}, bars), PlateSdf(p));
-      },
-      palette::kShadow.WithAlpha(0.45f), 0.05f);
-  canvas.Fill([&](Vec2 p) { return BarsSdf(p, bars); }, [&](Vec2 p) { return SteelBar(p, bars); });
-  return canvas.ToSprite(kTilePixelsPerUnit);
+  return TileSprite([bars = BarHeights(level)](Canvas& canvas) {
+    auto all = [&](Vec2 p) { return std::min(PlateSdf(p), BarsSdf(p, bars)); };
+    canvas.FillColor(
+        [&](Vec2 p) {
+          return all(p - Vec2{0, -0.06f});
+        },
+        palette::kShadow.WithAlpha(0.65f), 0.12f);
+    canvas.Fill(PlateSdf, SteelPlate);
+    // The bars cast a short shadow onto the plate.
+    canvas.FillColor(
+        [&](Vec2 p) {
+          return std::max(BarsSdf(p - Vec2{0, -0.035f}, bars), PlateSdf(p));
+        },
+        palette::kShadow.WithAlpha(0.45f), 0.05f);
+    canvas.Fill([&](Vec2 p) { return BarsSdf(p, bars); }, [&](Vec2 p) { return SteelBar(p, bars); });
+  });
 }
 
 engine::Color FrostColour(Vec2 p) {
@@ -199,13 +205,13 @@ engine::Color FrostColour(Vec2 p) {
 }
 
 engine::Sprite MakeHiddenFace() {
-  Canvas canvas(kTileSpritePx, kTileSpritePx, kTilePixelsPerUnit);
-  DrawTileShadow(canvas);
-  canvas.Fill(TileSdf, FrostColour, 0.0f, kTileBounds);
-  auto mark = [](Vec2 p) { return SdQuestionMark(p, 1.05f, 0.17f); };
-  canvas.FillColor([&](Vec2 p) { return mark(p - Vec2{0.0f, -0.025f}); }, palette::kWhite.WithAlpha(0.6f));
-  canvas.Fill(mark, [](Vec2 p) { return Mix(Hex(0x4A6594), Hex(0x2C4170), Clamp01(0.5f - p.y)); });
-  return canvas.ToSprite(kTilePixelsPerUnit);
+  return TileSprite([](Canvas& canvas) {
+    DrawTileShadow(canvas);
+    canvas.Fill(TileSdf, FrostColour, 0.0f, kTileBounds);
+    auto mark = [](Vec2 p) { return SdQuestionMark(p, 1.05f, 0.17f); };
+    canvas.FillColor([&](Vec2 p) { return mark(p - Vec2{0.0f, -0.025f}); }, palette::kWhite.WithAlpha(0.6f));
+    canvas.Fill(mark, [](Vec2 p) { return Mix(Hex(0x4A6594), Hex(0x2C4170), Clamp01(0.5f - p.y)); });
+  });
 }
 
 void CheckSkin(int skin) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "art/painted_sprite.h"
 #include "art/palette.h"
 #include "art/shapes.h"
 #include "art/sprite_cache.h"
@@ -31,16 +32,18 @@ engine::Color BackgroundColour(Vec2 p, Vec2 half) {
 }
 
 engine::Sprite MakeBackground(int width, int height) {
-  Canvas canvas(width, height, 1.0f);
   const Vec2 half{width * 0.5f, height * 0.5f};
-  canvas.Paint([&](Vec2 p) { return BackgroundColour(p, half); });
-  return canvas.ToSprite(1.0f);
+  return PaintedSprite({width, height, 1.0f}, 1.0f, [half](Canvas& canvas) {
+    canvas.Paint([&](Vec2 p) { return BackgroundColour(p, half); });
+  });
 }
 
-Canvas UiCanvas(int width, int height) {
+// A w x h body with its shadow margin, at kUiPixelsPerUnit.
+engine::Sprite UiSprite(int width, int height, std::function<void(Canvas&)> paint) {
   const int m = kUiShadowMargin;
-  return Canvas(static_cast<int>((width + 2 * m) * kUiPixelsPerUnit),
-                static_cast<int>((height + 2 * m) * kUiPixelsPerUnit), kUiPixelsPerUnit);
+  const CanvasSize size{static_cast<int>((width + 2 * m) * kUiPixelsPerUnit),
+                        static_cast<int>((height + 2 * m) * kUiPixelsPerUnit), kUiPixelsPerUnit};
+  return PaintedSprite(size, kUiPixelsPerUnit, std::move(paint));
 }
 
 // Soft drop shadow of a rounded box, offset downwards.
@@ -84,22 +87,22 @@ engine::Color InsetColour(Vec2 p, Vec2 half, float radius) {
 }
 
 engine::Sprite MakePanel(int width, int height, PanelStyle style) {
-  Canvas canvas = UiCanvas(width, height);
   const Vec2 half{width * 0.5f, height * 0.5f};
   const float radius = std::min(28.0f, std::min(half.x, half.y));
   const bool window = style == PanelStyle::kWindow;
-  canvas.Paint([&](Vec2 p) {
-    const float d = SdRoundBox(p, half, radius);
-    // Well inside, past the border and rim lines, the body is opaque and shaded by height alone.
-    if (d < -kInteriorDepth) return window ? WindowInterior(p, half) : palette::kPanelInset;
-    const engine::Color shadow =
-        window ? DropShadow(p, half, radius, 7.0f, 14.0f, 0.6f) : engine::Color{0, 0, 0, 0};
-    const float coverage = Coverage(d * kUiPixelsPerUnit);
-    if (coverage <= 0.0f) return shadow;
-    const engine::Color body = window ? WindowColour(p, half, radius) : InsetColour(p, half, radius);
-    return Over(body.WithAlpha(coverage), shadow);
+  return UiSprite(width, height, [=](Canvas& canvas) {
+    canvas.Paint([&](Vec2 p) {
+      const float d = SdRoundBox(p, half, radius);
+      // Well inside, past the border and rim lines, the body is opaque and shaded by height alone.
+      if (d < -kInteriorDepth) return window ? WindowInterior(p, half) : palette::kPanelInset;
+      const engine::Color shadow =
+          window ? DropShadow(p, half, radius, 7.0f, 14.0f, 0.6f) : engine::Color{0, 0, 0, 0};
+      const float coverage = Coverage(d * kUiPixelsPerUnit);
+      if (coverage <= 0.0f) return shadow;
+      const engine::Color body = window ? WindowColour(p, half, radius) : InsetColour(p, half, radius);
+      return Over(body.WithAlpha(coverage), shadow);
+    });
   });
-  return canvas.ToSprite(kUiPixelsPerUnit);
 }
 
 engine::Color StyleColour(ButtonStyle style) {
@@ -162,29 +165,29 @@ engine::Color ButtonColour(Vec2 p, const ButtonShape& s, engine::Color base, boo
 }
 
 engine::Sprite MakeButton(int width, int height, ButtonStyle style, bool pressed, bool round) {
-  Canvas canvas = UiCanvas(width, height);
   const ButtonShape shape = ShapeOf(width, height, round);
   const engine::Color base = StyleColour(style);
-  canvas.Paint([&](Vec2 p) {
-    const Vec2 shadowHalf{shape.faceHalf.x, shape.half.y - 1.0f};
-    const engine::Color shadow =
-        DropShadow(p, shadowHalf, shape.radius, pressed ? 2.0f : 5.0f, pressed ? 5.0f : 10.0f, 0.55f);
-    return Over(ButtonColour(p, shape, base, pressed), shadow);
+  return UiSprite(width, height, [=](Canvas& canvas) {
+    canvas.Paint([&](Vec2 p) {
+      const Vec2 shadowHalf{shape.faceHalf.x, shape.half.y - 1.0f};
+      const engine::Color shadow =
+          DropShadow(p, shadowHalf, shape.radius, pressed ? 2.0f : 5.0f, pressed ? 5.0f : 10.0f, 0.55f);
+      return Over(ButtonColour(p, shape, base, pressed), shadow);
+    });
   });
-  return canvas.ToSprite(kUiPixelsPerUnit);
 }
 
 engine::Sprite MakeHighlight(int width, int height) {
-  Canvas canvas = UiCanvas(width, height);
   const Vec2 half{width * 0.5f, height * 0.5f};
   const float radius = std::min(28.0f, std::min(half.x, half.y));
-  canvas.Paint([&](Vec2 p) {
-    const float d = SdRoundBox(p, half, radius);
-    const float line = Coverage((std::abs(d) - 2.5f) * kUiPixelsPerUnit);
-    const float glow = 0.55f * (1.0f - SmoothStep(0.0f, kUiShadowMargin * 0.9f, std::abs(d)));
-    return Over(Lighten(palette::kAmber, 0.35f).WithAlpha(line), palette::kAmber.WithAlpha(glow * glow));
+  return UiSprite(width, height, [=](Canvas& canvas) {
+    canvas.Paint([&](Vec2 p) {
+      const float d = SdRoundBox(p, half, radius);
+      const float line = Coverage((std::abs(d) - 2.5f) * kUiPixelsPerUnit);
+      const float glow = 0.55f * (1.0f - SmoothStep(0.0f, kUiShadowMargin * 0.9f, std::abs(d)));
+      return Over(Lighten(palette::kAmber, 0.35f).WithAlpha(line), palette::kAmber.WithAlpha(glow * glow));
+    });
   });
-  return canvas.ToSprite(kUiPixelsPerUnit);
 }
 
 std::string StateKey(ButtonStyle style, bool pressed) {

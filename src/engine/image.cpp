@@ -1,8 +1,9 @@
-// Colour conversions and image storage.
+// Colour conversions, image storage and pictures drawn on demand.
 #include "engine/image.h"
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace engine {
 
@@ -18,5 +19,74 @@ Color Color::FromHex(uint32_t rgb, float alpha) {
 
 Image::Image(int width, int height, Rgba fill)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
+
+// Drawing ahead holds `drawing`; `pixels` is read and set under `holding` alone, so asking whether
+// a picture is drawn never waits for a drawing in progress.
+struct Picture::State {
+  int width = 0, height = 0;
+  Draw draw;  // empty for given pixels
+  std::mutex drawing;
+  mutable std::mutex holding;
+  std::shared_ptr<const Image> pixels;
+  bool everDrawn = false;
+
+  std::shared_ptr<const Image> Held() const {
+    std::lock_guard lock(holding);
+    return pixels;
+  }
+  void Hold(std::shared_ptr<const Image> image) {
+    std::lock_guard lock(holding);
+    pixels = std::move(image);
+  }
+  // The held pixels, else `drawn` once it is held.
+  std::shared_ptr<const Image> HoldFirst(std::shared_ptr<const Image> drawn) {
+    std::lock_guard lock(holding);
+    if (!pixels) pixels = std::move(drawn);
+    everDrawn = true;
+    return pixels;
+  }
+};
+
+Picture::Picture(std::shared_ptr<const Image> drawn) {
+  if (!drawn) return;
+  state_ = std::make_shared<State>();
+  state_->width = drawn->Width();
+  state_->height = drawn->Height();
+  state_->pixels = std::move(drawn);
+}
+
+Picture::Picture(int width, int height, Draw draw) : state_(std::make_shared<State>()) {
+  state_->width = width;
+  state_->height = height;
+  state_->draw = std::move(draw);
+}
+
+int Picture::Width() const { return state_ ? state_->width : 0; }
+int Picture::Height() const { return state_ ? state_->height : 0; }
+
+std::shared_ptr<const Image> Picture::Pixels() const {
+  if (!state_) return nullptr;
+  if (auto held = state_->Held()) return held;
+  return state_->HoldFirst(std::make_shared<const Image>(state_->draw()));
+}
+
+void Picture::DrawAhead() const {
+  if (!state_) return;
+  std::unique_lock lock(state_->drawing, std::try_to_lock);
+  if (!lock.owns_lock() || state_->Held()) return;
+  state_->HoldFirst(std::make_shared<const Image>(state_->draw()));
+}
+
+bool Picture::IsDrawn() const { return state_ && state_->Held() != nullptr; }
+
+bool Picture::WasEverDrawn() const {
+  if (!state_) return false;
+  std::lock_guard lock(state_->holding);
+  return state_->everDrawn || state_->pixels;
+}
+
+void Picture::Release() const {
+  if (state_ && state_->draw) state_->Hold(nullptr);
+}
 
 }  // namespace engine

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -43,16 +45,56 @@ class Image {
   std::vector<Rgba> pixels_;
 };
 
+// A sprite's pixels: given, or drawn the first time they are needed. The size is known without
+// drawing; drawn pixels are kept until released (and then drawn again if asked for). Copies share
+// one picture; every member may be called from any thread.
+class Picture {
+ public:
+  using Draw = std::function<Image()>;
+
+  Picture() = default;
+  template <class Pixels>
+  requires std::is_convertible_v<std::shared_ptr<Pixels>, std::shared_ptr<const Image>> Picture(
+      std::shared_ptr<Pixels> drawn)
+      : Picture(std::shared_ptr<const Image>(std::move(drawn))) {}
+  Picture(std::shared_ptr<const Image> drawn);
+  // `draw` must give an image of width x height, the same one every time.
+  Picture(int width, int height, Draw draw);
+
+  explicit operator bool() const { return state_ != nullptr; }
+  int Width() const;
+  int Height() const;
+  bool Empty() const { return Width() == 0 || Height() == 0; }
+
+  // The pixels, drawn now when they are not held; null for an empty picture. Never waits for
+  // another thread's drawing of the same picture: it draws its own copy instead.
+  std::shared_ptr<const Image> Pixels() const;
+  // Draws the pixels ahead of need unless they are held or being drawn.
+  void DrawAhead() const;
+  bool IsDrawn() const;
+  // Drawn at some time, even if released since (its pixels went to a texture, say).
+  bool WasEverDrawn() const;
+  // Lets go of drawn pixels that can be drawn again; given pixels are kept.
+  void Release() const;
+  // Names this picture in caches keyed across copies; expires with the last copy.
+  std::weak_ptr<const void> Identity() const { return state_; }
+  const void* Key() const { return state_.get(); }
+
+ private:
+  struct State;
+  std::shared_ptr<State> state_;
+};
+
 // A picture placed in the world: how many pixels make one world unit, and where its pivot is
 // (0..1 from the left and from the bottom; 0.5, 0.5 is the centre).
 struct Sprite {
   std::string name;
-  std::shared_ptr<const Image> image;
+  Picture image;
   float pixelsPerUnit = 100.0f;
   float pivotX = 0.5f, pivotY = 0.5f;
 
-  float WidthUnits() const { return image ? image->Width() / pixelsPerUnit : 0.0f; }
-  float HeightUnits() const { return image ? image->Height() / pixelsPerUnit : 0.0f; }
+  float WidthUnits() const { return image.Width() / pixelsPerUnit; }
+  float HeightUnits() const { return image.Height() / pixelsPerUnit; }
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;

@@ -2,6 +2,7 @@
 #include "art/ui_art.h"
 #include "engine/widgets.h"
 #include "scene/backdrop.h"
+#include "scene/pre_draw.h"
 #include "scene/scenes.h"
 #include "scene/ui_kit.h"
 #include "screens/scene_move_logo.h"
@@ -22,6 +23,7 @@ void BuildLogo(engine::Scene& scene) {
   Label(canvas, "Tagline", {0, -340}, "a hexagon light puzzle", font::kSmall, art::palette::kTextSecondary);
 
   camera.AddComponent<screens::SceneMoveLogo>().CoinObj = engine::ObjectRef(&coin);
+  PreDrawFirstScreens(scene, {});
 }
 
 }  // namespace scene

@@ -4,6 +4,7 @@
 #include "engine/widgets.h"
 #include "localization/localizing_manager.h"
 #include "scene/backdrop.h"
+#include "scene/pre_draw.h"
 #include "scene/scenes.h"
 #include "scene/screens.h"
 #include "scene/ui_kit.h"
@@ -32,8 +33,11 @@ void BuildMain(engine::Scene& scene) {
   engine::GameObject& canvas = Canvas(scene, "Canvas", 0);
   BuildStageScreen(scene, canvas, hub);
   BuildResultScreen(canvas, hub);
+  const size_t firstScreens = canvas.children().size();
   BuildTitleScreen(scene, canvas, hub);
   BuildMainMenu(scene, canvas, hub, select);
+  std::vector<const engine::GameObject*> next;
+  for (size_t i = firstScreens; i < canvas.children().size(); ++i) next.push_back(canvas.children()[i].get());
   BuildStageList(scene, hub, select);
   engine::GameObject& shops = Canvas(scene, "ShopCanvas", 5);
   BuildShopScreen(shops, hub, select);
@@ -47,6 +51,7 @@ void BuildMain(engine::Scene& scene) {
   BuildSceneEffect(effects, hub);
   BuildStageOverlays(effects, hub);
   BuildServicePanels(scene, hub);
+  PreDrawFirstScreens(scene, next);
 }
 
 void RegisterScenes(engine::Engine& engine) {

@@ -3,11 +3,12 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <utility>
 
+#include "art/painted_sprite.h"
 #include "art/palette.h"
 #include "art/shapes.h"
+#include "art/sprite_cache.h"
 #include "art/ui_art.h"
 
 namespace scene {
@@ -62,31 +63,29 @@ Sdf ShapeOf(MenuSymbol symbol) {
   return Statistics;
 }
 
-engine::SpriteRef Draw(MenuSymbol symbol, int size) {
+engine::Sprite Draw(MenuSymbol symbol, int size) {
   const int pixels = static_cast<int>(size * art::kUiPixelsPerUnit);
-  art::Canvas canvas(pixels, pixels, static_cast<float>(pixels));
-  const Sdf shape = ShapeOf(symbol);
-  const float pixel = 1.0f / pixels;
-  canvas.FillColor(
-      [&](Vec2 p) {
-        return shape(p - Vec2{0.0f, -0.03f});
-      },
-      art::palette::kShadow.WithAlpha(0.45f), 4 * pixel);
-  canvas.Fill(shape, [](Vec2 p) {
-    return art::Mix(art::Hex(0xE4E9F4), art::palette::kWhite, art::Clamp01(0.5f + p.y));
+  const art::CanvasSize canvas{pixels, pixels, static_cast<float>(pixels)};
+  return art::PaintedSprite(canvas, art::kUiPixelsPerUnit, [symbol, pixels](art::Canvas& canvas) {
+    const Sdf shape = ShapeOf(symbol);
+    const float pixel = 1.0f / pixels;
+    canvas.FillColor(
+        [&](Vec2 p) {
+          return shape(p - Vec2{0.0f, -0.03f});
+        },
+        art::palette::kShadow.WithAlpha(0.45f), 4 * pixel);
+    canvas.Fill(shape, [](Vec2 p) {
+      return art::Mix(art::Hex(0xE4E9F4), art::palette::kWhite, art::Clamp01(0.5f + p.y));
+    });
   });
-  auto sprite = std::make_shared<engine::Sprite>(canvas.ToSprite(art::kUiPixelsPerUnit));
-  sprite->name = "menu-symbol-" + std::to_string(static_cast<int>(symbol)) + "-" + std::to_string(size);
-  return sprite;
 }
 
 }  // namespace
 
 engine::SpriteRef MenuIcon(MenuSymbol symbol, int size) {
-  static std::map<std::pair<MenuSymbol, int>, engine::SpriteRef> drawn;
-  auto& sprite = drawn[{symbol, size}];
-  if (!sprite) sprite = Draw(symbol, size);
-  return sprite;
+  const std::string name =
+      "menu-symbol/" + std::to_string(static_cast<int>(symbol)) + "/" + std::to_string(size);
+  return art::SharedSpriteCache().Get(name, [&] { return Draw(symbol, size); });
 }
 
 }  // namespace scene

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "art/effects_art.h"
+#include "art/painted_sprite.h"
 #include "art/palette.h"
 #include "art/shapes.h"
 #include "art/sprite_cache.h"
@@ -52,24 +53,26 @@ engine::SpriteRef LightCard(int width, int height, bool pressed) {
                            (pressed ? "/pressed" : "/up");
   return art::SharedSpriteCache().Get(name, [&] {
     const int m = art::kUiShadowMargin;
-    art::Canvas canvas(static_cast<int>((width + 2 * m) * art::kUiPixelsPerUnit),
-                       static_cast<int>((height + 2 * m) * art::kUiPixelsPerUnit), art::kUiPixelsPerUnit);
-    const art::Vec2 half{width * 0.5f, height * 0.5f};
-    const float radius = 26, drop = pressed ? 2.0f : 6.0f;
-    canvas.FillColor(
-        [&](art::Vec2 p) {
-          return art::SdRoundBox(p - art::Vec2{0, -drop}, half, radius);
-        },
-        art::palette::kShadow.WithAlpha(0.5f), 10);
-    const engine::Color top = art::Hex(pressed ? 0xD5DDEA : 0xF2F5FA),
-                        bottom = art::Hex(pressed ? 0xB9C5D8 : 0xD3DCEA);
-    canvas.Fill([&](art::Vec2 p) { return art::SdRoundBox(p, half, radius); },
-                [&](art::Vec2 p) {
-                  const float rim = art::SmoothStep(-3.0f, 0.0f, art::SdRoundBox(p, half, radius));
-                  const engine::Color body = art::Mix(bottom, top, art::Clamp01(0.5f + p.y / height));
-                  return art::Mix(body, art::palette::kWhite, rim * 0.6f);
-                });
-    return canvas.ToSprite(art::kUiPixelsPerUnit);
+    const art::CanvasSize canvasSize{static_cast<int>((width + 2 * m) * art::kUiPixelsPerUnit),
+                                     static_cast<int>((height + 2 * m) * art::kUiPixelsPerUnit),
+                                     art::kUiPixelsPerUnit};
+    return art::PaintedSprite(canvasSize, art::kUiPixelsPerUnit, [=](art::Canvas& canvas) {
+      const art::Vec2 half{width * 0.5f, height * 0.5f};
+      const float radius = 26, drop = pressed ? 2.0f : 6.0f;
+      canvas.FillColor(
+          [&](art::Vec2 p) {
+            return art::SdRoundBox(p - art::Vec2{0, -drop}, half, radius);
+          },
+          art::palette::kShadow.WithAlpha(0.5f), 10);
+      const engine::Color top = art::Hex(pressed ? 0xD5DDEA : 0xF2F5FA),
+                          bottom = art::Hex(pressed ? 0xB9C5D8 : 0xD3DCEA);
+      canvas.Fill([&](art::Vec2 p) { return art::SdRoundBox(p, half, radius); },
+                  [&](art::Vec2 p) {
+                    const float rim = art::SmoothStep(-3.0f, 0.0f, art::SdRoundBox(p, half, radius));
+                    const engine::Color body = art::Mix(bottom, top, art::Clamp01(0.5f + p.y / height));
+                    return art::Mix(body, art::palette::kWhite, rim * 0.6f);
+                  });
+    });
   });
 }
 

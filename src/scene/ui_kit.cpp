@@ -119,7 +119,7 @@ GameObject& HitArea(GameObject& parent, const std::string& name, Vec2 position, 
 
 engine::SpriteRef WorldSprite(const engine::SpriteRef& sprite, float widthUnits) {
   auto world = std::make_shared<engine::Sprite>(*sprite);
-  world->pixelsPerUnit = sprite->image->Width() / widthUnits;
+  world->pixelsPerUnit = sprite->image.Width() / widthUnits;
   return world;
 }
 

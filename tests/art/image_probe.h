@@ -12,7 +12,7 @@ struct Probe {
 
   // The pixel under a point given in the sprite's own units from its centre (y up).
   const engine::Rgba& At(float x, float y) const {
-    const engine::Image& image = *sprite.image;
+    const engine::Image& image = *sprite.image.Pixels();
     const int px = static_cast<int>(std::floor(image.Width() * 0.5f + x * sprite.pixelsPerUnit));
     const int py = static_cast<int>(std::floor(image.Height() * 0.5f - y * sprite.pixelsPerUnit));
     return image.At(px, py);

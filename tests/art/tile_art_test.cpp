@@ -56,7 +56,7 @@ TEST(SkinFaces, BodyIsAPointyTopHexagonWithTransparentCorners) {
     EXPECT_EQ(body.Alpha(0, 1.0f), 1.0f);                       // inside the top corner
     EXPECT_LT(body.Alpha(art::kTileApothem + 0.1f, 0), 0.05f);  // beside the flat right edge
     EXPECT_LT(body.Alpha(0.75f, 0.75f), 0.05f);                 // beside the upper right edge
-    const engine::Image& image = *art::SkinFaces(skin).unlit->image;
+    const engine::Image& image = *art::SkinFaces(skin).unlit->image.Pixels();
     for (auto [x, y] : {std::pair{0, 0}, {image.Width() - 1, 0}, {0, image.Height() - 1}}) {
       EXPECT_EQ(image.At(x, y).a, 0) << "corner of skin " << skin;
     }
@@ -96,11 +96,11 @@ TEST(SkinFaces, SpinningFacesAreRoundAndStayInsideTheTile) {
 }
 
 TEST(SkinFaces, EachSkinLooksDifferentAndIsMadeOnce) {
-  std::set<const engine::Image*> images;
+  std::set<const void*> images;
   for (int skin = 0; skin < art::kSkinCount; ++skin) {
     const art::SkinArt faces = art::SkinFaces(skin);
-    images.insert(faces.lit->image.get());
-    images.insert(faces.unlit->image.get());
+    images.insert(faces.lit->image.Key());
+    images.insert(faces.unlit->image.Key());
   }
   EXPECT_EQ(images.size(), 2u * art::kSkinCount);
   EXPECT_EQ(art::SkinFaces(12).lit, art::SkinFaces(12).lit);
@@ -115,8 +115,8 @@ TEST(LockOverlay, LevelsAreOpaquePlatesOfDifferentShapes) {
   }
   for (int a = 1; a <= 3; ++a) {
     for (int b = a + 1; b <= 3; ++b) {
-      const engine::Image& first = *art::LockOverlay(a)->image;
-      const engine::Image& second = *art::LockOverlay(b)->image;
+      const engine::Image& first = *art::LockOverlay(a)->image.Pixels();
+      const engine::Image& second = *art::LockOverlay(b)->image.Pixels();
       int differing = 0;
       for (int y = 0; y < first.Height(); ++y) {
         for (int x = 0; x < first.Width(); ++x)

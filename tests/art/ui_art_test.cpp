@@ -22,8 +22,8 @@ TEST(Panel, IsMadeAtTheRequestedSizeWithAShadowMargin) {
 
 TEST(Panel, CornersKeepTheirShapeAtEverySize) {
   for (art::PanelStyle style : {art::PanelStyle::kWindow, art::PanelStyle::kInset}) {
-    const engine::Image& small = *art::Panel(120, 90, style)->image;
-    const engine::Image& large = *art::Panel(600, 700, style)->image;
+    const engine::Image& small = *art::Panel(120, 90, style)->image.Pixels();
+    const engine::Image& large = *art::Panel(600, 700, style)->image.Pixels();
     const int corner = static_cast<int>((art::kUiShadowMargin + 40) * art::kUiPixelsPerUnit);
     int differing = 0;
     for (int y = 0; y < corner; ++y) {
@@ -37,8 +37,8 @@ TEST(Button, PressedStateKeepsTheSizeAndSitsLowerAndDarker) {
   for (art::ButtonStyle style : {art::ButtonStyle::kPrimary, art::ButtonStyle::kDanger}) {
     const engine::SpriteRef up = art::Button(220, 84, style, false);
     const engine::SpriteRef down = art::Button(220, 84, style, true);
-    ASSERT_EQ(up->image->Width(), down->image->Width());
-    ASSERT_EQ(up->image->Height(), down->image->Height());
+    ASSERT_EQ(up->image.Width(), down->image.Width());
+    ASSERT_EQ(up->image.Height(), down->image.Height());
     const art_test::Probe upProbe{*up}, downProbe{*down};
     // The raised face reaches the top edge; the pressed one has moved down from it.
     EXPECT_EQ(upProbe.Alpha(0, 40), 1.0f);
@@ -54,7 +54,7 @@ TEST(Icon, EveryIconIsDrawnDistinctlyWithTransparentCorners) {
   for (int i = 0; i < art::kIconCount; ++i) {
     const engine::SpriteRef icon = art::Icon(static_cast<art::IconId>(i), 64);
     EXPECT_FLOAT_EQ(icon->WidthUnits(), 64.0f);
-    const engine::Image& image = *icon->image;
+    const engine::Image& image = *icon->image.Pixels();
     int opaque = 0;
     for (const engine::Rgba& px : image.Pixels()) opaque += px.a > 200;
     EXPECT_GT(opaque, image.Width() * image.Height() / 80) << "icon " << i;
@@ -67,7 +67,7 @@ TEST(Icon, EveryIconIsDrawnDistinctlyWithTransparentCorners) {
 TEST(Icon, HandPivotsOnItsFingertip) {
   const engine::SpriteRef hand = art::Icon(art::IconId::kHand, 100);
   EXPECT_GT(hand->pivotY, 0.85f);
-  const engine::Image& image = *hand->image;
+  const engine::Image& image = *hand->image.Pixels();
   const int x = static_cast<int>(hand->pivotX * image.Width());
   const int y = static_cast<int>((1.0f - hand->pivotY) * image.Height());
   EXPECT_GT(image.At(x, y + 6).a, 200);  // just below the tip is finger
@@ -75,7 +75,7 @@ TEST(Icon, HandPivotsOnItsFingertip) {
 }
 
 TEST(Background, IsOpaqueNightBlueWithDarkerCorners) {
-  const engine::Image& image = *art::Background(180, 320)->image;
+  const engine::Image& image = *art::Background(180, 320)->image.Pixels();
   for (const engine::Rgba& px : image.Pixels()) ASSERT_EQ(px.a, 255);
   const engine::Rgba centre = image.At(90, 160), corner = image.At(0, 319);
   EXPECT_GT(centre.b, centre.r);

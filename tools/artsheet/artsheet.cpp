@@ -34,7 +34,7 @@ Premultiplied Sample(const engine::Image& image, float u, float v) {
 // `pxPerUnit` sheet pixels per sprite unit, turned by `degrees`; averaged over sub-samples.
 void Draw(engine::Image& sheet, const engine::Sprite& sprite, float cx, float cy, float pxPerUnit,
           float scale = 1.0f, float degrees = 0.0f) {
-  const engine::Image& image = *sprite.image;
+  const engine::Image& image = *sprite.image.Pixels();
   const float k = pxPerUnit * scale / sprite.pixelsPerUnit;  // sheet pixels per image pixel
   const float radians = degrees * 3.14159265f / 180.0f, c = std::cos(radians), s = std::sin(radians);
   const float pivotU = sprite.pivotX * image.Width(), pivotV = (1.0f - sprite.pivotY) * image.Height();
@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
   std::printf("80 skins generated in %.0f ms (%.1f ms per skin)\n", skinMs, skinMs / art::kSkinCount);
 
   constexpr int kWidth = 3500, kHeight = 2760;
-  engine::Image sheet = *art::Background(kWidth, kHeight)->image;
+  engine::Image sheet = *art::Background(kWidth, kHeight)->image.Pixels();
   float y = DrawSkins(sheet, 30);
   y = DrawStates(sheet, y);
   y = DrawIcons(sheet, y);

@@ -19,6 +19,8 @@ namespace {
 constexpr uint64_t kTextKeepDraws = 120;  // a text not drawn for this many frames is freed
 constexpr float kBarShade = 0.55f;        // the bars' brightness relative to the background
 constexpr int kMaxPixelSize = 1024;
+// Sprite textures beyond this many bytes give way, least recently drawn first (never this frame's).
+constexpr size_t kSpriteTextureBudget = size_t{48} << 20;
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 
 SDL_Color ToSdl(Color color) {
@@ -102,10 +104,11 @@ void DestroyTexture(SDL_Texture* texture) {
 
 }  // namespace
 
-DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, PixelKeeping keeping)
+    : renderer_(renderer), keeping_(keeping) {}
 
 DrawListRenderer::~DrawListRenderer() {
-  for (auto& [image, sprite] : sprites_) DestroyTexture(sprite.texture);
+  for (auto& [key, sprite] : sprites_) DestroyTexture(sprite.texture);
   for (auto& [key, text] : texts_) {
     DestroyTexture(text.fill);
     DestroyTexture(text.outline);
@@ -154,7 +157,8 @@ bool DrawListRenderer::ApplyClip(const DrawItem& item, const Letterbox& box) {
 }
 
 void DrawListRenderer::DrawSprite(const DrawItem& item, const Letterbox& box) {
-  if (!item.sprite || !item.sprite->image || item.sprite->image->Empty()) return;
+  // A fully transparent item shows nothing: its picture need not be drawn.
+  if (!item.sprite || item.sprite->image.Empty() || item.color.a <= 0) return;
   SDL_Texture* texture = TextureFor(item.sprite->image);
   if (!texture) return;
   const std::vector<Vec2> corners = OutputCorners(item.toScreen, box, item.localMin, item.localMax);
@@ -224,23 +228,36 @@ void DrawListRenderer::DrawQuad(SDL_Texture* texture, const std::vector<Vec2>& c
   SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
 }
 
-SDL_Texture* DrawListRenderer::TextureFor(const std::shared_ptr<const engine::Image>& image) {
-  if (auto it = sprites_.find(image.get()); it != sprites_.end()) {
-    if (!it->second.image.expired()) return it->second.texture;
-    // The image that had this address is gone; this is a new one.
+SDL_Texture* DrawListRenderer::TextureFor(const engine::Picture& picture) {
+  auto it = sprites_.find(picture.Key());
+  if (it != sprites_.end() && it->second.picture.expired()) {
+    // The picture that had this address is gone; this is a new one.
+    spriteBytes_ -= it->second.bytes;
     DestroyTexture(it->second.texture);
     sprites_.erase(it);
+    it = sprites_.end();
   }
+  if (it == sprites_.end()) {
+    const size_t bytes = static_cast<size_t>(picture.Width()) * picture.Height() * 4;
+    it = sprites_.emplace(picture.Key(), SpriteTexture{picture.Identity(), Upload(picture), bytes}).first;
+    spriteBytes_ += bytes;
+  }
+  it->second.lastUsed = drawCount_;
+  return it->second.texture;
+}
+
+SDL_Texture* DrawListRenderer::Upload(const engine::Picture& picture) {
+  const auto pixels = picture.Pixels();
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           image->Width(), image->Height());
-  if (texture) {
-    SDL_UpdateTexture(texture, nullptr, image->Bytes(), image->Width() * 4);
-    PrepareTexture(texture);
-  } else {
-    engine::log::Warning(std::string("cannot make a texture of ") + std::to_string(image->Width()) + "x" +
-                         std::to_string(image->Height()) + ": " + SDL_GetError());
+                                           pixels->Width(), pixels->Height());
+  if (!texture) {
+    engine::log::Warning(std::string("cannot make a texture of ") + std::to_string(pixels->Width()) + "x" +
+                         std::to_string(pixels->Height()) + ": " + SDL_GetError());
+    return nullptr;
   }
-  sprites_[image.get()] = {image, texture};
+  SDL_UpdateTexture(texture, nullptr, pixels->Bytes(), pixels->Width() * 4);
+  PrepareTexture(texture);
+  if (keeping_ == PixelKeeping::kReleaseAfterUpload) picture.Release();
   return texture;
 }
 
@@ -277,17 +294,31 @@ SDL_Texture* DrawListRenderer::RenderText(const TextKey& key, int outline, int* 
 }
 
 void DrawListRenderer::DropStaleTextures() {
-  std::erase_if(sprites_, [](auto& entry) {
-    if (!entry.second.image.expired()) return false;
+  std::erase_if(sprites_, [this](auto& entry) {
+    if (!entry.second.picture.expired()) return false;
+    spriteBytes_ -= entry.second.bytes;
     DestroyTexture(entry.second.texture);
     return true;
   });
+  DropLeastRecentSprites();
   std::erase_if(texts_, [this](auto& entry) {
     if (drawCount_ - entry.second.lastUsed <= kTextKeepDraws) return false;
     DestroyTexture(entry.second.fill);
     DestroyTexture(entry.second.outline);
     return true;
   });
+}
+
+void DrawListRenderer::DropLeastRecentSprites() {
+  while (spriteBytes_ > kSpriteTextureBudget) {
+    auto oldest = std::min_element(sprites_.begin(), sprites_.end(), [](const auto& a, const auto& b) {
+      return a.second.lastUsed < b.second.lastUsed;
+    });
+    if (oldest == sprites_.end() || oldest->second.lastUsed == drawCount_) return;
+    spriteBytes_ -= oldest->second.bytes;
+    DestroyTexture(oldest->second.texture);
+    sprites_.erase(oldest);
+  }
 }
 
 }  // namespace platform

@@ -17,10 +17,14 @@
 
 namespace platform {
 
+// What happens to a sprite's drawn pixels once its texture is made: a renderer that outlives its
+// textures' sources lets them go (the texture is the one copy); a short-lived one keeps them.
+enum class PixelKeeping { kKeep, kReleaseAfterUpload };
+
 class DrawListRenderer {
  public:
   // Throws std::runtime_error when no usable font is installed.
-  explicit DrawListRenderer(SDL_Renderer* renderer);
+  explicit DrawListRenderer(SDL_Renderer* renderer, PixelKeeping keeping = PixelKeeping::kKeep);
   ~DrawListRenderer();
   DrawListRenderer(const DrawListRenderer&) = delete;
   DrawListRenderer& operator=(const DrawListRenderer&) = delete;
@@ -34,8 +38,10 @@ class DrawListRenderer {
 
  private:
   struct SpriteTexture {
-    std::weak_ptr<const engine::Image> image;
+    std::weak_ptr<const void> picture;
     SDL_Texture* texture = nullptr;
+    size_t bytes = 0;
+    uint64_t lastUsed = 0;
   };
   struct TextKey {
     std::string text;
@@ -56,15 +62,19 @@ class DrawListRenderer {
   void DrawSprite(const engine::DrawItem& item, const Letterbox& box);
   void DrawText(const engine::DrawItem& item, const Letterbox& box, const std::string& language);
   void DrawQuad(SDL_Texture* texture, const std::vector<engine::Vec2>& corners, engine::Color color);
-  SDL_Texture* TextureFor(const std::shared_ptr<const engine::Image>& image);
+  SDL_Texture* TextureFor(const engine::Picture& picture);
+  SDL_Texture* Upload(const engine::Picture& picture);
   const TextTexture& TextFor(const TextKey& key);
   SDL_Texture* RenderText(const TextKey& key, int outline, int* width, int* height);
   bool ApplyClip(const engine::DrawItem& item, const Letterbox& box);
   void DropStaleTextures();
+  void DropLeastRecentSprites();
 
   SDL_Renderer* renderer_;
   FontLibrary fonts_;
-  std::map<const engine::Image*, SpriteTexture> sprites_;
+  PixelKeeping keeping_;
+  std::map<const void*, SpriteTexture> sprites_;  // by Picture::Key()
+  size_t spriteBytes_ = 0;
   std::map<TextKey, TextTexture> texts_;
   uint64_t drawCount_ = 0;
 };

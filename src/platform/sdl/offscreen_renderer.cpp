@@ -29,7 +29,7 @@ bool OffscreenRenderer::Prepare(int width, int height) {
     return false;
   }
   try {
-    drawer_ = std::make_unique<DrawListRenderer>(renderer_);
+    drawer_ = std::make_unique<DrawListRenderer>(renderer_, keeping_);
   } catch (const std::runtime_error& error) {
     engine::log::Error(std::string("cannot render offscreen: ") + error.what());
     Release();
@@ -53,7 +53,7 @@ std::optional<engine::Image> OffscreenRenderer::Render(const engine::DrawList& l
 
 std::optional<engine::Image> RenderOffscreen(const engine::DrawList& list, const std::string& language,
                                              int width, int height) {
-  OffscreenRenderer renderer;
+  OffscreenRenderer renderer(PixelKeeping::kKeep);
   return renderer.Render(list, language, width, height);
 }
 

@@ -13,10 +13,10 @@
 namespace platform {
 
 // Keeps its target and caches between calls of the same size, so a run of screenshots is cheap.
-// Identical lists give identical bytes.
+// Identical lists give identical bytes. By default a sprite's pixels live on in its texture only.
 class OffscreenRenderer : public engine::FrameRenderer {
  public:
-  OffscreenRenderer() = default;
+  explicit OffscreenRenderer(PixelKeeping keeping = PixelKeeping::kReleaseAfterUpload) : keeping_(keeping) {}
   ~OffscreenRenderer() override;
   OffscreenRenderer(const OffscreenRenderer&) = delete;
   OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
@@ -29,12 +29,13 @@ class OffscreenRenderer : public engine::FrameRenderer {
   bool Prepare(int width, int height);
   void Release();
 
+  PixelKeeping keeping_;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<DrawListRenderer> drawer_;
 };
 
-// One offscreen render with a fresh renderer.
+// One offscreen render with a fresh renderer, which leaves the sprites' pixels drawn.
 std::optional<engine::Image> RenderOffscreen(const engine::DrawList& list, const std::string& language,
                                              int width, int height);
 

@@ -83,7 +83,10 @@ class FramePacer {
 class WindowLoop {
  public:
   WindowLoop(engine::Engine& engine, SDL_Window* window, SDL_Renderer* renderer)
-      : engine_(engine), window_(window), renderer_(renderer), drawer_(renderer) {}
+      : engine_(engine),
+        window_(window),
+        renderer_(renderer),
+        drawer_(renderer, PixelKeeping::kReleaseAfterUpload) {}
 
   void Run(bool vsync);
 

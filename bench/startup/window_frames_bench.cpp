@@ -1,0 +1,55 @@
+// Frames as the window renders them, in a fresh process: the frame that loads "Main" at the logo's
+// end, and the first frame of the main menu, with the art drawn ahead on worker threads or not.
+#include <cstdlib>
+#include <sstream>
+
+#include "art/pre_drawer.h"
+#include "automation/scenario_runner.h"
+#include "fresh_process.h"
+#include "platform/sdl/offscreen_renderer.h"
+
+namespace {
+
+using namespace startup_bench;
+
+// Every logo frame rendered, as in the window; the one that loads "Main" is timed, render included.
+void BM_MainLoadFrame(benchmark::State& state) {
+  const int workers = static_cast<int>(state.range(0));
+  Report(state, [workers] {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Headless headless("main-frame");
+    headless.options.preDrawWorkers = workers;
+    platform::OffscreenRenderer renderer;
+    app::Game game(headless.options, headless.audio, headless.urls, &renderer);
+    for (int frame = 0; frame < 600; ++frame) {
+      const auto start = Clock::now();
+      game.engine().Frame(1.0 / 60);
+      if (!game.Screenshot(720, 1280)) return -1.0;
+      if (game.engine().scene().name() == "Main") return SecondsSince(start);
+    }
+    return -1.0;
+  });
+}
+BENCHMARK(BM_MainLoadFrame)->Arg(0)->Arg(3)->ArgName("workers")->Apply(Spread);
+
+void BM_FirstMenuFrame(benchmark::State& state) {
+  const int workers = static_cast<int>(state.range(0));
+  Report(state, [workers] {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Headless headless("menu-frame");
+    headless.options.preDrawWorkers = workers;
+    platform::OffscreenRenderer renderer;
+    app::Game game(headless.options, headless.audio, headless.urls, &renderer);
+    std::ostringstream out, errors;
+    automation::ScenarioRunner runner(game, {}, out, errors);
+    if (!runner.RunText("wait 5.2\npress GM.StartBtnOBJ\nwait 1\n", "menu")) return -1.0;
+    if (auto* drawer = game.engine().FindExtension<art::PreDrawer>()) drawer->Finish();
+    const auto start = Clock::now();
+    return game.Screenshot(720, 1280) ? SecondsSince(start) : -1.0;
+  });
+}
+BENCHMARK(BM_FirstMenuFrame)->Arg(0)->Arg(3)->ArgName("workers")->Apply(Spread);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,16 @@
+// Hands the sprites of the first screens to the window's pre-drawer, when there is one, so that
+// their pixels are drawn on worker threads before those screens show.
+#pragma once
+
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/scene.h"
+
+namespace scene {
+
+// What shows now comes first (objects active from the root down), then everything under `next`,
+// hidden objects and pressed faces included.
+void PreDrawFirstScreens(engine::Scene& scene, const std::vector<const engine::GameObject*>& next);
+
+}  // namespace scene

@@ -1,0 +1,74 @@
+// Pictures drawn on demand: size without drawing, one drawing kept, released pixels drawn again,
+// and a thread asking for pixels never waits for another thread's drawing.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <thread>
+
+#include "engine/image.h"
+
+namespace {
+
+// A 3 x 2 picture that counts its drawings and fills with the count.
+struct CountingPicture {
+  std::atomic<int> draws{0};
+  engine::Picture picture{3, 2, [this] {
+                            const int n = ++draws;
+                            return engine::Image(3, 2, {static_cast<uint8_t>(n), 0, 0, 255});
+                          }};
+};
+
+TEST(Picture, KnowsItsSizeWithoutDrawingAndDrawsOnceWhenAsked) {
+  CountingPicture counting;
+  const engine::Picture copy = counting.picture;
+  EXPECT_EQ(copy.Width(), 3);
+  EXPECT_EQ(copy.Height(), 2);
+  EXPECT_FALSE(copy.WasEverDrawn());
+  EXPECT_EQ(counting.draws, 0);
+
+  const auto first = counting.picture.Pixels();
+  EXPECT_TRUE(copy.IsDrawn()) << "copies share one picture";
+  EXPECT_EQ(copy.Pixels(), first);
+  EXPECT_EQ(counting.draws, 1);
+}
+
+TEST(Picture, ReleasedPixelsAreDrawnAgainButGivenOnesAreKept) {
+  CountingPicture counting;
+  counting.picture.Pixels();
+  counting.picture.Release();
+  EXPECT_FALSE(counting.picture.IsDrawn());
+  EXPECT_TRUE(counting.picture.WasEverDrawn());
+  EXPECT_EQ(counting.picture.Pixels()->At(0, 0).r, 2);
+
+  const engine::Picture given = std::make_shared<engine::Image>(4, 4);
+  given.Release();
+  ASSERT_TRUE(given.IsDrawn());
+  EXPECT_EQ(given.Pixels()->Width(), 4);
+  EXPECT_FALSE(engine::Picture().Pixels());
+}
+
+TEST(Picture, AskingForPixelsNeverWaitsForADrawingAhead) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::promise<void> started;
+  std::atomic<int> calls{0};
+  const engine::Picture picture(1, 1, [&] {
+    if (calls++ == 0) {  // the worker's drawing stalls until the end of the test
+      started.set_value();
+      released.wait();
+    }
+    return engine::Image(1, 1, {9, 9, 9, 255});
+  });
+  std::thread worker([&] { picture.DrawAhead(); });
+  started.get_future().wait();
+
+  EXPECT_EQ(picture.Pixels()->At(0, 0).r, 9) << "drawn here while the worker is still busy";
+  picture.DrawAhead();  // another drawing ahead leaves the busy one alone
+  EXPECT_EQ(calls, 2);
+  release.set_value();
+  worker.join();
+  EXPECT_EQ(calls, 2);
+}
+
+}  // namespace
