@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/widgets.h"
 #include "persistence/sealed_store.h"
+#include "stages/abnormal_account.h"
 
 namespace stages {
 
@@ -39,11 +40,11 @@ void LevelManager::Start() {
   engine::GameObject& scaled = ScaleGroup ? *ScaleGroup : gameObject();
   scaled.SetLocalScale({s, s, s});
 
-  if (GM->LastClearStageID > 100 &&
-      persistence::Sealed(engine()).GetInt(persistence::keys::Bijungsang) == 1) {
-    Star3Count = 1;
-    Star2Count = 2;
-    playCount = 3;
+  const bool marked = persistence::Sealed(engine()).GetInt(persistence::keys::Bijungsang) == 1;
+  if (const auto limits = AbnormalLimits(marked, GM->LastClearStageID)) {
+    Star3Count = limits->star3;
+    Star2Count = limits->star2;
+    playCount = limits->play;
   }
   const Bonus bonus = RangeBonus(GM->CurrentStageID);
   Star2Count += bonus.star2;

@@ -21,8 +21,8 @@ constexpr double kTileHeight = 2.31;
 // The latest `StartNumber` whose tile rests (0.5 s + StartNumber x 0.03 s) before taps at 2.0 s.
 constexpr int kLastRestingStartNumber = 33;
 
-using stages::LevelTemplate;
-using stages::TileTemplate;
+using puzzle::LevelTemplate;
+using puzzle::TileTemplate;
 
 void CheckHints(const std::vector<TileTemplate>& tiles, const Board& board, int minimum,
                 std::vector<std::string>& problems) {
@@ -126,7 +126,7 @@ std::vector<std::string> CheckStage(const LevelTemplate& level, int stageId) {
   const Solution solution = Solve(board);
   if (!solution.solvable) return {"no tapping order clears the board"};
   const int minimum = solution.taps;
-  const stages::LevelManagerValues& values = level.LevelManager;
+  const puzzle::LevelManagerValues& values = level.LevelManager;
   if (minimum == 0) problems.push_back("the board is cleared before the first tap");
   if (values.Star3Count != minimum) {
     problems.push_back("Star3Count " + std::to_string(values.Star3Count) + " but the proven minimum is " +

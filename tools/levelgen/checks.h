@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "stages/level_template.h"
+#include "puzzle/level_template.h"
 
 namespace levelgen {
 
@@ -16,9 +16,9 @@ int BudgetWithRangeBonus(int stageId, int playCount);
 // gap-free, valid in order and as short as the minimum, the board the same at every board scale and
 // inside the board area, the entry wave over before the board takes taps, mode and tutorial data
 // consistent.
-std::vector<std::string> CheckStage(const stages::LevelTemplate& level, int stageId);
+std::vector<std::string> CheckStage(const puzzle::LevelTemplate& level, int stageId);
 
 // Problems with the order of tutorials and first appearances of features over stages 1, 2, ...
-std::vector<std::string> CheckPlan(const std::vector<stages::LevelTemplate>& levels);
+std::vector<std::string> CheckPlan(const std::vector<puzzle::LevelTemplate>& levels);
 
 }  // namespace levelgen
