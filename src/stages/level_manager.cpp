@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/widgets.h"
 #include "persistence/sealed_store.h"
+#include "puzzle/grading.h"
 #include "stages/abnormal_account.h"
 
 namespace stages {
@@ -26,13 +27,6 @@ void LevelManager::Describe(engine::TypeBuilder<LevelManager>& t) {
 
 float LevelManager::BoardScale(float resolutionNum) { return 0.9f - 0.15f * std::abs(resolutionNum); }
 
-LevelManager::Bonus LevelManager::RangeBonus(int stageId) {
-  if (stageId <= 100) return {3, 6};
-  if (stageId <= 200) return {2, 4};
-  if (stageId <= 300) return {1, 2};
-  return {0, 0};
-}
-
 void LevelManager::Start() {
   GM = board::FindHub(*this);
   const float s = BoardScale(GM->ResolutionNum);
@@ -46,7 +40,7 @@ void LevelManager::Start() {
     Star2Count = limits->star2;
     playCount = limits->play;
   }
-  const Bonus bonus = RangeBonus(GM->CurrentStageID);
+  const puzzle::RangeBonus bonus = puzzle::RangeBonusFor(GM->CurrentStageID);
   Star2Count += bonus.star2;
   playCount += bonus.play;
 

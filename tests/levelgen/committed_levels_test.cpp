@@ -36,7 +36,7 @@ TEST(CommittedLevelsTest, EveryStagePassesItsChecks) {
   const std::vector<puzzle::LevelTemplate> levels = CommittedLevels();
   ASSERT_EQ(static_cast<int>(levels.size()), kStageCount);
   for (int stage = 1; stage <= kStageCount; ++stage) {
-    for (const std::string& problem : CheckStage(levels[stage - 1], stage)) {
+    for (const std::string& problem : CheckStage(levels[stage - 1])) {
       ADD_FAILURE() << puzzle::LevelFileName(stage) << ": " << problem;
     }
   }

@@ -8,6 +8,18 @@ namespace {
 
 constexpr StarLimits kLimits{.star3 = 3, .star2 = 5};
 
+TEST(Grading, EarlyStagesGetARangeBonusEndingAfterStage300) {
+  struct Case {
+    int stageId, star2, play;
+  };
+  const Case cases[] = {{1, 3, 6},   {100, 3, 6}, {101, 2, 4}, {200, 2, 4},
+                        {201, 1, 2}, {300, 1, 2}, {301, 0, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(RangeBonusFor(c.stageId).star2, c.star2) << c.stageId;
+    EXPECT_EQ(RangeBonusFor(c.stageId).play, c.play) << c.stageId;
+  }
+}
+
 TEST(Grading, AClearEarnsStarsByTheTapsItSpent) {
   struct Case {
     int spent;

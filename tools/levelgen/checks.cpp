@@ -108,14 +108,7 @@ void CheckTutorial(const LevelTemplate& level, const Board& board, int minimum,
 
 }  // namespace
 
-int BudgetWithRangeBonus(int stageId, int playCount) {
-  if (stageId <= 100) return playCount + 6;
-  if (stageId <= 200) return playCount + 4;
-  if (stageId <= 300) return playCount + 2;
-  return playCount;
-}
-
-std::vector<std::string> CheckStage(const LevelTemplate& level, int stageId) {
+std::vector<std::string> CheckStage(const LevelTemplate& level) {
   std::vector<std::string> problems;
   const BoardResult large = MakeBoard(level, kLargestBoardScale);
   const BoardResult small = MakeBoard(level, kSmallestBoardScale);
@@ -135,7 +128,7 @@ std::vector<std::string> CheckStage(const LevelTemplate& level, int stageId) {
   if (values.Star2Count < values.Star3Count || values.playCount < values.Star2Count) {
     problems.push_back("star thresholds out of order");
   }
-  if (minimum > values.playCount || minimum > BudgetWithRangeBonus(stageId, values.playCount)) {
+  if (minimum > values.playCount) {
     problems.push_back("the minimum does not fit the tap budget");
   }
   const std::vector<TileTemplate>& tiles = level.PlayedTiles();

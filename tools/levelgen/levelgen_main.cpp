@@ -94,7 +94,7 @@ int Check(const std::vector<std::string>& args) {
       ++failures;
       continue;
     }
-    for (const std::string& problem : levelgen::CheckStage(*level, stage)) {
+    for (const std::string& problem : levelgen::CheckStage(*level)) {
       std::cerr << path << ": " << problem << "\n";
       ++failures;
     }
