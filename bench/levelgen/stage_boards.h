@@ -36,7 +36,7 @@ inline std::string GroupName(int group) {
 // Exits with a message when the committed stages cannot be read.
 inline std::vector<StageBoard> LoadStageBoards(const std::filesystem::path& directory) {
   std::string error;
-  const std::vector<stages::LevelTemplate> levels = ReadLevelDirectory(directory, kStageCount, &error);
+  const std::vector<puzzle::LevelTemplate> levels = ReadLevelDirectory(directory, kStageCount, &error);
   if (levels.empty()) {
     std::fprintf(stderr, "%s\n", error.c_str());
     std::exit(1);

@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/widgets.h"
 #include "persistence/sealed_store.h"
+#include "puzzle/move_rule.h"
 
 namespace board {
 
@@ -68,56 +69,59 @@ void HexagonTurn::Start() {
 
 void HexagonTurn::Turn() {
   gameObject().SetLocalScale({kTileScale, kTileScale, kTileScale});
-  switch (b_Freeze) {
-    case 0:
-      if (Reverse) {
-        GM->LightOffNUM -= 1;
-        Reverse = false;
-        Spawn(GM->TurnEffect);
-        engine::Show(LightIMG);
-      } else {
-        GM->LightOffNUM += 1;
-        Reverse = true;
-        engine::Hide(LightIMG);
-      }
-      Pop(0.6f);
-      if (b_Hide) {
-        SRender->sprite = GM->SkinBackIMG;
-        ShowLitFront();
-        RestartHideMode(0);
-      }
-      break;
-    case 1:
-      GM->SoundPlay(3);
-      Spawn(GM->UnFreezeEff2);
-      b_Freeze = 0;
-      SRenderFront->sprite = GM->SkinFrontIMG;
-      if (Reverse) {
-        engine::Hide(LightIMG);
-      } else {
-        engine::Show(LightIMG);
-        SRender->sprite = GM->SkinBackIMG;
-      }
-      ShowLitFront();
-      Pop(0.6f);
-      if (GM->b_SkinRotation) StartSpin();
-      GM->FreezeHexaNum -= 1;
-      {
-        auto sealed = persistence::Sealed(engine());
-        sealed.SetInt(persistence::keys::DestroyLock, sealed.GetInt(persistence::keys::DestroyLock) + 1);
-      }
-      break;
-    case 2:
-    case 3:
-      GM->SoundPlay(3);
-      Spawn(b_Freeze == 2 ? GM->UnFreezeEff : GM->UnFreezeEff2);
-      b_Freeze -= 1;
-      SRenderFront->sprite = GM->FreezeIMG[b_Freeze - 1];
-      Pop(0.6f);
-      break;
-    default:
-      break;
+  if (b_Freeze < 0 || b_Freeze > 3) return;
+  const int lockBefore = b_Freeze;
+  const puzzle::TileState next = puzzle::Reached({!Reverse, b_Freeze});
+  Reverse = !next.lit;
+  b_Freeze = next.lock;
+  if (lockBefore == 0)
+    ShowToggled();
+  else if (b_Freeze == 0)
+    ShowUnlocked();
+  else
+    ShowLockCracked();
+}
+
+void HexagonTurn::ShowToggled() {
+  if (Reverse) {
+    GM->LightOffNUM += 1;
+    engine::Hide(LightIMG);
+  } else {
+    GM->LightOffNUM -= 1;
+    Spawn(GM->TurnEffect);
+    engine::Show(LightIMG);
   }
+  Pop(0.6f);
+  if (b_Hide) {
+    SRender->sprite = GM->SkinBackIMG;
+    ShowLitFront();
+    RestartHideMode(0);
+  }
+}
+
+void HexagonTurn::ShowUnlocked() {
+  GM->SoundPlay(3);
+  Spawn(GM->UnFreezeEff2);
+  SRenderFront->sprite = GM->SkinFrontIMG;
+  if (Reverse) {
+    engine::Hide(LightIMG);
+  } else {
+    engine::Show(LightIMG);
+    SRender->sprite = GM->SkinBackIMG;
+  }
+  ShowLitFront();
+  Pop(0.6f);
+  if (GM->b_SkinRotation) StartSpin();
+  GM->FreezeHexaNum -= 1;
+  auto sealed = persistence::Sealed(engine());
+  sealed.SetInt(persistence::keys::DestroyLock, sealed.GetInt(persistence::keys::DestroyLock) + 1);
+}
+
+void HexagonTurn::ShowLockCracked() {
+  GM->SoundPlay(3);
+  Spawn(b_Freeze == 1 ? GM->UnFreezeEff : GM->UnFreezeEff2);
+  SRenderFront->sprite = GM->FreezeIMG[b_Freeze - 1];
+  Pop(0.6f);
 }
 
 int HexagonTurn::StateCode() const {
@@ -133,8 +137,7 @@ void HexagonTurn::SetHistory(int code) {
 
 void HexagonTurn::SaveHexaRot() {
   SetHistory(StateCode());
-  if (GM->MirrorMode && ((MirrorModeNum == 0 && Reverse) || (MirrorModeNum == 1 && !Reverse)))
-    GM->MirrorModeClearNum += 1;
+  if (GM->MirrorMode && puzzle::MirrorMatches(MirrorModeNum, !Reverse)) GM->MirrorModeClearNum += 1;
 }
 
 void HexagonTurn::ReturnHexa() {

@@ -74,6 +74,10 @@ class HexagonTurn : public engine::Behaviour<HexagonTurn> {
   void Pop(float from);
   void Spawn(const std::shared_ptr<engine::GameObject>& effect);
   void ShowLitFront();
+  // The look of a reached tile after the move rule changed it.
+  void ShowToggled();
+  void ShowUnlocked();
+  void ShowLockCracked();
   void StartSpin();
   void SingleTileTurn();
   void NormalTap();

@@ -10,13 +10,12 @@
 #include "engine/log.h"
 #include "engine/widgets.h"
 #include "persistence/sealed_store.h"
+#include "puzzle/grading.h"
+#include "puzzle/move_rule.h"
 
 namespace board {
 
 namespace {
-
-constexpr float kReach = 2.0f;
-constexpr float kReachTolerance = 1e-4f;  // positions pass through float transforms
 
 bool Playing(GameState s) { return s == GameState::Play || s == GameState::Turn; }
 
@@ -80,7 +79,9 @@ void HexagonTurn::NormalTap() {
   const engine::Vec3 here = gameObject().position();
   for (auto& tile : GM->AllHexa) {
     const engine::Vec3 d = tile->position() - here;
-    if (std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) <= kReach + kReachTolerance) TileOf(tile).Turn();
+    if (puzzle::WithinReach(static_cast<double>(d.x) * d.x + static_cast<double>(d.y) * d.y +
+                            static_cast<double>(d.z) * d.z))
+      TileOf(tile).Turn();
     TileOf(tile).SaveHexaRot();
   }
   ClearTextON();
@@ -91,27 +92,22 @@ void HexagonTurn::NormalTap() {
 }
 
 void HexagonTurn::StarPreviewCtrl() {
-  const int t = GM->TurnCount;
-  int shown;
-  if (t <= GM->Star3Count)
-    shown = 3;
-  else if (t <= GM->Star2Count)
-    shown = 2;
-  else if (t <= GM->ClearCount)
-    shown = 1;
-  else
-    return;
+  const int shown = puzzle::StarsPreviewed(GM->TurnCount, {GM->Star3Count, GM->Star2Count}, GM->ClearCount);
+  if (shown == 0) return;
   for (int i = 0; i < 3; ++i) engine::SetShown(GM->StarPreviewOBJ[i], i < shown);
 }
 
 bool HexagonTurn::Solved() const {
-  if (GM->MirrorMode) return GM->MirrorModeClearNum == static_cast<int>(GM->AllHexa.size());
-  return GM->LightOffNUM == 0;
+  return puzzle::Cleared({.mirrorMode = GM->MirrorMode,
+                          .tiles = static_cast<int>(GM->AllHexa.size()),
+                          .unlit = GM->LightOffNUM,
+                          .matching = GM->MirrorModeClearNum,
+                          .locked = GM->FreezeHexaNum});
 }
 
 void HexagonTurn::ClearTextON() {
   // A solved board with a lock standing and no taps left cannot go on: it is lost too.
-  if (Solved() && GM->FreezeHexaNum == 0)
+  if (Solved())
     DeclareClear();
   else if (GM->PlayCount <= 0)
     DeclareGameOver();

@@ -4,7 +4,6 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/widgets.h"
-#include "screens/select_menu.h"
 
 namespace localization {
 namespace {
@@ -51,7 +50,7 @@ void LocalizingManager::Describe(engine::TypeBuilder<LocalizingManager>& t) {
 }
 
 void LocalizingManager::Start() {
-  SMenu = gameObject().GetComponent<screens::SelectMenu>();
+  SMenu = gameObject().GetComponent<StatisticsTitle>();
   switch (LanguageFor(engine().language())) {
     case Language::English:
       English();
@@ -77,8 +76,7 @@ void LocalizingManager::Write(Language language) {
   Str_Login = TextOf(t.login, language);
   Str_Logout = TextOf(t.logout, language);
   WriteWidgets(SkinMenuText, t.skinMenu, language);
-  if (SMenu && !SMenu->StatisticsTxt.empty())
-    WriteWidget(SMenu->StatisticsTxt[0], TextOf(t.statisticsTitle, language));
+  if (SMenu) WriteWidget(SMenu->StatisticsTitleText(), TextOf(t.statisticsTitle, language));
   WriteStrings(StatisticsSTR, t.statistics, language);
   WriteWidgets(ClearUiText, t.clearUi, language);
   WriteWidgets(BonusText, t.bonus, language);

@@ -7,11 +7,8 @@
 
 #include "engine/component.h"
 #include "engine/object_ref.h"
+#include "localization/statistics_title.h"
 #include "localization/text_tables.h"
-
-namespace screens {
-class SelectMenu;
-}
 
 namespace localization {
 
@@ -30,9 +27,8 @@ class LocalizingManager : public engine::Behaviour<LocalizingManager> {
   void Korean();
   void Japanese();
 
-  // The main menu on the same object, found at start: its StatisticsTxt entry 0 is the statistics
-  // panel's title.
-  screens::SelectMenu* SMenu = nullptr;
+  // The main menu on the same object, found at start: it holds the statistics panel's title.
+  StatisticsTitle* SMenu = nullptr;
 
   std::array<engine::ObjectRef, kTitleTexts> TitleText{};
   std::array<engine::ObjectRef, kMainMenuTexts> MainMenuText{};

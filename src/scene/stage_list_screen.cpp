@@ -11,13 +11,13 @@
 #include "art/sprite_cache.h"
 #include "art/tile_art.h"
 #include "engine/engine.h"
+#include "puzzle/level_template.h"
 #include "scene/authored_text.h"
 #include "scene/screens.h"
 #include "scene/ui_kit.h"
 #include "screens/select_menu.h"
 #include "stages/level_list.h"
 #include "stages/level_loader.h"
-#include "stages/level_template.h"
 #include "stages/stage_list.h"
 #include "stages/stage_select.h"
 
@@ -93,9 +93,9 @@ void AuthorLimits(engine::Scene& scene, stages::StageSelect& button) {
   std::ifstream in(*file);
   std::stringstream text;
   text << in.rdbuf();
-  const stages::ParseResult parsed = stages::Parse(text.str(), file->filename().string());
+  const puzzle::ParseResult parsed = puzzle::Parse(text.str(), file->filename().string());
   if (!parsed.ok()) return;
-  const stages::LevelManagerValues& limits = parsed.level->LevelManager;
+  const puzzle::LevelManagerValues& limits = parsed.level->LevelManager;
   button.PerfectCount = limits.Star3Count;
   button.MiddleCount = limits.Star2Count + 3;
   button.GameoverCount = limits.playCount + 6;

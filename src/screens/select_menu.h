@@ -7,6 +7,7 @@
 #include "engine/component.h"
 #include "engine/object_ref.h"
 #include "engine/routine.h"
+#include "localization/statistics_title.h"
 
 namespace board {
 class GameManager;
@@ -14,7 +15,7 @@ class GameManager;
 
 namespace screens {
 
-class SelectMenu : public engine::Behaviour<SelectMenu> {
+class SelectMenu : public engine::Behaviour<SelectMenu>, public localization::StatisticsTitle {
  public:
   static constexpr const char* kTypeName = "SelectMenu";
   static void Describe(engine::TypeBuilder<SelectMenu>& t);
@@ -41,6 +42,9 @@ class SelectMenu : public engine::Behaviour<SelectMenu> {
 
   // Statistics panel lines: entry 0 its title, entries 1 to 12 the statistics.
   std::vector<engine::ObjectRef> StatisticsTxt = std::vector<engine::ObjectRef>(kStatisticsLines);
+  engine::ObjectRef StatisticsTitleText() const override {
+    return StatisticsTxt.empty() ? engine::ObjectRef() : StatisticsTxt[0];
+  }
 
   // Exit confirmation
   void ExitUiOn();

@@ -4,6 +4,7 @@
 #include "board/game_manager.h"
 #include "engine/game_object.h"
 #include "persistence/sealed_store.h"
+#include "stages/abnormal_account.h"
 
 namespace stages {
 
@@ -15,7 +16,7 @@ void bijungsang::Start() {
 }
 
 void bijungsang::start2() {
-  if (GM->LastClearStageID <= 0 && (GM->Coins > 1000 || GM->HintItemNum > 100))
+  if (IsAbnormalAccount(GM->LastClearStageID, GM->Coins, GM->HintItemNum))
     persistence::Sealed(engine()).SetInt(persistence::keys::Bijungsang, 1);
 }
 

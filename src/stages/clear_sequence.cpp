@@ -16,6 +16,7 @@
 #include "engine/physics.h"
 #include "engine/widgets.h"
 #include "persistence/sealed_store.h"
+#include "puzzle/grading.h"
 #include "services/gpgs_ids.h"
 #include "services/social_manager.h"
 #include "stages/move_ctrl.h"
@@ -43,9 +44,8 @@ struct ClearResult {
 };
 
 int GradeStars(const GameManager& gm) {
-  const int spent = gm.ClearCount - gm.PlayCount;
-  if (gm._UsedContinue || spent > gm.Star2Count) return 1;
-  return spent <= gm.Star3Count ? 3 : 2;
+  return puzzle::StarsForClear(gm.ClearCount - gm.PlayCount, {gm.Star3Count, gm.Star2Count},
+                               gm._UsedContinue);
 }
 
 void AddToStat(persistence::SealedPrefs& sealed, const keys::Key& key) {

@@ -12,9 +12,9 @@ namespace stages {
 
 namespace {
 
-void AddTiles(engine::GameObject& parent, const std::vector<TileTemplate>& tiles) {
+void AddTiles(engine::GameObject& parent, const std::vector<puzzle::TileTemplate>& tiles) {
   for (size_t i = 0; i < tiles.size(); ++i) {
-    const TileTemplate& t = tiles[i];
+    const puzzle::TileTemplate& t = tiles[i];
     auto tile = board::MakeTile({{static_cast<float>(t.x), static_cast<float>(t.y)},
                                  t.Reverse,
                                  t.MirrorModeNum,
@@ -29,7 +29,7 @@ void AddTiles(engine::GameObject& parent, const std::vector<TileTemplate>& tiles
   }
 }
 
-void AddLevelManager(engine::GameObject& root, const LevelManagerValues& values) {
+void AddLevelManager(engine::GameObject& root, const puzzle::LevelManagerValues& values) {
   auto& manager = root.AddComponent<LevelManager>();
   manager.Star3Count = values.Star3Count;
   manager.Star2Count = values.Star2Count;
@@ -41,7 +41,7 @@ void AddLevelManager(engine::GameObject& root, const LevelManagerValues& values)
 
 }  // namespace
 
-std::shared_ptr<engine::GameObject> BuildLevel(const LevelTemplate& level, const std::string& name) {
+std::shared_ptr<engine::GameObject> BuildLevel(const puzzle::LevelTemplate& level, const std::string& name) {
   auto root = engine::GameObject::Create(name);
   root->SetLocalPosition({static_cast<float>(level.position[0]), static_cast<float>(level.position[1]),
                           static_cast<float>(level.position[2])});
@@ -71,7 +71,7 @@ void RegisterLevelLoader(engine::Resources& resources) {
   resources.RegisterLoader("Prefab/",
                            [](const std::string& text, const std::string& file,
                               std::string& error) -> std::shared_ptr<engine::GameObject> {
-                             ParseResult parsed = Parse(text, file);
+                             puzzle::ParseResult parsed = puzzle::Parse(text, file);
                              if (!parsed.ok()) {
                                error = parsed.error;
                                return nullptr;

@@ -7,13 +7,13 @@
 
 #include "engine/game_object.h"
 #include "engine/resources.h"
-#include "stages/level_template.h"
+#include "puzzle/level_template.h"
 
 namespace stages {
 
 inline constexpr const char* kLevelPrefix = "Prefab/Level";
 
-std::shared_ptr<engine::GameObject> BuildLevel(const LevelTemplate& level, const std::string& name);
+std::shared_ptr<engine::GameObject> BuildLevel(const puzzle::LevelTemplate& level, const std::string& name);
 // Makes the resource loader answer "Prefab/Level" + N with the built template of LevelN.json.
 void RegisterLevelLoader(engine::Resources& resources);
 // The resource path of stage N.

@@ -9,6 +9,8 @@
 #include "engine/log.h"
 #include "engine/widgets.h"
 #include "persistence/sealed_store.h"
+#include "puzzle/grading.h"
+#include "stages/abnormal_account.h"
 
 namespace stages {
 
@@ -25,13 +27,6 @@ void LevelManager::Describe(engine::TypeBuilder<LevelManager>& t) {
 
 float LevelManager::BoardScale(float resolutionNum) { return 0.9f - 0.15f * std::abs(resolutionNum); }
 
-LevelManager::Bonus LevelManager::RangeBonus(int stageId) {
-  if (stageId <= 100) return {3, 6};
-  if (stageId <= 200) return {2, 4};
-  if (stageId <= 300) return {1, 2};
-  return {0, 0};
-}
-
 void LevelManager::Start() {
   GM = board::FindHub(*this);
   const float s = BoardScale(GM->ResolutionNum);
@@ -39,13 +34,13 @@ void LevelManager::Start() {
   engine::GameObject& scaled = ScaleGroup ? *ScaleGroup : gameObject();
   scaled.SetLocalScale({s, s, s});
 
-  if (GM->LastClearStageID > 100 &&
-      persistence::Sealed(engine()).GetInt(persistence::keys::Bijungsang) == 1) {
-    Star3Count = 1;
-    Star2Count = 2;
-    playCount = 3;
+  const bool marked = persistence::Sealed(engine()).GetInt(persistence::keys::Bijungsang) == 1;
+  if (const auto limits = AbnormalLimits(marked, GM->LastClearStageID)) {
+    Star3Count = limits->star3;
+    Star2Count = limits->star2;
+    playCount = limits->play;
   }
-  const Bonus bonus = RangeBonus(GM->CurrentStageID);
+  const puzzle::RangeBonus bonus = puzzle::RangeBonusFor(GM->CurrentStageID);
   Star2Count += bonus.star2;
   playCount += bonus.play;
 

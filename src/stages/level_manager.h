@@ -30,12 +30,6 @@ class LevelManager : public engine::Behaviour<LevelManager> {
 
   // The board scale for a layout marker offset: 0.9 on a 9:16 window, smaller on wider ones.
   static float BoardScale(float resolutionNum);
-  // The range bonus of a stage: extra two-star taps and extra budget.
-  struct Bonus {
-    int star2;
-    int play;
-  };
-  static Bonus RangeBonus(int stageId);
 };
 
 }  // namespace stages

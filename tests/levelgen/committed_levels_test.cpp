@@ -11,7 +11,7 @@
 #include "levelgen/checks.h"
 #include "levelgen/generator.h"
 #include "levelgen/level_files.h"
-#include "stages/level_template.h"
+#include "puzzle/level_template.h"
 
 namespace levelgen {
 namespace {
@@ -25,36 +25,36 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-std::vector<stages::LevelTemplate> CommittedLevels(int count = kStageCount) {
+std::vector<puzzle::LevelTemplate> CommittedLevels(int count = kStageCount) {
   std::string error;
-  std::vector<stages::LevelTemplate> levels = ReadLevelDirectory(kLevelDirectory, count, &error);
+  std::vector<puzzle::LevelTemplate> levels = ReadLevelDirectory(kLevelDirectory, count, &error);
   EXPECT_EQ(error, "");
   return levels;
 }
 
 TEST(CommittedLevelsTest, EveryStagePassesItsChecks) {
-  const std::vector<stages::LevelTemplate> levels = CommittedLevels();
+  const std::vector<puzzle::LevelTemplate> levels = CommittedLevels();
   ASSERT_EQ(static_cast<int>(levels.size()), kStageCount);
   for (int stage = 1; stage <= kStageCount; ++stage) {
-    for (const std::string& problem : CheckStage(levels[stage - 1], stage)) {
-      ADD_FAILURE() << stages::LevelFileName(stage) << ": " << problem;
+    for (const std::string& problem : CheckStage(levels[stage - 1])) {
+      ADD_FAILURE() << puzzle::LevelFileName(stage) << ": " << problem;
     }
   }
   for (const std::string& problem : CheckPlan(levels)) ADD_FAILURE() << problem;
 }
 
 TEST(CommittedLevelsTest, EarlyStagesTeachOneThingAtATime) {
-  const std::vector<stages::LevelTemplate> levels = CommittedLevels(kFirstHiddenStage);
+  const std::vector<puzzle::LevelTemplate> levels = CommittedLevels(kFirstHiddenStage);
   ASSERT_EQ(static_cast<int>(levels.size()), kFirstHiddenStage);
-  const stages::LevelTemplate& first = levels[0];
+  const puzzle::LevelTemplate& first = levels[0];
   EXPECT_EQ(first.LevelManager.Star3Count, 1);
   EXPECT_EQ(first.tiles.size(), 7u);  // a single tap on the small flower
   // The turn item tutorial plays a board with one unlit tile, which a single-tile turn clears.
-  const stages::LevelTemplate& turnItem = levels[kTutorialStages[3].stage - 1];
+  const puzzle::LevelTemplate& turnItem = levels[kTutorialStages[3].stage - 1];
   ASSERT_TRUE(turnItem.HasTutorial("Tutorial2"));
   EXPECT_EQ(turnItem.tutoTiles, turnItem.tiles);
   EXPECT_EQ(std::count_if(turnItem.tutoTiles.begin(), turnItem.tutoTiles.end(),
-                          [](const stages::TileTemplate& t) { return t.Reverse; }),
+                          [](const puzzle::TileTemplate& t) { return t.Reverse; }),
             1);
 }
 
@@ -65,7 +65,7 @@ TEST(CommittedLevelsTest, RegeneratingFromTheSeedReproducesTheFiles) {
   std::string error;
   ASSERT_TRUE(WriteAll(GenerateAll(kDefaultSeed), directory, &error)) << error;
   for (int stage = 1; stage <= kStageCount; ++stage) {
-    const std::string name = stages::LevelFileName(stage);
+    const std::string name = puzzle::LevelFileName(stage);
     EXPECT_EQ(ReadFile(directory / name), ReadFile(kLevelDirectory / name)) << name << " differs";
   }
   std::filesystem::remove_all(directory);

@@ -14,7 +14,7 @@
 namespace levelgen {
 namespace {
 
-using stages::TileTemplate;
+using puzzle::TileTemplate;
 
 // The rules written out again, independently of the library: distances in single precision as the
 // game measures them, a lock absorbs a reaching tap, an unlocked tile flips.

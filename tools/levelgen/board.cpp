@@ -1,16 +1,11 @@
 // Building a board from template tiles, and the tap rules used to replay tapping orders.
 #include "levelgen/board.h"
 
-#include <cmath>
+#include <bit>
+
+#include "puzzle/move_rule.h"
 
 namespace levelgen {
-namespace {
-
-// The game compares single-precision distances; this tolerance keeps a neighbour at exactly the
-// reach inside it, as the game does, despite rounding in the stored positions.
-constexpr double kReachTolerance = 1e-6;
-
-}  // namespace
 
 TileMask Board::Locked() const {
   TileMask mask = 0;
@@ -20,7 +15,7 @@ TileMask Board::Locked() const {
   return mask;
 }
 
-BoardResult MakeBoard(const std::vector<stages::TileTemplate>& tiles, bool mirrorMode, double scale) {
+BoardResult MakeBoard(const std::vector<puzzle::TileTemplate>& tiles, bool mirrorMode, double scale) {
   if (tiles.empty()) return {std::nullopt, "the board has no tiles"};
   if (tiles.size() > kMaxTiles) {
     return {std::nullopt,
@@ -30,23 +25,25 @@ BoardResult MakeBoard(const std::vector<stages::TileTemplate>& tiles, bool mirro
   board.size = static_cast<int>(tiles.size());
   board.reach.assign(board.size, 0);
   board.lock.assign(board.size, 0);
-  const double reach = kReach + kReachTolerance;
+  board.mirrorMode = mirrorMode;
   for (int i = 0; i < board.size; ++i) {
-    const stages::TileTemplate& tile = tiles[i];
+    const puzzle::TileTemplate& tile = tiles[i];
     for (int j = 0; j < board.size; ++j) {
       const double dx = (tiles[j].x - tile.x) * scale;
       const double dy = (tiles[j].y - tile.y) * scale;
-      if (dx * dx + dy * dy <= reach * reach) board.reach[i] |= Bit(j);
+      if (puzzle::WithinReach(dx * dx + dy * dy)) board.reach[i] |= Bit(j);
     }
     board.lock[i] = tile.b_Freeze;
     if (!tile.Reverse) board.lit |= Bit(i);
-    if (!mirrorMode || tile.MirrorModeNum == 1) board.mustBeLit |= Bit(i);
-    if (mirrorMode && tile.MirrorModeNum != 0 && tile.MirrorModeNum != 1) board.neverMatches |= Bit(i);
+    const bool matchesLit = puzzle::MirrorMatches(tile.MirrorModeNum, true);
+    const bool matchesUnlit = puzzle::MirrorMatches(tile.MirrorModeNum, false);
+    if (!mirrorMode || matchesLit) board.mustBeLit |= Bit(i);
+    if (mirrorMode && !matchesLit && !matchesUnlit) board.neverMatches |= Bit(i);
   }
   return {std::move(board), ""};
 }
 
-BoardResult MakeBoard(const stages::LevelTemplate& level, double scale) {
+BoardResult MakeBoard(const puzzle::LevelTemplate& level, double scale) {
   return MakeBoard(level.PlayedTiles(), level.LevelManager.MirrorMode, scale);
 }
 
@@ -56,20 +53,23 @@ bool PlayState::Tap(int tile) {
   if (!CanTap(tile)) return false;
   for (int i = 0; i < board_->size; ++i) {
     if ((board_->reach[tile] & Bit(i)) == 0) continue;
-    if (lock_[i] > 0) {
-      --lock_[i];
-    } else {
-      lit_ ^= Bit(i);
-    }
+    const puzzle::TileState next = puzzle::Reached({(lit_ & Bit(i)) != 0, lock_[i]});
+    lit_ = next.lit ? lit_ | Bit(i) : lit_ & ~Bit(i);
+    lock_[i] = next.lock;
   }
   return true;
 }
 
 bool PlayState::Cleared() const {
-  for (int i = 0; i < board_->size; ++i) {
-    if (lock_[i] > 0) return false;
-  }
-  return board_->neverMatches == 0 && lit_ == board_->mustBeLit;
+  const TileMask all = board_->All();
+  const TileMask unmatched = (lit_ ^ board_->mustBeLit) | board_->neverMatches;
+  int locked = 0;
+  for (int i = 0; i < board_->size; ++i) locked += lock_[i] > 0 ? 1 : 0;
+  return puzzle::Cleared({.mirrorMode = board_->mirrorMode,
+                          .tiles = board_->size,
+                          .unlit = std::popcount(all & ~lit_),
+                          .matching = std::popcount(all & ~unmatched),
+                          .locked = locked});
 }
 
 bool ReplayClears(const Board& board, const std::vector<int>& order, std::string* why) {

@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "stages/level_template.h"
+#include "puzzle/level_template.h"
 
 namespace levelgen {
 
 inline constexpr int kMaxTiles = 64;
 using TileMask = std::uint64_t;
 
-inline constexpr double kReach = 2.0;  // a tap toggles every tile within this world distance
 inline constexpr double kLargestBoardScale = 0.9;
 inline constexpr double kSmallestBoardScale = 0.72;
 
@@ -26,6 +25,7 @@ struct Board {
   TileMask lit = 0;             // lit at the start
   TileMask mustBeLit = 0;       // the tiles that must be lit when cleared (the others unlit)
   TileMask neverMatches = 0;    // mirror tiles with a target other than 0 or 1
+  bool mirrorMode = false;
 
   TileMask All() const { return size == kMaxTiles ? ~TileMask{0} : Bit(size) - 1; }
   TileMask Locked() const;
@@ -37,8 +37,8 @@ struct BoardResult {
 };
 
 // Builds the board of these tiles as the stage plays them at the given board scale.
-BoardResult MakeBoard(const std::vector<stages::TileTemplate>& tiles, bool mirrorMode, double scale);
-BoardResult MakeBoard(const stages::LevelTemplate& level, double scale);
+BoardResult MakeBoard(const std::vector<puzzle::TileTemplate>& tiles, bool mirrorMode, double scale);
+BoardResult MakeBoard(const puzzle::LevelTemplate& level, double scale);
 
 // A board in play, changed tap by tap by the game's rules.
 class PlayState {

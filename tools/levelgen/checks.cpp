@@ -21,8 +21,8 @@ constexpr double kTileHeight = 2.31;
 // The latest `StartNumber` whose tile rests (0.5 s + StartNumber x 0.03 s) before taps at 2.0 s.
 constexpr int kLastRestingStartNumber = 33;
 
-using stages::LevelTemplate;
-using stages::TileTemplate;
+using puzzle::LevelTemplate;
+using puzzle::TileTemplate;
 
 void CheckHints(const std::vector<TileTemplate>& tiles, const Board& board, int minimum,
                 std::vector<std::string>& problems) {
@@ -108,14 +108,7 @@ void CheckTutorial(const LevelTemplate& level, const Board& board, int minimum,
 
 }  // namespace
 
-int BudgetWithRangeBonus(int stageId, int playCount) {
-  if (stageId <= 100) return playCount + 6;
-  if (stageId <= 200) return playCount + 4;
-  if (stageId <= 300) return playCount + 2;
-  return playCount;
-}
-
-std::vector<std::string> CheckStage(const LevelTemplate& level, int stageId) {
+std::vector<std::string> CheckStage(const LevelTemplate& level) {
   std::vector<std::string> problems;
   const BoardResult large = MakeBoard(level, kLargestBoardScale);
   const BoardResult small = MakeBoard(level, kSmallestBoardScale);
@@ -126,7 +119,7 @@ std::vector<std::string> CheckStage(const LevelTemplate& level, int stageId) {
   const Solution solution = Solve(board);
   if (!solution.solvable) return {"no tapping order clears the board"};
   const int minimum = solution.taps;
-  const stages::LevelManagerValues& values = level.LevelManager;
+  const puzzle::LevelManagerValues& values = level.LevelManager;
   if (minimum == 0) problems.push_back("the board is cleared before the first tap");
   if (values.Star3Count != minimum) {
     problems.push_back("Star3Count " + std::to_string(values.Star3Count) + " but the proven minimum is " +
@@ -135,7 +128,7 @@ std::vector<std::string> CheckStage(const LevelTemplate& level, int stageId) {
   if (values.Star2Count < values.Star3Count || values.playCount < values.Star2Count) {
     problems.push_back("star thresholds out of order");
   }
-  if (minimum > values.playCount || minimum > BudgetWithRangeBonus(stageId, values.playCount)) {
+  if (minimum > values.playCount) {
     problems.push_back("the minimum does not fit the tap budget");
   }
   const std::vector<TileTemplate>& tiles = level.PlayedTiles();

@@ -4,21 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "stages/level_template.h"
+#include "puzzle/level_template.h"
 
 namespace levelgen {
 
-// The tap budget the stage plays with: `playCount` plus the range bonus of its stage id.
-int BudgetWithRangeBonus(int stageId, int playCount);
-
 // Everything wrong with one stage's template (empty when it is fine): solvable within its own
-// `playCount` and its budget after the range bonus, `Star3Count` the proven minimum, hint positions
-// gap-free, valid in order and as short as the minimum, the board the same at every board scale and
+// `playCount` (so also within its budget after the range bonus), `Star3Count` the proven minimum, hint
+// positions gap-free, valid in order and as short as the minimum, the board the same at every board scale and
 // inside the board area, the entry wave over before the board takes taps, mode and tutorial data
 // consistent.
-std::vector<std::string> CheckStage(const stages::LevelTemplate& level, int stageId);
+std::vector<std::string> CheckStage(const puzzle::LevelTemplate& level);
 
 // Problems with the order of tutorials and first appearances of features over stages 1, 2, ...
-std::vector<std::string> CheckPlan(const std::vector<stages::LevelTemplate>& levels);
+std::vector<std::string> CheckPlan(const std::vector<puzzle::LevelTemplate>& levels);
 
 }  // namespace levelgen

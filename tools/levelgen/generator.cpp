@@ -21,9 +21,9 @@
 namespace levelgen {
 namespace {
 
-using stages::LevelTemplate;
-using stages::LocalizedText;
-using stages::TileTemplate;
+using puzzle::LevelTemplate;
+using puzzle::LocalizedText;
+using puzzle::TileTemplate;
 
 constexpr double kRowHeight = 1.7320508075688772;  // rows of a lattice with a spacing of 2 are sqrt(3) apart
 
@@ -457,7 +457,7 @@ std::map<std::string, LocalizedText> TutorialTexts(const std::string& component)
   return {};
 }
 
-void SetRewards(int stage, stages::LevelManagerValues& values) {
+void SetRewards(int stage, puzzle::LevelManagerValues& values) {
   if (stage % 10 != 0) return;
   if (stage % 100 == 0) {
     values.BonusHintNum = 3;
@@ -474,13 +474,13 @@ LevelTemplate BuildStage(const StagePlan& plan, Random& random, std::deque<std::
                                                  : RandomPuzzle(plan, random, recent);
   LevelTemplate level;
   if (!plan.tutorial.empty())
-    level.tutorial = stages::TutorialTemplate{plan.tutorial, 0, TutorialTexts(plan.tutorial)};
+    level.tutorial = puzzle::TutorialTemplate{plan.tutorial, 0, TutorialTexts(plan.tutorial)};
   MarkHidden(plan, puzzle, level, random);
   SetEntryWave(puzzle.tiles, puzzle.cells, random);
   SetHints(puzzle.tiles, puzzle.solution.order);
 
   const int m = puzzle.solution.taps;
-  stages::LevelManagerValues& values = level.LevelManager;
+  puzzle::LevelManagerValues& values = level.LevelManager;
   values.Star3Count = m;
   values.Star2Count = m + std::max(1, (m + 2) / 4);
   values.playCount = values.Star2Count + std::max(2, (m + 2) / 3);
@@ -515,9 +515,9 @@ bool WriteAll(const std::vector<LevelTemplate>& levels, const std::filesystem::p
     return false;
   }
   for (std::size_t i = 0; i < levels.size(); ++i) {
-    const std::filesystem::path path = directory / stages::LevelFileName(static_cast<int>(i) + 1);
+    const std::filesystem::path path = directory / puzzle::LevelFileName(static_cast<int>(i) + 1);
     std::ofstream out(path, std::ios::binary);
-    out << stages::ToJson(levels[i]);
+    out << puzzle::ToJson(levels[i]);
     if (!out) {
       *error = path.string() + ": cannot write";
       return false;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "stages/level_template.h"
+#include "puzzle/level_template.h"
 
 namespace levelgen {
 
@@ -33,10 +33,10 @@ inline constexpr int kFirstHiddenStage = 25;
 inline constexpr int kLatestStartNumber = 30;
 
 // Every stage, in order (element i is stage i + 1).
-std::vector<stages::LevelTemplate> GenerateAll(std::uint64_t seed);
+std::vector<puzzle::LevelTemplate> GenerateAll(std::uint64_t seed);
 
 // Writes Level1.json ... Level500.json in their canonical form; false with a message on failure.
-bool WriteAll(const std::vector<stages::LevelTemplate>& levels, const std::filesystem::path& directory,
+bool WriteAll(const std::vector<puzzle::LevelTemplate>& levels, const std::filesystem::path& directory,
               std::string* error);
 
 }  // namespace levelgen

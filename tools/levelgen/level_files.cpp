@@ -6,7 +6,7 @@
 
 namespace levelgen {
 
-std::optional<stages::LevelTemplate> ReadLevelFile(const std::filesystem::path& path, std::string* error) {
+std::optional<puzzle::LevelTemplate> ReadLevelFile(const std::filesystem::path& path, std::string* error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     *error = path.string() + ": cannot read";
@@ -14,17 +14,17 @@ std::optional<stages::LevelTemplate> ReadLevelFile(const std::filesystem::path& 
   }
   std::ostringstream text;
   text << in.rdbuf();
-  stages::ParseResult result = stages::Parse(text.str(), path.string());
+  puzzle::ParseResult result = puzzle::Parse(text.str(), path.string());
   if (!result.ok()) *error = result.error;
   return std::move(result.level);
 }
 
-std::vector<stages::LevelTemplate> ReadLevelDirectory(const std::filesystem::path& directory, int count,
+std::vector<puzzle::LevelTemplate> ReadLevelDirectory(const std::filesystem::path& directory, int count,
                                                       std::string* error) {
-  std::vector<stages::LevelTemplate> levels;
+  std::vector<puzzle::LevelTemplate> levels;
   for (int stage = 1; stage <= count; ++stage) {
-    std::optional<stages::LevelTemplate> level =
-        ReadLevelFile(directory / stages::LevelFileName(stage), error);
+    std::optional<puzzle::LevelTemplate> level =
+        ReadLevelFile(directory / puzzle::LevelFileName(stage), error);
     if (!level) return {};
     levels.push_back(std::move(*level));
   }

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "stages/level_template.h"
+#include "puzzle/level_template.h"
 
 namespace levelgen {
 
 // One template file; on failure `error` names the file and the problem.
-std::optional<stages::LevelTemplate> ReadLevelFile(const std::filesystem::path& path, std::string* error);
+std::optional<puzzle::LevelTemplate> ReadLevelFile(const std::filesystem::path& path, std::string* error);
 
 // Level1.json ... LevelN.json of a folder, in stage order; empty with `error` set if any fails.
-std::vector<stages::LevelTemplate> ReadLevelDirectory(const std::filesystem::path& directory, int count,
+std::vector<puzzle::LevelTemplate> ReadLevelDirectory(const std::filesystem::path& directory, int count,
                                                       std::string* error);
 
 }  // namespace levelgen

@@ -18,9 +18,9 @@ constexpr const char* kUsage =
     "       levelgen solve [--scale S] FILE...\n"
     "       levelgen check DIR\n";
 
-std::optional<stages::LevelTemplate> Load(const std::string& path) {
+std::optional<puzzle::LevelTemplate> Load(const std::string& path) {
   std::string error;
-  std::optional<stages::LevelTemplate> level = levelgen::ReadLevelFile(path, &error);
+  std::optional<puzzle::LevelTemplate> level = levelgen::ReadLevelFile(path, &error);
   if (!level) std::cerr << error << "\n";
   return level;
 }
@@ -56,7 +56,7 @@ int SolveFiles(const std::vector<std::string>& args) {
       scale = std::strtod(args[++i].c_str(), nullptr);
       continue;
     }
-    const std::optional<stages::LevelTemplate> level = Load(args[i]);
+    const std::optional<puzzle::LevelTemplate> level = Load(args[i]);
     if (!level) {
       status = 1;
       continue;
@@ -85,16 +85,16 @@ int Check(const std::vector<std::string>& args) {
     std::cerr << kUsage;
     return 2;
   }
-  std::vector<stages::LevelTemplate> levels;
+  std::vector<puzzle::LevelTemplate> levels;
   int failures = 0;
   for (int stage = 1; stage <= levelgen::kStageCount; ++stage) {
-    const std::string path = args[0] + "/" + stages::LevelFileName(stage);
-    std::optional<stages::LevelTemplate> level = Load(path);
+    const std::string path = args[0] + "/" + puzzle::LevelFileName(stage);
+    std::optional<puzzle::LevelTemplate> level = Load(path);
     if (!level) {
       ++failures;
       continue;
     }
-    for (const std::string& problem : levelgen::CheckStage(*level, stage)) {
+    for (const std::string& problem : levelgen::CheckStage(*level)) {
       std::cerr << path << ": " << problem << "\n";
       ++failures;
     }

@@ -1,5 +1,5 @@
 // Reading and writing level templates in their fixed JSON format.
-#include "stages/level_template.h"
+#include "puzzle/level_template.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-namespace stages {
+namespace puzzle {
 namespace {
 
 using nlohmann::json;
@@ -319,4 +319,4 @@ std::string ToJson(const LevelTemplate& level) {
 
 std::string LevelFileName(int stageId) { return "Level" + std::to_string(stageId) + ".json"; }
 
-}  // namespace stages
+}  // namespace puzzle

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace stages {
+namespace puzzle {
 
 // One tile of a template: its local position before the board scale, then the authored values of
 // its `HexagonTurn` and `MoveCtrl`.
@@ -97,4 +97,4 @@ std::string ToJson(const LevelTemplate& level);
 // "LevelN.json", the asset file name of stage N.
 std::string LevelFileName(int stageId);
 
-}  // namespace stages
+}  // namespace puzzle

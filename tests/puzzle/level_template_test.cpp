@@ -1,9 +1,9 @@
 // Reading and writing level templates: defaults, round trips and the error messages of bad files.
-#include "stages/level_template.h"
+#include "puzzle/level_template.h"
 
 #include <gtest/gtest.h>
 
-namespace stages {
+namespace puzzle {
 namespace {
 
 LevelTemplate FullTemplate() {
@@ -113,4 +113,4 @@ TEST(LevelTemplateTest, RejectsBadFilesWithTheFileAndTheProblem) {
 }
 
 }  // namespace
-}  // namespace stages
+}  // namespace puzzle
