@@ -58,7 +58,7 @@ void BuildPages(GameObject& menu, board::GameManager& hub, screens::SelectMenu& 
 
   GameObject& settings = Page(menu, "OptionBTN_OBJ", false);
   texts.MainMenuText[2] = ObjectRef(&PageHeader(settings, "Setting"));
-  BuildSettingsPage(settings, hub, select);
+  BuildSettingsPage(settings, hub);
   select.OptionBTN_OBJ = ObjectRef(&settings);
 }
 

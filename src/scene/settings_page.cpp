@@ -4,10 +4,9 @@
 
 #include "scene/authored_text.h"
 #include "scene/menu_icons.h"
-#include "scene/optional_bind.h"
 #include "scene/screens.h"
 #include "scene/ui_kit.h"
-#include "screens/select_menu.h"
+#include "services/social_manager.h"
 
 namespace scene {
 
@@ -45,7 +44,7 @@ GameObject& Chevron(GameObject& row) { return Icon(row, "Chevron", {252, 4}, Ico
 
 }  // namespace
 
-void BuildSettingsPage(GameObject& page, board::GameManager& hub, screens::SelectMenu& select) {
+void BuildSettingsPage(GameObject& page, board::GameManager& hub) {
   GameObject& camera = hub.gameObject();
   GameObject& version = Label(page, "Version", {0, -440}, "Vesprin 7  0.1.0", font::kTiny,
                               art::palette::kTextDisabled, {400, 40});
@@ -59,15 +58,15 @@ void BuildSettingsPage(GameObject& page, board::GameManager& hub, screens::Selec
       {"LoginBtn",
        {"Account", "계정", "アカウント"},
        MenuIcon(MenuSymbol::kAccount, 60),
-       BindIfPresent(camera, "SocialManager", "SelectLogin")},
+       Bind(camera, &services::SocialManager::SelectLogin)},
       {"StatisticsBtn",
        {"Statistics", "통계", "統計"},
        MenuIcon(MenuSymbol::kStatistics, 60),
-       BindIfPresent(select.gameObject(), "SelectMenu", "SelectStatistics")},
+       hub.hooks.statisticsRow},
       {"CloudBtn",
        {"Cloud save", "클라우드 저장", "クラウドセーブ"},
        MenuIcon(MenuSymbol::kCloud, 60),
-       BindIfPresent(camera, "SocialManager", "SelectCloudMenu")},
+       hub.hooks.cloudSaveRow},
       {"ReviewBtn",
        {"Rate the game", "게임 평가하기", "ゲームを評価する"},
        art::Icon(IconId::kStarFilled, 60),
