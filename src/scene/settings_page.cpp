@@ -54,7 +54,7 @@ void BuildSettingsPage(GameObject& page, board::GameManager& hub) {
   hub.OptionMenuOBJ[1] = ObjectRef(&list);
 
   const RowSpec rows[] = {
-      {"SoundBtn", {"Sound", "사운드", "サウンド"}, nullptr, Bind(camera, "GameManager", "SelectSound")},
+      {"SoundBtn", {"Sound", "사운드", "サウンド"}, nullptr, Bind(camera, &board::GameManager::SelectSound)},
       {"LoginBtn",
        {"Account", "계정", "アカウント"},
        MenuIcon(MenuSymbol::kAccount, 60),
@@ -70,11 +70,11 @@ void BuildSettingsPage(GameObject& page, board::GameManager& hub) {
       {"ReviewBtn",
        {"Rate the game", "게임 평가하기", "ゲームを評価する"},
        art::Icon(IconId::kStarFilled, 60),
-       Bind(camera, "GameManager", "GoReview")},
+       Bind(camera, &board::GameManager::GoReview)},
       {"MailBtn",
        {"Contact support", "고객 지원", "お問い合わせ"},
        MenuIcon(MenuSymbol::kMail, 60),
-       Bind(camera, "GameManager", "MailSend")},
+       Bind(camera, &board::GameManager::MailSend)},
   };
   float y = kFirstRowY;
   for (const RowSpec& spec : rows) {
