@@ -1,6 +1,7 @@
-// Connections the scene "Main" and the level templates make through the type tables: every button
-// binding reaches an operation of its target, and a copy of a tree points every reference inside
-// the tree at the copy (a reference field missing from its component's table would not be).
+// Connections of the scene "Main" and the level templates: every button binding reaches an
+// operation of its target, a copy of a tree points every reference inside the tree at the copy (a
+// reference field missing from its component's table would not), and the hub calls the parts other
+// features provide through the hooks they fill.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,10 +10,12 @@
 #include <vector>
 
 #include "app/game.h"
+#include "board/game_manager.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/resources.h"
 #include "engine/widgets.h"
+#include "screens/select_menu.h"
 #include "stages/level_loader.h"
 #include "support/scratch_dir.h"
 
@@ -114,6 +117,45 @@ TEST_F(Authored, EveryLevelTemplateBindsAndCopiesTheSame) {
     if (!level) continue;
     EXPECT_EQ(UnresolvedBindings(*level), std::vector<std::string>{}) << "stage " << stage;
     EXPECT_EQ(ReferencesLeftInOriginal(*level), std::vector<std::string>{}) << "stage " << stage;
+  }
+}
+
+// Records what the hub asks of the skins and the free-coin gift.
+struct RecordingFeatures : board::SkinBadges, board::FreeCoinGift {
+  void SkinAlarm() override { calls.push_back("SkinAlarm"); }
+  void CoinGiftStart() override { calls.push_back("CoinGiftStart"); }
+  bool FreeCoinsReady() const override { return ready; }
+  void FreecoinOutline_Start() override { calls.push_back("Outline_Start"); }
+  void FreecoinOutline_Stop() override { calls.push_back("Outline_Stop"); }
+  bool ready = false;
+  std::vector<std::string> calls;
+};
+
+TEST_F(Authored, TheMenuCallsTheFeaturesThroughTheirHooks) {
+  auto& hub = *game_.engine().scene().FindObjectOfType<board::GameManager>();
+  auto& select = *hub.gameObject().GetComponent<screens::SelectMenu>();
+  RecordingFeatures features;
+  hub.hooks.skins = &features;
+  hub.hooks.freeCoins = &features;
+  using Calls = std::vector<std::string>;
+
+  hub.StartButton();
+  EXPECT_EQ(features.calls, (Calls{"CoinGiftStart", "SkinAlarm"}));
+  const struct {
+    bool ready;
+    void (screens::SelectMenu::*tab)();
+    Calls expected;
+  } cases[] = {
+      {true, &screens::SelectMenu::SelectMarketBtn, {"SkinAlarm", "Outline_Start"}},
+      {false, &screens::SelectMenu::SelectMarketBtn, {"SkinAlarm", "Outline_Stop"}},
+      {true, &screens::SelectMenu::SelectSkinBtn, {"SkinAlarm", "Outline_Stop"}},
+      {true, &screens::SelectMenu::SelectGoMain, {"SkinAlarm", "Outline_Stop"}},
+  };
+  for (const auto& c : cases) {
+    features.calls.clear();
+    features.ready = c.ready;
+    (select.*c.tab)();
+    EXPECT_EQ(features.calls, c.expected);
   }
 }
 
