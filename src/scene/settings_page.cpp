@@ -1,5 +1,6 @@
 // The settings tab's page: one row per setting or service (sound, account, statistics, cloud save,
-// rating, support mail), each a wide button; rows whose operation no part provides are left out.
+// rating, support mail), each a wide button; the statistics and cloud rows show once their parts
+// bind them (the hub's hooks).
 #include <optional>
 
 #include "scene/authored_text.h"
