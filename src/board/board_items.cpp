@@ -47,8 +47,8 @@ void GameManager::SelectRetrunItem() {
   SoundPlay(0);
   if (TurnCount <= 0) {
     engine::Show(ReturnTextOBJ);
-    CancelInvoke("ReturnTextOff");
-    Invoke("ReturnTextOff", 2.0);
+    CancelInvoke(&GameManager::ReturnTextOff);
+    Invoke(&GameManager::ReturnTextOff, 2.0);
     return;
   }
   engine::Hide(ReturnTextOBJ);
@@ -61,7 +61,7 @@ void GameManager::SelectRetrunItem() {
   persistence::Sealed(engine()).SetInt(persistence::keys::ReturnItemNum, i_ReturnItemNum);
   engine::SetText(ReturnItemNumTxt, std::to_string(i_ReturnItemNum));
   for (auto& tile : AllHexa) tile->GetComponent<HexagonTurn>()->ReturnHexa();
-  Invoke("RetrunItemDelay", 0.5);
+  Invoke(&GameManager::RetrunItemDelay, 0.5);
 }
 
 void GameManager::ReturnTextOff() { engine::Hide(ReturnTextOBJ); }

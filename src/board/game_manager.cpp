@@ -171,4 +171,18 @@ GameManager* FindHub(const engine::Component& from) {
   return from.engine().scene().FindObjectOfType<GameManager>();
 }
 
+StageEvents& GameManager::Events() const {
+  // A game without services (tools, some tests) plays the same; nobody hears of it.
+  class Unheard : public StageEvents {
+    void Event_LevelStart() override {}
+    void Event_StageComplete() override {}
+    void Event_StageFail() override {}
+    void Event_UsedHint() override {}
+    void ReportStageClear(int) override {}
+    void ReportAchievement(Achievement) override {}
+  };
+  static Unheard unheard;
+  return stageEvents ? *stageEvents : unheard;
+}
+
 }  // namespace board

@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "board/feature_hooks.h"
 #include "board/game_state.h"
+#include "board/stage_events.h"
 #include "engine/audio_clip.h"
 #include "engine/component.h"
 #include "engine/image.h"
@@ -226,6 +228,10 @@ class GameManager : public engine::Behaviour<GameManager> {
   std::vector<engine::AudioClipRef> Sound;
   engine::AudioSource* AS = nullptr;
   localization::LocalizingManager* LocalMng = nullptr;
+  StageEvents* stageEvents = nullptr;  // set by the scene when the services' side is present
+  FeatureHooks hooks;                  // filled by the features that provide them
+  // The stage events' receiver; without services, one that ignores them.
+  StageEvents& Events() const;
 
   // Operations, grouped by the part of the game that owns them. Each group is defined in its own
   // file and registers its names (for delayed calls, routines, bindings and scripts) in its own

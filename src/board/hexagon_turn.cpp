@@ -161,9 +161,9 @@ void HexagonTurn::ReturnHexa() {
 }
 
 void HexagonTurn::RestartHideMode(double seconds) {
-  StopCoroutine("HideMode");
+  StopCoroutine(&HexagonTurn::HideMode);
   hideWait_ = seconds;
-  StartCoroutine("HideMode");
+  StartCoroutine(&HexagonTurn::HideMode);
 }
 
 engine::Routine HexagonTurn::HideMode() {

@@ -49,8 +49,8 @@ void Mode_Mirror::Start() {
                                                                   : t.en;
   }
   engine::Hide(ThumbnailOBJ);
-  Invoke("OnThumbnail", 1.5);
-  Invoke("StartEffEnd", 3.0);
+  Invoke(&Mode_Mirror::OnThumbnail, 1.5);
+  Invoke(&Mode_Mirror::StartEffEnd, 3.0);
 }
 
 void Mode_Mirror::OnThumbnail() { engine::Show(ThumbnailOBJ); }

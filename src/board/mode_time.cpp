@@ -1,7 +1,6 @@
 // The clock: a tick counts only in Play with the hint cursor off; a time-out waits for Play.
 #include "board/mode_time.h"
 
-#include "board/call_if_present.h"
 #include "board/game_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -28,11 +27,11 @@ void Mode_Time::Start() {
 }
 
 void Mode_Time::StartTimer() {
-  StopCoroutine("TimeModeTimer");
-  StartCoroutine("TimeModeTimer");
+  StopCoroutine(&Mode_Time::TimeModeTimer);
+  StartCoroutine(&Mode_Time::TimeModeTimer);
 }
 
-void Mode_Time::StopTimer() { StopCoroutine("TimeModeTimer"); }
+void Mode_Time::StopTimer() { StopCoroutine(&Mode_Time::TimeModeTimer); }
 
 engine::Routine Mode_Time::TimeModeTimer() {
   time = 0;
@@ -57,8 +56,8 @@ engine::Routine Mode_Time::TimeModeTimer() {
   // A time-out waits for Play; a stage that has ended meanwhile never gets there.
   while (GM->GS != GameState::Play) co_await engine::WaitForSeconds(0.1);
   GM->GS = GameState::End;
-  CallIfPresent(GM, "ContinueEffect");
-  Invoke("GameoverCheck", 1.0);
+  GM->ContinueEffect();
+  Invoke(&Mode_Time::GameoverCheck, 1.0);
   engine::log::Info("Gameover4");
 }
 

@@ -1,6 +1,5 @@
 // A tap on a tile becomes a move: the hint cursor, locked-tile feedback, the single-tile turn or a
 // normal tap, then the end check that starts the clear or the game over.
-#include "board/call_if_present.h"
 #include "board/game_manager.h"
 #include "board/hexagon_turn.h"
 #include "board/mode_mirror.h"
@@ -85,7 +84,7 @@ void HexagonTurn::NormalTap() {
     TileOf(tile).SaveHexaRot();
   }
   ClearTextON();
-  Invoke("gameplay", 0.5);
+  Invoke(&HexagonTurn::gameplay, 0.5);
   auto sealed = persistence::Sealed(engine());
   sealed.SetInt(persistence::keys::TouchHexa, sealed.GetInt(persistence::keys::TouchHexa) + 1);
   engine::log::Info("TouchHexaNum");
@@ -114,17 +113,17 @@ void HexagonTurn::ClearTextON() {
 }
 
 void HexagonTurn::DeclareClear() {
-  if (GM->MirrorMode) Invoke("ThumbnailOff", 0.5);
+  if (GM->MirrorMode) Invoke(&HexagonTurn::ThumbnailOff, 0.5);
   GM->GS = GameState::End;
-  Invoke("ClearTextONShake", 0.5);
-  StartCoroutine("Clear");
+  Invoke(&HexagonTurn::ClearTextONShake, 0.5);
+  StartCoroutine(&HexagonTurn::Clear);
   if (!GM->MirrorMode) engine::log::Info("clear, unlit tiles: " + std::to_string(GM->LightOffNUM));
 }
 
 void HexagonTurn::DeclareGameOver() {
   GM->GS = GameState::End;
-  CallIfPresent(GM, "ContinueEffect");
-  Invoke("GameoverCheck", 1.0);
+  GM->ContinueEffect();
+  Invoke(&HexagonTurn::GameoverCheck, 1.0);
   engine::log::Info(GM->MirrorMode ? "Gameover3" : "Gameover2");
 }
 
@@ -132,7 +131,7 @@ void HexagonTurn::GameoverCheck() {
   GM->GS = GameState::Gameover;
   engine::Show(GM->CollectCoinsOBJ);
   engine::Hide(GM->TimerOBJ);
-  CallIfPresent(Companion(*GM, "SocialManager"), "Event_StageFail");
+  GM->Events().Event_StageFail();
 }
 
 void HexagonTurn::gameplay() { GM->gameplay(); }

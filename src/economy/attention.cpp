@@ -149,13 +149,13 @@ engine::Routine GameManager::NeedCoinBtnAni() {
   engine::log::Info("NeedCoinBtnAni");
 }
 
-void GameManager::HintShopBtnAniStop() { StopCoroutine("HintShopBtnAni"); }
-void GameManager::CoinShopBtnAni2() { StartCoroutine("CoinShopBtnAni"); }
-void GameManager::CoinShopBtnAni2_Stop() { StopCoroutine("CoinShopBtnAni"); }
-void GameManager::ClearMenuAni2() { StartCoroutine("ClearMenuAni"); }
-void GameManager::SkinRandomBtnAni2() { StartCoroutine("SkinRandomBtnAni"); }
-void GameManager::SkinBuyBtnAni2() { StartCoroutine("SkinBuyBtnAni"); }
-void GameManager::SkinBuyBtnAni_GoShop2() { StartCoroutine("SkinBuyBtnAni_GoShop"); }
-void GameManager::NeedCoinBtnAni2() { StartCoroutine("NeedCoinBtnAni"); }
+void GameManager::HintShopBtnAniStop() { StopCoroutine(&GameManager::HintShopBtnAni); }
+void GameManager::CoinShopBtnAni2() { StartCoroutine(&GameManager::CoinShopBtnAni); }
+void GameManager::CoinShopBtnAni2_Stop() { StopCoroutine(&GameManager::CoinShopBtnAni); }
+void GameManager::ClearMenuAni2() { StartCoroutine(&GameManager::ClearMenuAni); }
+void GameManager::SkinRandomBtnAni2() { StartCoroutine(&GameManager::SkinRandomBtnAni); }
+void GameManager::SkinBuyBtnAni2() { StartCoroutine(&GameManager::SkinBuyBtnAni); }
+void GameManager::SkinBuyBtnAni_GoShop2() { StartCoroutine(&GameManager::SkinBuyBtnAni_GoShop); }
+void GameManager::NeedCoinBtnAni2() { StartCoroutine(&GameManager::NeedCoinBtnAni); }
 
 }  // namespace board

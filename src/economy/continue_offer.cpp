@@ -35,14 +35,14 @@ void GameManager::DescribeContinue(engine::TypeBuilder<GameManager>& t) {
 
 void GameManager::ContinueEffect() {
   AddOne(engine(), keys::GameOver);
-  StartCoroutine("ContinueEff");
+  StartCoroutine(&GameManager::ContinueEff);
 }
 
 engine::Routine GameManager::ContinueEff() {
   co_await engine::WaitForSeconds(0.5);
   engine::Show(GameOverUi);
   economy::SwellIn(engine(), GameOverUi, 1.5f, 0.5f);
-  StartCoroutine("ContinueBtnAni");
+  StartCoroutine(&GameManager::ContinueBtnAni);
 }
 
 void GameManager::SelectCoincontinue() {
@@ -61,7 +61,7 @@ void GameManager::SelectCoincontinue() {
   engine::Show(ShopUI_Coin);
   engine::Hide(ShopUI_Hint);
   PopInShop();
-  StartCoroutine("CoinShopBtnAni");
+  StartCoroutine(&GameManager::CoinShopBtnAni);
 }
 
 void GameManager::Selectcontinue2() {

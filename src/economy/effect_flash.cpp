@@ -26,13 +26,13 @@ void EffectFlash::OnShown() {
       .From({s, s, s})
       .SetEase(pulse ? engine::Ease::OutQuad : engine::Ease::OutElastic)
       .SetLoops(pulse ? -1 : 1);
-  CancelInvoke("Finish");
-  if (lifetime > 0) Invoke("Finish", lifetime);
+  CancelInvoke(&EffectFlash::Finish);
+  if (lifetime > 0) Invoke(&EffectFlash::Finish, lifetime);
 }
 
 void EffectFlash::OnHidden() {
   engine().tweens().Kill(gameObject());
-  CancelInvoke("Finish");
+  CancelInvoke(&EffectFlash::Finish);
 }
 
 void EffectFlash::Finish() { gameObject().SetActive(false); }

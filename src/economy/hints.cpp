@@ -1,7 +1,6 @@
 // Hints: the hint button, the question panel, the replay with the pointer and the stock.
 #include <string>
 
-#include "board/call_if_present.h"
 #include "board/game_manager.h"
 #include "board/hexagon_turn.h"
 #include "economy/pop_in.h"
@@ -39,7 +38,7 @@ void GameManager::SelectHintItem() {
     engine::Show(HintUseMenu);
     b_HintMenu = true;
     economy::PopIn(engine(), HintUseMenu);
-    StartCoroutine("HintUseBtnAni");
+    StartCoroutine(&GameManager::HintUseBtnAni);
   }
 }
 
@@ -51,7 +50,7 @@ void GameManager::OpenHintShop() {
   engine::Hide(ShopUI_Coin);
   PopInShop();
   engine::Show(CollectCoinsOBJ);
-  StartCoroutine("HintShopBtnAni");
+  StartCoroutine(&GameManager::HintShopBtnAni);
   engine::Show(HintNumShop_OBJ);
   engine::Hide(GameUi);
 }
@@ -65,7 +64,7 @@ void GameManager::SelectHintItem_Use() {
   sealed.SetInt(keys::HintItemNum, HintItemNum);
   SelectHintItem_Use2();
   sealed.SetInt(keys::UsedHints, sealed.GetInt(keys::UsedHints) + 1);
-  CallIfPresent(Companion(*this, "SocialManager"), "Event_UsedHint");
+  Events().Event_UsedHint();
 }
 
 void GameManager::SelectHintItem_Use2() {

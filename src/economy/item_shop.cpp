@@ -2,7 +2,6 @@
 // turn grants of the in-stage item panel, and the closing of the shop and the clear-bonus panel.
 #include <string>
 
-#include "board/call_if_present.h"
 #include "board/game_manager.h"
 #include "economy/pop_in.h"
 #include "engine/engine.h"
@@ -38,7 +37,7 @@ void GameManager::BuyHints(int price, int amount) {
     SoundPlay(0);
     engine::Hide(ShopUI_Hint);
     engine::Show(ShopUI_Coin);
-    StartCoroutine("CoinShopBtnAni");
+    StartCoroutine(&GameManager::CoinShopBtnAni);
     PopInShop();
     return;
   }
@@ -48,7 +47,7 @@ void GameManager::BuyHints(int price, int amount) {
   engine::SetText(CoinsText, std::to_string(Coins));
   AddHintItem();
   RecordSpend(price);
-  CallIfPresent(this, "SkinAlarm");
+  hooks.SkinAlarm();
 }
 
 void GameManager::SelectAddHintItem01() { BuyHints(20, 1); }
@@ -107,7 +106,7 @@ void GameManager::CloseCoinsShopUI() {
   GS = GameState::HintShop;
   engine::Show(ShopUI_Hint);
   engine::Hide(ShopUI_Coin);
-  StartCoroutine("HintShopBtnAni");
+  StartCoroutine(&GameManager::HintShopBtnAni);
   PopInShop();
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace engine {
 
@@ -15,6 +16,13 @@ class ObjectRef {
   ObjectRef(std::nullptr_t) {}
   ObjectRef(const std::shared_ptr<GameObject>& object) : object_(object) {}
   ObjectRef(GameObject* object);  // the object must belong to a tree owned by shared pointers
+  ObjectRef(const ObjectRef& other) : object_(other.object_) { Enlist(); }
+  ObjectRef(ObjectRef&& other) noexcept : object_(std::move(other.object_)) { Enlist(); }
+  ObjectRef& operator=(const ObjectRef&) = default;
+  ObjectRef& operator=(ObjectRef&&) = default;
+  ~ObjectRef() {
+    if (census) census->erase(this);
+  }
 
   GameObject* get() const { return object_.lock().get(); }
   GameObject* operator->() const { return get(); }
@@ -23,7 +31,15 @@ class ObjectRef {
   bool operator==(const ObjectRef& o) const { return get() == o.get(); }
   bool operator==(const GameObject* o) const { return get() == o; }
 
+  // While a census is set, every reference copied is listed in it until it goes: a copy of a tree
+  // can then be checked for references the copy did not point at itself.
+  using Census = std::set<const ObjectRef*>;
+  static inline Census* census = nullptr;
+
  private:
+  void Enlist() {
+    if (census) census->insert(this);
+  }
   std::weak_ptr<GameObject> object_;
 };
 

@@ -32,7 +32,7 @@ void BuildContinueScreen(GameObject& canvas, board::GameManager& hub) {
 
   GameObject& pay = PopSlot(panel, "ContinueBtn", {0, -100}, {0.2f, 0.2f, 1}, elements[2]);
   GameObject& button = TextButton(pay, "Button", {}, {320, 100}, ButtonStyle::kSuccess, "",
-                                  Bind(camera, "GameManager", "SelectCoincontinue"));
+                                  Bind(camera, &board::GameManager::SelectCoincontinue));
   Icon(button, "Play", {-92, 4}, IconId::kPlay, 56);
   PriceTag(button, {40, 4}, 20, art::palette::kTextPrimary);
 
@@ -40,14 +40,14 @@ void BuildContinueScreen(GameObject& canvas, board::GameManager& hub) {
     const char* name;
     float x;
     IconId icon;
-    const char* operation;
+    void (board::GameManager::*operation)();
   };
-  const Way ways[] = {{"ReplayBtn", -90, IconId::kRetry, "RePlayButton"},
-                      {"HomeBtn", 90, IconId::kHome, "GoHome"}};
+  const Way ways[] = {{"ReplayBtn", -90, IconId::kRetry, &board::GameManager::RePlayButton},
+                      {"HomeBtn", 90, IconId::kHome, &board::GameManager::GoHome}};
   for (int i = 0; i < 2; ++i) {
     GameObject& body = PopSlot(panel, ways[i].name, {ways[i].x, -240}, {1.8f, 1.8f, 1}, elements[3 + i]);
     IconButton(body, "Button", {}, 104, ways[i].icon, ButtonStyle::kSecondary,
-               Bind(camera, "GameManager", ways[i].operation));
+               Bind(camera, ways[i].operation));
   }
   hub.GameOverUi = ObjectRef(&screen);
 }

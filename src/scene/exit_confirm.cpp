@@ -18,9 +18,9 @@ void BuildExitConfirm(GameObject& canvas, board::GameManager& hub, screens::Sele
   texts[0] = ObjectRef(&Label(panel, "Question", {0, 70}, "Exit?", font::kHeading, art::palette::kTextPrimary,
                               {520, 120}, engine::TextAlign::Center, true));
   texts[1] = ObjectRef(&TextButton(panel, "YesBtn", {-128, -80}, {220, 96}, ButtonStyle::kDanger, "Yes",
-                                   Bind(select.gameObject(), "SelectMenu", "Exit")));
+                                   Bind(select.gameObject(), &screens::SelectMenu::Exit)));
   texts[2] = ObjectRef(&TextButton(panel, "NoBtn", {128, -80}, {220, 96}, ButtonStyle::kSecondary, "No",
-                                   Bind(select.gameObject(), "SelectMenu", "ExitUiOff")));
+                                   Bind(select.gameObject(), &screens::SelectMenu::ExitUiOff)));
   select.Exit_OBJ = ObjectRef(&exit);
 }
 

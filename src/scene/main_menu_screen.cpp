@@ -58,7 +58,7 @@ void BuildPages(GameObject& menu, board::GameManager& hub, screens::SelectMenu& 
 
   GameObject& settings = Page(menu, "OptionBTN_OBJ", false);
   texts.MainMenuText[2] = ObjectRef(&PageHeader(settings, "Setting"));
-  BuildSettingsPage(settings, hub, select);
+  BuildSettingsPage(settings, hub);
   select.OptionBTN_OBJ = ObjectRef(&settings);
 }
 
@@ -74,21 +74,23 @@ void BuildTabBar(GameObject& menu, board::GameManager& hub, screens::SelectMenu&
     const char* name;
     const char* anchor;
     IconId icon;
-    const char* operation;
+    void (screens::SelectMenu::*operation)();
     ObjectRef screens::SelectMenu::*anchorRef;
   };
   const Tab tabs[] = {
-      {"ListTab", "ListSelct_OBJ", IconId::kList, "SelectGoMain", &screens::SelectMenu::ListSelct_OBJ},
-      {"SkinTab", "SkinSelct_OBJ", IconId::kSkins, "SelectSkinBtn", &screens::SelectMenu::SkinSelct_OBJ},
-      {"MarketTab", "MarketSelct_OBJ", IconId::kShop, "SelectMarketBtn",
+      {"ListTab", "ListSelct_OBJ", IconId::kList, &screens::SelectMenu::SelectGoMain,
+       &screens::SelectMenu::ListSelct_OBJ},
+      {"SkinTab", "SkinSelct_OBJ", IconId::kSkins, &screens::SelectMenu::SelectSkinBtn,
+       &screens::SelectMenu::SkinSelct_OBJ},
+      {"MarketTab", "MarketSelct_OBJ", IconId::kShop, &screens::SelectMenu::SelectMarketBtn,
        &screens::SelectMenu::MarketSelct_OBJ},
-      {"OptionTab", "OptionSelct_OBJ", IconId::kSettings, "SelectOptionBtn",
+      {"OptionTab", "OptionSelct_OBJ", IconId::kSettings, &screens::SelectMenu::SelectOptionBtn,
        &screens::SelectMenu::OptionSelct_OBJ},
   };
   for (int i = 0; i < 4; ++i) {
     const Tab& tab = tabs[i];
-    GameObject& button = HitArea(bar, tab.name, {kTabX[i], 0}, {kTabWidth, 132},
-                                 Bind(select.gameObject(), "SelectMenu", tab.operation));
+    GameObject& button =
+        HitArea(bar, tab.name, {kTabX[i], 0}, {kTabWidth, 132}, Bind(select.gameObject(), tab.operation));
     Icon(button, "Icon", {0, 2}, tab.icon, 84);
     select.*tab.anchorRef = ObjectRef(&Node(bar, tab.anchor, {kTabX[i], 0}));
     if (i == 1) hub.SkinAlarmOBJ = ObjectRef(&Badge(button, "SkinAlarmOBJ"));

@@ -22,8 +22,9 @@ void BuildMain(engine::Scene& scene) {
   auto& select = camera.AddComponent<screens::SelectMenu>();  // third: reads the texts at its start
   select.GM = &hub;
   hub.AS = &camera.AddComponent<engine::AudioSource>();
-  camera.AddComponent<services::SocialManager>();  // after the texts and the main menu it labels
-  camera.AddComponent<stages::bijungsang>();       // last of the hub's companions
+  hub.stageEvents =
+      &camera.AddComponent<services::SocialManager>();  // after the texts and the menu it labels
+  camera.AddComponent<stages::bijungsang>();            // last of the hub's companions
   for (int i = 0; i < art::kSoundClipCount; ++i) hub.Sound.push_back(art::SoundClip(i));
 
   // The view's right edge: a 9:16 window puts it 5.625 units right of the centre.

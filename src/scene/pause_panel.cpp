@@ -1,7 +1,6 @@
 // The in-stage pause panel: its title, and home, replay and resume buttons.
 #include "localization/localizing_manager.h"
 #include "scene/economy_ui.h"
-#include "scene/optional_bind.h"
 #include "scene/screens.h"
 #include "scene/ui_kit.h"
 
@@ -25,22 +24,20 @@ void BuildPausePanel(GameObject& canvas, board::GameManager& hub) {
     float x;
     IconId icon;
     ButtonStyle style;
-    const char* operation;
+    void (board::GameManager::*operation)();
   };
   const Control controls[] = {
-      {"HomeBtn", -160, IconId::kHome, ButtonStyle::kSecondary, "GoHome"},
-      {"ReplayBtn", 0, IconId::kRetry, ButtonStyle::kSecondary, "RePlayButton"},
-      {"ResumeBtn", 160, IconId::kPlay, ButtonStyle::kPrimary, "ExitOptionMenu"},
+      {"HomeBtn", -160, IconId::kHome, ButtonStyle::kSecondary, &board::GameManager::GoHome},
+      {"ReplayBtn", 0, IconId::kRetry, ButtonStyle::kSecondary, &board::GameManager::RePlayButton},
+      {"ResumeBtn", 160, IconId::kPlay, ButtonStyle::kPrimary, &board::GameManager::ExitOptionMenu},
   };
   // Home and replay pop in when the panel opens (elements 0 and 1 of `PauseBtnOBJ`); resume stays.
   for (size_t i = 0; i < std::size(controls); ++i) {
     const Control& c = controls[i];
-    const auto onClick = BindIfPresent(camera, "GameManager", c.operation);
-    if (!onClick) continue;
     GameObject& slot = i < hub.PauseBtnOBJ.size() ? PopSlot(panel, c.name + std::string("Slot"), {c.x, -80},
                                                             {0.2f, 0.2f, 1}, hub.PauseBtnOBJ[i])
                                                   : Node(panel, c.name + std::string("Slot"), {c.x, -80});
-    IconButton(slot, c.name, {}, 128, c.icon, c.style, *onClick);
+    IconButton(slot, c.name, {}, 128, c.icon, c.style, Bind(camera, c.operation));
   }
   hub.OptionUi = ObjectRef(&pause);
 }

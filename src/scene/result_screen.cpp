@@ -99,16 +99,16 @@ void BuildResultButtons(GameObject& parent, board::GameManager& hub) {
     float diameter;
     IconId icon;
     ButtonStyle style;
-    const char* operation;
+    void (board::GameManager::*operation)();
   };
   const Control controls[] = {
-      {"HomeBtn", 1, -400, 124, IconId::kHome, ButtonStyle::kSecondary, "GoHome"},
-      {"ReplayBtn", 2, 0, 124, IconId::kRetry, ButtonStyle::kSecondary, "RePlayButton"},
-      {"NextBtn", 4, 400, 148, IconId::kPlay, ButtonStyle::kPrimary, "NextStage"},
+      {"HomeBtn", 1, -400, 124, IconId::kHome, ButtonStyle::kSecondary, &board::GameManager::GoHome},
+      {"ReplayBtn", 2, 0, 124, IconId::kRetry, ButtonStyle::kSecondary, &board::GameManager::RePlayButton},
+      {"NextBtn", 4, 400, 148, IconId::kPlay, ButtonStyle::kPrimary, &board::GameManager::NextStage},
   };
   for (const Control& c : controls) {
-    GameObject& button = IconButton(row, c.name, {c.x, 0}, c.diameter, c.icon, c.style,
-                                    Bind(camera, "GameManager", c.operation));
+    GameObject& button =
+        IconButton(row, c.name, {c.x, 0}, c.diameter, c.icon, c.style, Bind(camera, c.operation));
     button.SetLocalScale({2, 2, 1});
     hub.ClearMenuOBJ[c.entry] = ObjectRef(&button);
   }
@@ -147,7 +147,7 @@ void BuildBonusPanel(GameObject& canvas, board::GameManager& hub) {
   hub.BonusUI_HintTxt = ObjectRef(amount);
   TextButton(panel, "CloseBtn", {0, -204}, {260, 96}, ButtonStyle::kSuccess,
              Text(*canvas.scene(), {"OK", "확인", "OK"}),
-             Bind(hub.gameObject(), "GameManager", "CloseBonusItemUI"));
+             Bind(hub.gameObject(), &board::GameManager::CloseBonusItemUI));
   hub.BonusUI_Ingame = ObjectRef(&bonus);
 }
 

@@ -22,11 +22,11 @@ void BuildReviewPrompt(GameObject& canvas, board::GameManager& hub) {
   constexpr float kAnswerY = -184;
   constexpr engine::Vec2 size{260, 96};
   texts[1] = ObjectRef(&TextButton(panel, "YesBtn", {-140, kAnswerY}, size, ButtonStyle::kPrimary, "Yes",
-                                   Bind(camera, "GameManager", "GoReview")));
+                                   Bind(camera, &board::GameManager::GoReview)));
   GameObject& later = TextButton(panel, "ReviewBtn_Later", {140, kAnswerY}, size, ButtonStyle::kSecondary,
-                                 "Later", Bind(camera, "GameManager", "CloseReviewMenu"));
+                                 "Later", Bind(camera, &board::GameManager::CloseReviewMenu));
   GameObject& no = TextButton(panel, "ReviewBtn_No", {140, kAnswerY}, size, ButtonStyle::kNeutral, "No",
-                              Bind(camera, "GameManager", "CloseReviewMenu_forever"));
+                              Bind(camera, &board::GameManager::CloseReviewMenu_forever));
   no.SetActive(false);
   texts[2] = ObjectRef(&no);
   texts[3] = ObjectRef(&later);

@@ -24,7 +24,7 @@ void BuildStageList(engine::Scene& scene, board::GameManager& hub, screens::Sele
 // leaving the title (the main-menu controller's references are wired here too).
 void BuildMainMenu(engine::Scene& scene, engine::GameObject& canvas, board::GameManager& hub,
                    screens::SelectMenu& select);
-void BuildSettingsPage(engine::GameObject& page, board::GameManager& hub, screens::SelectMenu& select);
+void BuildSettingsPage(engine::GameObject& page, board::GameManager& hub);
 void BuildPausePanel(engine::GameObject& canvas, board::GameManager& hub);
 void BuildExitConfirm(engine::GameObject& canvas, board::GameManager& hub, screens::SelectMenu& select);
 void BuildReviewPrompt(engine::GameObject& canvas, board::GameManager& hub);

@@ -55,10 +55,11 @@ void BuildSignInPanel(GameObject& canvas, services::LocalServicePanels& panels) 
   GameObject& owner = panels.gameObject();
   panels.SignInBtn = ObjectRef(&TextButton(panel, "SignInBtn", {0, -164}, {480, 96}, ButtonStyle::kPrimary,
                                            Text(scene, {"Sign in", "로그인", "サインイン"}),
-                                           Bind(owner, "LocalServicePanels", "SignInAsUser")));
-  panels.CancelBtn = ObjectRef(&TextButton(panel, "CancelBtn", {0, -260}, {480, 80}, ButtonStyle::kNeutral,
-                                           Text(scene, {"Cancel", "취소", "キャンセル"}),
-                                           Bind(owner, "LocalServicePanels", "CancelSignIn"), font::kSmall));
+                                           Bind(owner, &services::LocalServicePanels::SignInAsUser)));
+  panels.CancelBtn =
+      ObjectRef(&TextButton(panel, "CancelBtn", {0, -260}, {480, 80}, ButtonStyle::kNeutral,
+                            Text(scene, {"Cancel", "취소", "キャンセル"}),
+                            Bind(owner, &services::LocalServicePanels::CancelSignIn), font::kSmall));
   panels.SignInPanelOBJ = ObjectRef(&root);
 }
 
@@ -98,7 +99,7 @@ void BuildAchievementsPanel(GameObject& canvas, services::LocalServicePanels& pa
   constexpr float kHeight = 1000;
   const Popup popup = MakePopup(canvas, "ServiceAchievementsUI", {660, kHeight},
                                 Text(scene, {"Achievements", "업적", "実績"}),
-                                Bind(panels.gameObject(), "LocalServicePanels", "CloseAchievements"));
+                                Bind(panels.gameObject(), &services::LocalServicePanels::CloseAchievements));
   GameObject& root = popup.root;
   GameObject& panel = popup.panel;
   panels.AchievementsCloseBtn = ObjectRef(&popup.close);
@@ -140,7 +141,7 @@ void BuildLeaderboardPanel(GameObject& canvas, services::LocalServicePanels& pan
   constexpr float kHeight = 760;
   const Popup popup = MakePopup(canvas, "ServiceLeaderboardUI", {640, kHeight},
                                 Text(scene, {"Leaderboards", "리더보드", "リーダーボード"}),
-                                Bind(panels.gameObject(), "LocalServicePanels", "CloseLeaderboard"));
+                                Bind(panels.gameObject(), &services::LocalServicePanels::CloseLeaderboard));
   GameObject& root = popup.root;
   GameObject& panel = popup.panel;
   panels.LeaderboardCloseBtn = ObjectRef(&popup.close);
@@ -179,12 +180,12 @@ void WireSettingsPage(engine::Scene& scene, board::GameManager& hub, services::S
   GameObject* page = scene.root().FindInChildren("OptionBTN_OBJ");
   if (!page) return;
   GameObject& camera = hub.gameObject();
-  social.AchievementBTN =
-      ObjectRef(&IconButton(*page, "AchievementBtn", {-90, -316}, 112, IconId::kStarFilled,
-                            ButtonStyle::kSecondary, Bind(camera, "SocialManager", "ShowAchievementUI")));
+  social.AchievementBTN = ObjectRef(&IconButton(*page, "AchievementBtn", {-90, -316}, 112,
+                                                IconId::kStarFilled, ButtonStyle::kSecondary,
+                                                Bind(camera, &services::SocialManager::ShowAchievementUI)));
   social.LeaderBoardBTN =
       ObjectRef(&IconButton(*page, "LeaderboardBtn", {90, -316}, 112, IconId::kList, ButtonStyle::kSecondary,
-                            Bind(camera, "SocialManager", "ShowLeaderBoaderUI")));
+                            Bind(camera, &services::SocialManager::ShowLeaderBoaderUI)));
   Label(*page, "AchievementCaption", {-90, -396}, Text(scene, {"Achievements", "업적", "実績"}), font::kTiny,
         palette::kTextSecondary, {170, 34});
   Label(*page, "LeaderboardCaption", {90, -396}, Text(scene, {"Leaderboards", "리더보드", "リーダーボード"}),

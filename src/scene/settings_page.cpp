@@ -1,13 +1,13 @@
 // The settings tab's page: one row per setting or service (sound, account, statistics, cloud save,
-// rating, support mail), each a wide button; rows whose operation no part provides are left out.
+// rating, support mail), each a wide button; the statistics and cloud rows show once their parts
+// bind them (the hub's hooks).
 #include <optional>
 
 #include "scene/authored_text.h"
 #include "scene/menu_icons.h"
-#include "scene/optional_bind.h"
 #include "scene/screens.h"
 #include "scene/ui_kit.h"
-#include "screens/select_menu.h"
+#include "services/social_manager.h"
 
 namespace scene {
 
@@ -45,7 +45,7 @@ GameObject& Chevron(GameObject& row) { return Icon(row, "Chevron", {252, 4}, Ico
 
 }  // namespace
 
-void BuildSettingsPage(GameObject& page, board::GameManager& hub, screens::SelectMenu& select) {
+void BuildSettingsPage(GameObject& page, board::GameManager& hub) {
   GameObject& camera = hub.gameObject();
   GameObject& version = Label(page, "Version", {0, -440}, "Vesprin 7  0.1.0", font::kTiny,
                               art::palette::kTextDisabled, {400, 40});
@@ -55,27 +55,27 @@ void BuildSettingsPage(GameObject& page, board::GameManager& hub, screens::Selec
   hub.OptionMenuOBJ[1] = ObjectRef(&list);
 
   const RowSpec rows[] = {
-      {"SoundBtn", {"Sound", "사운드", "サウンド"}, nullptr, Bind(camera, "GameManager", "SelectSound")},
+      {"SoundBtn", {"Sound", "사운드", "サウンド"}, nullptr, Bind(camera, &board::GameManager::SelectSound)},
       {"LoginBtn",
        {"Account", "계정", "アカウント"},
        MenuIcon(MenuSymbol::kAccount, 60),
-       BindIfPresent(camera, "SocialManager", "SelectLogin")},
+       Bind(camera, &services::SocialManager::SelectLogin)},
       {"StatisticsBtn",
        {"Statistics", "통계", "統計"},
        MenuIcon(MenuSymbol::kStatistics, 60),
-       BindIfPresent(select.gameObject(), "SelectMenu", "SelectStatistics")},
+       hub.hooks.statisticsRow},
       {"CloudBtn",
        {"Cloud save", "클라우드 저장", "クラウドセーブ"},
        MenuIcon(MenuSymbol::kCloud, 60),
-       BindIfPresent(camera, "SocialManager", "SelectCloudMenu")},
+       hub.hooks.cloudSaveRow},
       {"ReviewBtn",
        {"Rate the game", "게임 평가하기", "ゲームを評価する"},
        art::Icon(IconId::kStarFilled, 60),
-       Bind(camera, "GameManager", "GoReview")},
+       Bind(camera, &board::GameManager::GoReview)},
       {"MailBtn",
        {"Contact support", "고객 지원", "お問い合わせ"},
        MenuIcon(MenuSymbol::kMail, 60),
-       Bind(camera, "GameManager", "MailSend")},
+       Bind(camera, &board::GameManager::MailSend)},
   };
   float y = kFirstRowY;
   for (const RowSpec& spec : rows) {

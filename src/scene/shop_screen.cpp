@@ -45,20 +45,20 @@ void BuildHintPage(GameObject& panel, board::GameManager& hub) {
 
   struct Pack {
     int amount, price;
-    const char* operation;
+    void (board::GameManager::*operation)();
   };
-  const Pack packs[] = {{1, 20, "SelectAddHintItem01"},
-                        {5, 100, "SelectAddHintItem05"},
-                        {10, 200, "SelectAddHintItem10"},
-                        {25, 500, "SelectAddHintItem25"},
-                        {50, 1000, "SelectAddHintItem50"}};
+  const Pack packs[] = {{1, 20, &board::GameManager::SelectAddHintItem01},
+                        {5, 100, &board::GameManager::SelectAddHintItem05},
+                        {10, 200, &board::GameManager::SelectAddHintItem10},
+                        {25, 500, &board::GameManager::SelectAddHintItem25},
+                        {50, 1000, &board::GameManager::SelectAddHintItem50}};
   for (int i = 0; i < 5; ++i) {
     const Pack& p = packs[i];
     GameObject& body = PopSlot(page, "Pack" + std::to_string(p.amount), {0, 150 - 98.0f * i},
                                Uniform(kHintRestScale), hub.HintShopBtnOBJ[i + 1]);
     GameObject& button =
         TextButton(body, "Button", {}, {560, 84}, i == 4 ? ButtonStyle::kPrimary : ButtonStyle::kSecondary,
-                   "", Bind(hub.gameObject(), "GameManager", p.operation));
+                   "", Bind(hub.gameObject(), p.operation));
     const engine::Color ink = i == 4 ? art::palette::kTextOnLight : art::palette::kTextPrimary;
     Icon(button, "Bulb", {-228, 4}, IconId::kHint, 56);
     Label(button, "Amount", {-110, 6}, "x " + std::to_string(p.amount), font::kBody, ink, {170, 60},
@@ -138,22 +138,22 @@ void BuildItemPanel(GameObject& canvas, board::GameManager& hub) {
     const char* name;
     IconId icon;
     const char* amount;
-    const char* operation;
+    void (board::GameManager::*operation)();
   };
-  const Grant grants[] = {{"Return3", IconId::kReturn, "+3", "SelectAddReturnItem1"},
-                          {"Return30", IconId::kReturn, "+30", "SelectAddReturnItem10"},
-                          {"Turn1", IconId::kTurn, "+1", "SelectAddTurnItem1"},
-                          {"Turn10", IconId::kTurn, "+10", "SelectAddTurnItem10"}};
+  const Grant grants[] = {{"Return3", IconId::kReturn, "+3", &board::GameManager::SelectAddReturnItem1},
+                          {"Return30", IconId::kReturn, "+30", &board::GameManager::SelectAddReturnItem10},
+                          {"Turn1", IconId::kTurn, "+1", &board::GameManager::SelectAddTurnItem1},
+                          {"Turn10", IconId::kTurn, "+10", &board::GameManager::SelectAddTurnItem10}};
   for (int i = 0; i < 4; ++i) {
     const Grant& g = grants[i];
     GameObject& button = TextButton(panel, g.name, {-246 + 164.0f * i, -18}, {148, 140},
-                                    ButtonStyle::kSecondary, "", Bind(camera, "GameManager", g.operation));
+                                    ButtonStyle::kSecondary, "", Bind(camera, g.operation));
     Icon(button, "Icon", {0, 26}, g.icon, 68);
     Label(button, "Amount", {0, -38}, g.amount, font::kBody, art::palette::kTextPrimary, {130, 48},
           engine::TextAlign::Center, true);
   }
   IconButton(panel, "CloseBtn", {300, 96}, 72, IconId::kClose, ButtonStyle::kDanger,
-             Bind(camera, "GameManager", "CloseIngameItemUI"));
+             Bind(camera, &board::GameManager::CloseIngameItemUI));
   hub.ShopUI_Ingame = ObjectRef(&items);
 }
 

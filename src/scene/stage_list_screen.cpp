@@ -110,7 +110,7 @@ GameObject& StageTile(engine::Scene& scene, GameObject& content, int position) {
                            Framed({kTileSize, kTileSize}), {}, true);
   auto& button = tile.AddComponent<engine::Button>();
   button.pressedSprite = art::Button(kTileSize, kTileSize, ButtonStyle::kNeutral, true);
-  button.onClick.push_back(Bind(tile, "StageSelect", "SelectStage"));
+  button.onClick.push_back(Bind(tile, &stages::StageSelect::SelectStage));
   button.interactable = false;
 
   auto& select = tile.AddComponent<stages::StageSelect>();
@@ -173,13 +173,13 @@ void BuildStageListView(engine::Scene& scene, GameObject& page, board::GameManag
   GameObject& hubObject = hub.gameObject();
 
   IconButton(list, "LevelListBtn", {-292, kHeaderY}, 76, IconId::kList, ButtonStyle::kNeutral,
-             Bind(hubObject, "GameManager", "SelectLevelRetrun"));
+             Bind(hubObject, &board::GameManager::SelectLevelRetrun));
   hub.LevelSelectBtn_L =
       ObjectRef(&IconButton(list, "LevelSelectBtn_L", {-180, kHeaderY}, 76, IconId::kArrowLeft,
-                            ButtonStyle::kSecondary, Bind(hubObject, "GameManager", "SelectLevel_L")));
+                            ButtonStyle::kSecondary, Bind(hubObject, &board::GameManager::SelectLevel_L)));
   hub.LevelSelectBtn_R =
       ObjectRef(&IconButton(list, "LevelSelectBtn_R", {180, kHeaderY}, 76, IconId::kArrowRight,
-                            ButtonStyle::kSecondary, Bind(hubObject, "GameManager", "SelectLevel_R")));
+                            ButtonStyle::kSecondary, Bind(hubObject, &board::GameManager::SelectLevel_R)));
   hub.LevelNumTXT =
       ObjectRef(&Label(list, "LevelNumTXT", {0, kHeaderY}, Text(scene, kLevelWord) + "1", font::kHeading,
                        art::palette::kTextPrimary, {280, 72}, engine::TextAlign::Center, true));
@@ -191,7 +191,7 @@ GameObject& PageCard(engine::Scene& scene, GameObject& panel, int page) {
                            LightCard(kCardSize.x, kCardSize.y, false), Framed(kCardSize), {}, true);
   auto& button = card.AddComponent<engine::Button>();
   button.pressedSprite = LightCard(kCardSize.x, kCardSize.y, true);
-  button.onClick.push_back(Bind(card, "LevelList", "SelectLevel"));
+  button.onClick.push_back(Bind(card, &stages::LevelList::SelectLevel));
   auto& level = card.AddComponent<stages::LevelList>();
   level.ListNum = page;
 

@@ -34,7 +34,7 @@ void BuildTopBar(GameObject& game, board::GameManager& hub) {
 
   GameObject& pause =
       IconButton(bar, "InGamePauseBtn", {-282, 0}, 88, IconId::kPause, ButtonStyle::kSecondary,
-                 Bind(hub.gameObject(), "GameManager", "GoOptionMenu"));
+                 Bind(hub.gameObject(), &board::GameManager::GoOptionMenu));
   hub.InGamePauseBtn = ObjectRef(&pause);
 
   GameObject& timer = Icon(bar, "TimerOBJ", {-172, 0}, IconId::kClockFace, 96);
@@ -65,21 +65,21 @@ void BuildItemBar(GameObject& game, board::GameManager& hub) {
     const char* countName;
     float x;
     IconId icon;
-    const char* operation;
+    void (board::GameManager::*operation)();
     ObjectRef board::GameManager::*button;
     ObjectRef board::GameManager::*count;
   };
   const Item table[] = {
-      {"HintBtnOBJ", "HintItemNumTxt", -210, IconId::kHint, "SelectHintItem", &board::GameManager::HintBtnOBJ,
-       &board::GameManager::HintItemNumTxt},
-      {"TurnBtnOBJ", "TurnItemNumTxt", 0, IconId::kTurn, "SelectTurnItem", &board::GameManager::TurnBtnOBJ,
-       &board::GameManager::TurnItemNumTxt},
-      {"ReturnBtnOBJ", "ReturnItemNumTxt", 210, IconId::kReturn, "SelectRetrunItem",
+      {"HintBtnOBJ", "HintItemNumTxt", -210, IconId::kHint, &board::GameManager::SelectHintItem,
+       &board::GameManager::HintBtnOBJ, &board::GameManager::HintItemNumTxt},
+      {"TurnBtnOBJ", "TurnItemNumTxt", 0, IconId::kTurn, &board::GameManager::SelectTurnItem,
+       &board::GameManager::TurnBtnOBJ, &board::GameManager::TurnItemNumTxt},
+      {"ReturnBtnOBJ", "ReturnItemNumTxt", 210, IconId::kReturn, &board::GameManager::SelectRetrunItem,
        &board::GameManager::ReturnBtnOBJ, &board::GameManager::ReturnItemNumTxt},
   };
   for (const Item& item : table) {
     GameObject& button = IconButton(items, item.name, {item.x, 0}, 124, item.icon, ButtonStyle::kSecondary,
-                                    Bind(hub.gameObject(), "GameManager", item.operation));
+                                    Bind(hub.gameObject(), item.operation));
     hub.*item.button = ObjectRef(&button);
     hub.*item.count = ObjectRef(&CountBadge(button, item.countName));
   }

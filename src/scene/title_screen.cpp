@@ -43,8 +43,8 @@ void BuildTitleScreen(engine::Scene&, GameObject& canvas, board::GameManager& hu
   hub.MainUiStart = ObjectRef(&prompt);
   texts[1] = ObjectRef(&prompt);
 
-  GameObject& start =
-      HitArea(title, "StartBtnOBJ", {}, {720, 1280}, Bind(hub.gameObject(), "GameManager", "StartButton"));
+  GameObject& start = HitArea(title, "StartBtnOBJ", {}, {720, 1280},
+                              Bind(hub.gameObject(), &board::GameManager::StartButton));
   start.SetActive(false);
   hub.StartBtnOBJ = ObjectRef(&start);
 }

@@ -43,6 +43,11 @@ GameObject& Label(GameObject& parent, const std::string& name, Vec2 position, co
 GameObject& Icon(GameObject& parent, const std::string& name, Vec2 position, art::IconId icon, float size);
 
 engine::Binding Bind(GameObject& target, const std::string& component, const std::string& operation);
+// The same for an operation named by member: `Bind(camera, &SocialManager::SelectLogin)`.
+template <class C>
+engine::Binding Bind(GameObject& target, void (C::*operation)()) {
+  return Bind(target, C::kTypeName, std::string(engine::NameOfMember(operation)));
+}
 // A rounded button with a label; its Text child is named "Text".
 GameObject& TextButton(GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
                        art::ButtonStyle style, const std::string& label, engine::Binding onClick,

@@ -1,13 +1,11 @@
 // The hub's start in the scene "Main" (stored counts, sound, layout), the title's blinking
 // prompt and start button, and the hand-over to the main menu.
-#include "board/call_if_present.h"
 #include "board/game_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/widgets.h"
 #include "localization/localizing_manager.h"
 #include "persistence/sealed_store.h"
-#include "screens/optional_call.h"
 
 namespace board {
 
@@ -51,7 +49,7 @@ void GameManager::Start() {
   AS = gameObject().GetComponent<engine::AudioSource>();
   SoundOFF = sealed.GetInt(keys::Sound);
   ApplyMute(*this);
-  StartCoroutine("StartTextOnOff");
+  StartCoroutine(&GameManager::StartTextOnOff);
   LastClearStageID = sealed.GetInt(keys::LastclearStage);
   CurrentLevelID = sealed.GetInt(keys::CurrentLevelID);
   Hide(CollectCoinsOBJ);
@@ -64,7 +62,7 @@ void GameManager::Start() {
   if (Resolution_Point) ResolutionNum = Resolution_Point->position().x - kNarrowViewEdge;
   Hide(OptionMenuOBJ[0]);
   Show(OptionMenuOBJ[1]);
-  Invoke("StartButtonON", 2.0);
+  Invoke(&GameManager::StartButtonON, 2.0);
 }
 
 void GameManager::StartButtonON() { Show(StartBtnOBJ); }
@@ -84,11 +82,11 @@ void GameManager::StartButton() {
   Hide(StartBtnOBJ);
   Hide(SeneEffect);
   Show(SeneEffect);
-  StopCoroutine("StartTextOnOff");
-  Invoke("StartButton2", 0.7);
-  CallIfPresent(Companion(*this, "CoinGift"), "CoinGiftStart");
+  StopCoroutine(&GameManager::StartTextOnOff);
+  Invoke(&GameManager::StartButton2, 0.7);
+  hooks.CoinGiftStart();
   SelectLevel_Start();
-  CallIfPresent(this, "SkinAlarm");
+  hooks.SkinAlarm();
   if (LastClearStageID == 0) Hide(FreeCoinAlarmOBJ);
 }
 
@@ -97,7 +95,7 @@ void GameManager::StartButton2() {
   Hide(GameUi);
   Hide(TitleUi);
   Show(MainUi);
-  Invoke("SkinMenuOn", 0.1);
+  Invoke(&GameManager::SkinMenuOn, 0.1);
   GS = GameState::Main;
 }
 

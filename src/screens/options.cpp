@@ -6,7 +6,6 @@
 #include "engine/widgets.h"
 #include "persistence/sealed_store.h"
 #include "screens/links.h"
-#include "screens/optional_call.h"
 
 namespace board {
 
@@ -49,7 +48,7 @@ void GameManager::GoOptionMenu() {
         .From({1.5f, 1.5f, 1.5f})
         .SetEase(engine::Ease::OutElastic);
   }
-  screens::StartIfPresent(this, "PauseBtnAni");
+  StartCoroutine(&GameManager::PauseBtnAni);
 }
 
 void GameManager::ExitOptionMenu() {

@@ -19,7 +19,7 @@ void SceneMoveLogo::Start() {
   CoinPos = {p.x, p.y + 1.0f};
   coin.SetPosition({CoinPos[0], CoinPos[1], 0});
   engine().tweens().MoveAxis(coin, 1, CoinPos[1] - 1.0f, 1.2f, false).SetEase(engine::Ease::OutElastic);
-  Invoke("SceneMove", 3.0);
+  Invoke(&SceneMoveLogo::SceneMove, 3.0);
 }
 
 void SceneMoveLogo::SceneMove() { engine().LoadScene("Main"); }

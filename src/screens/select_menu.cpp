@@ -1,7 +1,6 @@
 // The main-menu controller: its start, the four tabs with their highlight, and the first-run lock.
 #include "screens/select_menu.h"
 
-#include "board/call_if_present.h"
 #include "board/game_manager.h"
 #include "economy/skin_tutorial_outline.h"
 #include "engine/engine.h"
@@ -9,7 +8,6 @@
 #include "engine/widgets.h"
 #include "localization/localizing_manager.h"
 #include "persistence/sealed_store.h"
-#include "screens/optional_call.h"
 #include "services/social_manager.h"
 
 namespace screens {
@@ -46,10 +44,10 @@ void SelectMenu::Describe(engine::TypeBuilder<SelectMenu>& t) {
 
 void SelectMenu::Start() {
   if (!GM) GM = board::FindHub(*this);
-  StartIfPresent(this, "PlayTimeCheck");
+  GM->hooks.StartPlayTimeCheck();
   StampFirstPlayTime();
   if (persistence::Sealed(engine()).GetInt(persistence::keys::Stage(1)) == 0)
-    StartCoroutine("Check_turorial");
+    StartCoroutine(&SelectMenu::Check_turorial);
 }
 
 void SelectMenu::Update() {
@@ -76,7 +74,7 @@ engine::Routine SelectMenu::Check_turorial() {
 }
 
 engine::Routine SelectMenu::SkinTuto_Outline() { return economy::SkinTutoOutline(GM->Tuto_RandomskinBtn); }
-void SelectMenu::SkinTuto_Stop() { StopCoroutine("SkinTuto_Outline"); }
+void SelectMenu::SkinTuto_Stop() { StopCoroutine(&SelectMenu::SkinTuto_Outline); }
 
 // Steps 1 to 4 of every tab: the click, the flags, the pages and the highlight.
 void SelectMenu::ShowTab(Tab tab) {
@@ -105,39 +103,38 @@ void SelectMenu::SelectGoMain() {
   ShowTab(Tab::List);
   if (levelPagesShown) Show(GM->ListUi);
   GM->CoinShopBtnAni2_Stop();
-  board::CallIfPresent(GM, "SkinAlarm");
-  board::CallIfPresent(this, "FreecoinOutline_Stop");
+  GM->hooks.SkinAlarm();
+  GM->hooks.FreecoinOutline(false);
 }
 
 void SelectMenu::SelectSkinBtn() {
   ShowTab(Tab::Skins);
   SetText(GM->UnlockSkinTxt, std::to_string(GM->UnlockSkinNum) + "/80");
   GM->CoinShopBtnAni2_Stop();
-  board::CallIfPresent(GM, "SkinAlarm");
+  GM->hooks.SkinAlarm();
   Hide(GM->SkinAlarmOBJ);
   if (GM->UnlockSkinNum == 1) {
     GM->GS = GameState::BackLock;
     Show(GM->Tuto_Randomskin);
-    StartCoroutine("SkinTuto_Outline");
+    StartCoroutine(&SelectMenu::SkinTuto_Outline);
   }
-  board::CallIfPresent(this, "FreecoinOutline_Stop");
+  GM->hooks.FreecoinOutline(false);
 }
 
 void SelectMenu::SelectMarketBtn() {
   ShowTab(Tab::Shop);
   GM->CoinShopBtnAni2();
-  board::CallIfPresent(GM, "SkinAlarm");
+  GM->hooks.SkinAlarm();
   Hide(GM->FreeCoinAlarmOBJ);
-  const bool freeCoinsReady = FlagIfPresent(gameObject(), "CoinGift", "OK_FreeCoin").value_or(false);
-  board::CallIfPresent(this, freeCoinsReady ? "FreecoinOutline_Start" : "FreecoinOutline_Stop");
+  GM->hooks.FreecoinOutline(true);
 }
 
 void SelectMenu::SelectOptionBtn() {
   ShowTab(Tab::Settings);
   GM->CoinShopBtnAni2_Stop();
-  board::CallIfPresent(GM, "SkinAlarm");
+  GM->hooks.SkinAlarm();
   if (auto* social = gameObject().GetComponent<services::SocialManager>()) social->LoginCheck();
-  board::CallIfPresent(this, "FreecoinOutline_Stop");
+  GM->hooks.FreecoinOutline(false);
 }
 
 void SelectMenu::SelectMarketBtn_Skin() {

@@ -62,7 +62,7 @@ void SocialManager::SignInCheck() {
   service->Authenticate(SignInMode::Silent, Later([](SocialManager& self, bool success) {
                           if (success) {
                             self.SignedIn();
-                            self.StartCoroutine("coLogin");
+                            self.StartCoroutine(&SocialManager::coLogin);
                           } else {
                             engine::log::Info("Not signed in");
                             self.SignInFailed();
@@ -79,7 +79,7 @@ void SocialManager::SignIn() {
                           if (!success) return self.SignInFailed();
                           self.SignedIn();
                           self.LoginCheck();
-                          self.StartCoroutine("coLogin");
+                          self.StartCoroutine(&SocialManager::coLogin);
                         }));
 }
 

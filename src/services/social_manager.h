@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/stage_events.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/object_ref.h"
@@ -21,7 +22,7 @@ namespace services {
 // achievement_tutorial_clear is reported only while the local user is signed in.
 void ReportAchievement(engine::Engine& engine, std::string_view achievementId);
 
-class SocialManager : public engine::Behaviour<SocialManager> {
+class SocialManager : public engine::Behaviour<SocialManager>, public board::StageEvents {
  public:
   static constexpr const char* kTypeName = "SocialManager";
   static void Describe(engine::TypeBuilder<SocialManager>& t);
@@ -43,10 +44,14 @@ class SocialManager : public engine::Behaviour<SocialManager> {
   void BestScoreRankingSave();
 
   // Analytics
-  void Event_LevelStart();
-  void Event_StageComplete();
-  void Event_StageFail();
-  void Event_UsedHint();
+  void Event_LevelStart() override;
+  void Event_StageComplete() override;
+  void Event_StageFail() override;
+  void Event_UsedHint() override;
+
+  // Achievements earned in play
+  void ReportStageClear(int stage) override;
+  void ReportAchievement(board::Achievement achievement) override;
 
   // The loading panel, hidden again by a failed sign-in
   void OpenLoadingUI();

@@ -12,7 +12,7 @@ void bijungsang::Describe(engine::TypeBuilder<bijungsang>& t) { t.Op("start2", &
 
 void bijungsang::Start() {
   GM = gameObject().GetComponent<board::GameManager>();
-  Invoke("start2", 1.0);
+  Invoke(&bijungsang::start2, 1.0);
 }
 
 void bijungsang::start2() {

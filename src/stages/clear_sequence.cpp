@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "board/call_if_present.h"
 #include "board/game_manager.h"
 #include "board/hexagon_turn.h"
 #include "engine/engine.h"
@@ -17,8 +16,6 @@
 #include "engine/widgets.h"
 #include "persistence/sealed_store.h"
 #include "puzzle/grading.h"
-#include "services/gpgs_ids.h"
-#include "services/social_manager.h"
 #include "stages/move_ctrl.h"
 #include "stages/stage_select.h"
 
@@ -169,21 +166,6 @@ void ShowBonusPanel(engine::Engine& engine, GameManager& gm) {
   PopFrom(engine, gm.BonusUI_Ingame, 0.5f, 0.3f);
 }
 
-// The achievement that a clear of a stage reports, every time.
-std::optional<std::string_view> StageAchievement(int stage) {
-  using services::GPGSIds;
-  static constexpr std::pair<int, std::string_view> kTable[] = {
-      {50, GPGSIds::achievement_stage50_clear},   {100, GPGSIds::achievement_stage100_clear},
-      {150, GPGSIds::achievement_stage150_clear}, {200, GPGSIds::achievement_stage200_clear},
-      {250, GPGSIds::achievement_stage250_clear}, {300, GPGSIds::achievement_stage300_clear},
-      {350, GPGSIds::achievement_stage350_clear}, {400, GPGSIds::achievement_stage400_clear},
-      {450, GPGSIds::achievement_stage450_clear}, {500, GPGSIds::achievement_stage500_clear},
-  };
-  for (const auto& [number, achievement] : kTable)
-    if (number == stage) return achievement;
-  return std::nullopt;
-}
-
 }  // namespace
 
 void HexagonTurn::DescribeClear(engine::TypeBuilder<HexagonTurn>& t) {
@@ -245,7 +227,7 @@ engine::Routine HexagonTurn::Clear() {
   } else {
     co_await WaitForSeconds(0.5);
     engine::Show(GM->ResultClearBTN);
-    CallIfPresent(GM, "ClearMenuAni2");
+    GM->ClearMenuAni2();
   }
   co_await WaitForSeconds(0.5);
 
@@ -253,7 +235,7 @@ engine::Routine HexagonTurn::Clear() {
   GM->GS = GameState::GameClear;
   GM->_UsedContinue = false;
   StageClearAchieve();
-  CallIfPresent(Companion(*GM, "SocialManager"), "Event_StageComplete");
+  GM->Events().Event_StageComplete();
 }
 
 void HexagonTurn::SaveClearResult() {
@@ -272,20 +254,16 @@ void HexagonTurn::SaveClearResult() {
 }
 
 void HexagonTurn::StageClearAchieve() {
-  if (const auto achievement = StageAchievement(GM->CurrentStageID)) {
-    services::ReportAchievement(engine(), *achievement);
-  } else if (GM->CurrentStageID == 2 && persistence::Sealed(engine()).GetInt(keys::Bijungsang) == 1) {
+  GM->Events().ReportStageClear(GM->CurrentStageID);
+  if (GM->CurrentStageID == 2 && persistence::Sealed(engine()).GetInt(keys::Bijungsang) == 1)
     BijungsangAchive();
-  }
 }
 
 // The report's completion writes the log line "Bijungsang업적완료!".
-void HexagonTurn::BijungsangAchive() {
-  services::ReportAchievement(engine(), services::GPGSIds::achievement_bijungsang);
-}
+void HexagonTurn::BijungsangAchive() { GM->Events().ReportAchievement(Achievement::Bijungsang); }
 
 void HexagonTurn::ClearTextONShake() {
-  StartCoroutine("ShakeSound");
+  StartCoroutine(&HexagonTurn::ShakeSound);
   for (const ObjectRef& tile : GM->AllHexa)
     if (auto* hex = tile ? tile->GetComponent<HexagonTurn>() : nullptr) hex->ClearShake();
 }
@@ -303,7 +281,7 @@ engine::Routine HexagonTurn::ShakeSound() {
 void HexagonTurn::ClearShake() {
   if (b_Hide) {
     // A hidden tile leaves the board showing its lit look.
-    StopCoroutine("HideMode");
+    StopCoroutine(&HexagonTurn::HideMode);
     ShowLitFront();
     engine::Show(LightIMG);
     SRender->sprite = GM->SkinBackIMG;
@@ -311,7 +289,7 @@ void HexagonTurn::ClearShake() {
     if (GM->b_SkinRotation) StartSpin();
   }
   engine().tweens().ShakePosition(gameObject(), 1.0f, 0.2f).OnComplete([this] { ClearRotate(); });
-  StartCoroutine("HexaClearMoving");
+  StartCoroutine(&HexagonTurn::HexaClearMoving);
 }
 
 void HexagonTurn::ClearRotate() {
@@ -339,7 +317,7 @@ void HexagonTurn::ClearTextON1() {
     if (auto* move = tile ? tile->GetComponent<stages::MoveCtrl>() : nullptr) move->ClearMoving();
 }
 
-void HexagonTurn::ClearColorChange() { StartCoroutine("HexaColorChang"); }
+void HexagonTurn::ClearColorChange() { StartCoroutine(&HexagonTurn::HexaColorChang); }
 
 engine::Routine HexagonTurn::HexaColorChang() {
   // Steps of 10 on the 0-255 scale, a tenth of a second apart, until the red channel is full.
@@ -349,6 +327,6 @@ engine::Routine HexagonTurn::HexaColorChang() {
   }
 }
 
-void HexagonTurn::ClearTurn(float Delay) { Invoke("Turn", Delay); }
+void HexagonTurn::ClearTurn(float Delay) { Invoke(&HexagonTurn::Turn, Delay); }
 
 }  // namespace board

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "board/call_if_present.h"
 #include "board/game_manager.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -60,9 +59,9 @@ void LevelManager::Start() {
     GM->OpenHintNum = 1;
   else
     return;
-  Invoke("HintOpen", 1.5);
+  Invoke(&LevelManager::HintOpen, 1.5);
 }
 
-void LevelManager::HintOpen() { board::CallIfPresent(GM, "SelectHintItem_Use2"); }
+void LevelManager::HintOpen() { GM->SelectHintItem_Use2(); }
 
 }  // namespace stages

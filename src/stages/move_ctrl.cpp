@@ -30,7 +30,7 @@ void MoveCtrl::Start() {
       .SetDelay(Movedelay);
   const engine::Vec3 p = tile.position();
   tile.SetPosition({p.x, p.y + kEntryHeight, p.z});
-  Invoke("Soundplay", Movedelay);
+  Invoke(&MoveCtrl::Soundplay, Movedelay);
   EnterHintPosition(HintNum);
   EnterHintPosition(HintNextNum);
 }
@@ -52,7 +52,7 @@ void MoveCtrl::ClearMoving() {
       .MoveAxis(tile, 1, MoveDistance, 3.0f, false)
       .SetEase(engine::Ease::OutExpo)
       .SetDelay(Movedelay);
-  Invoke("Soundplay", Movedelay);
+  Invoke(&MoveCtrl::Soundplay, Movedelay);
 }
 
 }  // namespace stages

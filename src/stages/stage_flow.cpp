@@ -1,6 +1,5 @@
 // Starting, replaying and leaving a stage: the stage-start routine, the board swap, the way home
 // and the next-stage hand-off.
-#include "board/call_if_present.h"
 #include "board/game_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -42,7 +41,7 @@ void Restart(const engine::ObjectRef& effect) {
 
 // The way home counts until the menu is back; its last second only waits to hide the veil.
 bool GameManager::StageRoutineRunning() const {
-  return IsRunning("PlayButton2") || (IsRunning("GoHome2") && GS != GameState::Main);
+  return IsRunning(&GameManager::PlayButton2) || (IsRunning(&GameManager::GoHome2) && GS != GameState::Main);
 }
 
 bool GameManager::StartStage() {
@@ -53,16 +52,16 @@ bool GameManager::StartStage() {
   if (!engine().resources().Load(stages::LevelPath(CurrentStageID), error)) {
     engine::log::Error(error);
     engine::Show(StageErrorOBJ);
-    CancelInvoke("HideStageMessage");
-    Invoke("HideStageMessage", 2.5);
+    CancelInvoke(&GameManager::HideStageMessage);
+    Invoke(&GameManager::HideStageMessage, 2.5);
     return false;
   }
   // A start from the menu takes over from the way home; hiding the veil is the start's own step.
-  StopCoroutine("GoHome2");
+  StopCoroutine(&GameManager::GoHome2);
   // Flags of a stage left early do not carry over into this one.
   _UsedContinue = false;
   b_Tutorial = false;
-  StartCoroutine("PlayButton2");
+  StartCoroutine(&GameManager::PlayButton2);
   return true;
 }
 
@@ -120,7 +119,7 @@ void GameManager::NextLevel() {
   level.SetLocalEuler(gameObject().localEuler());
   CurrentLevelOBJ = engine::ObjectRef(&level);
   AllHexa.clear();
-  Invoke("AddNextHexa", 0.5);
+  Invoke(&GameManager::AddNextHexa, 0.5);
   engine::Hide(GameOverUi);
 }
 
@@ -141,19 +140,19 @@ void GameManager::GoHome() {
   if (StageRoutineRunning()) return;
   // Every in-stage panel goes with the stage, so none is left over the menu.
   HideStagePanels();
-  StartCoroutine("GoHome2");
-  CallIfPresent(this, "LastStageLoad");
+  StartCoroutine(&GameManager::GoHome2);
+  LastStageLoad();
   const int review = persistence::Sealed(engine()).GetInt(keys::Review);
   if (CurrentStageID >= 20 && CurrentStageID <= 39 && review == 0) {
     engine::Show(ReviewBtn_Later);
     engine::Hide(ReviewBtn_No);
-    Invoke("ReviewMenuON", 0.7);
+    Invoke(&GameManager::ReviewMenuON, 0.7);
   } else if (CurrentStageID >= 40 && review == 1) {
     engine::Hide(ReviewBtn_Later);
     engine::Show(ReviewBtn_No);
-    Invoke("ReviewMenuON", 0.7);
+    Invoke(&GameManager::ReviewMenuON, 0.7);
   }
-  CallIfPresent(this, "SkinAlarm");
+  hooks.SkinAlarm();
   if (UnlockSkinNum == 1 && LastClearStageID > 0) engine::Show(SkinAlarmOBJ);
 }
 
@@ -193,7 +192,7 @@ void GameManager::NextStage() {
   }
   _NextLevel = true;
   HideStagePanels();
-  StartCoroutine("GoHome2");
+  StartCoroutine(&GameManager::GoHome2);
 }
 
 void GameManager::NextStage2() {

@@ -39,13 +39,12 @@ std::string PageTitle(const board::GameManager& gm, int page) {
   return (gm.LocalMng ? gm.LocalMng->LevelSTR : std::string()) + std::to_string(page + 1);
 }
 
-void BeginPageChange(board::GameManager& gm, engine::Component& windowOwner, int page, bool storePage) {
+void SetPage(board::GameManager& gm, int page, bool storePage) {
   gm.ListNum = page;
   gm.CurrentLevelID = page;
   if (storePage) persistence::Sealed(gm.engine()).SetInt(keys::CurrentLevelID, page);
   engine::SetText(gm.LevelNumTXT, PageTitle(gm, page));
   gm.b_StartStarLoad = true;
-  windowOwner.Invoke("DelayStarLoad", 1.0);
 }
 
 void EndPageChange(board::GameManager& gm) {

@@ -19,9 +19,15 @@ float ScrollPositionFor(int d);
 // The stage list title of a page counted from 0: the localized word, then the page from 1.
 std::string PageTitle(const board::GameManager& gm, int page);
 
-// The steps every page change begins with: both page fields, optionally the stored page, the
-// title, and the one-second window whose end `windowOwner` runs by its own "DelayStarLoad".
-void BeginPageChange(board::GameManager& gm, engine::Component& windowOwner, int page, bool storePage);
+// Both page fields, optionally the stored page, the title, and the star-load window opened.
+void SetPage(board::GameManager& gm, int page, bool storePage);
+// The steps every page change begins with: the page set, and the one-second window whose end
+// `windowOwner` runs by its own `DelayStarLoad`.
+template <class Owner>
+void BeginPageChange(board::GameManager& gm, Owner& windowOwner, int page, bool storePage) {
+  SetPage(gm, page, storePage);
+  windowOwner.Invoke(&Owner::DelayStarLoad, 1.0);
+}
 // The steps every page change ends with: the list is the tab's content; arrows and marker refreshed.
 void EndPageChange(board::GameManager& gm);
 

@@ -2,7 +2,6 @@
 // on a click, and the start of the following stage during the next-stage hand-off.
 #include "stages/stage_select.h"
 
-#include "board/call_if_present.h"
 #include "board/game_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -49,8 +48,8 @@ void StageSelect::OnShown() {
     if (TempStageID == GM->LastStageID) BecomeMarkedButton();
     LoadClearResult();
   } else if (!GM->_NextLevel) {
-    CancelInvoke("LoadClearResult");
-    Invoke("LoadClearResult", 0.2);
+    CancelInvoke(&StageSelect::LoadClearResult);
+    Invoke(&StageSelect::LoadClearResult, 0.2);
   } else {
     LoadClearResult();
   }
@@ -109,7 +108,7 @@ void StageSelect::SelectStage_Next() {
   GM->Star3Count = PerfectCount;
   // The next stage's start takes over from the way home that showed this list; its last step,
   // hiding the transition effect, is the stage start's own.
-  GM->StopCoroutine("GoHome2");
+  GM->StopCoroutine(&board::GameManager::GoHome2);
   SelectStage();
 }
 
@@ -128,7 +127,7 @@ void StageSelect::SelectStage() {
   BecomeMarkedButton();
   persistence::Sealed(engine()).SetInt(keys::LastStage(GM->CurrentLevelID), TempStageID);
   GM->LastStageID = TempStageID;
-  board::CallIfPresent(board::Companion(*GM, "SocialManager"), "Event_LevelStart");
+  GM->Events().Event_LevelStart();
 }
 
 void StageSelect::SetOpen(bool open) {

@@ -15,7 +15,7 @@ void TextMoving::Describe(engine::TypeBuilder<TextMoving>& t) {
 
 void TextMoving::Start() {
   pos = gameObject().position();
-  StartCoroutine("DisplayScore");
+  StartCoroutine(&TextMoving::DisplayScore);
 }
 
 engine::Routine TextMoving::DisplayScore() {

@@ -1,0 +1,162 @@
+// Connections of the scene "Main" and the level templates: every button binding reaches an
+// operation of its target, a copy of a tree points every reference inside the tree at the copy (a
+// reference field missing from its component's table would not), and the hub calls the parts other
+// features provide through the hooks they fill.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "board/game_manager.h"
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/resources.h"
+#include "engine/widgets.h"
+#include "screens/select_menu.h"
+#include "stages/level_loader.h"
+#include "support/scratch_dir.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::ObjectRef;
+
+void Walk(const GameObject& object, const std::function<void(const GameObject&)>& visit) {
+  visit(object);
+  for (const auto& child : object.children()) Walk(*child, visit);
+}
+
+std::string PathOf(const GameObject& object) {
+  return object.parent() ? PathOf(*object.parent()) + "/" + object.name() : object.name();
+}
+
+// "path: component.operation" for every binding that reaches no operation.
+std::vector<std::string> UnresolvedBindings(const GameObject& tree) {
+  std::vector<std::string> faults;
+  Walk(tree, [&](const GameObject& object) {
+    const auto* button = object.GetComponent<engine::Button>();
+    if (!button) return;
+    for (const engine::Binding& b : button->onClick) {
+      const engine::Component* target = b.target ? b.target->FindComponent(b.component) : nullptr;
+      if (!target || !target->Type().operations.contains(b.operation))
+        faults.push_back(PathOf(object) + ": " + b.component + "." + b.operation);
+    }
+  });
+  return faults;
+}
+
+// Copies `tree` and lists the objects of the original that references in the copy still point at.
+std::vector<std::string> ReferencesLeftInOriginal(const GameObject& tree) {
+  std::set<const GameObject*> originals;
+  Walk(tree, [&](const GameObject& object) { originals.insert(&object); });
+  ObjectRef::Census census;
+  ObjectRef::census = &census;
+  std::shared_ptr<GameObject> copy = tree.CloneTree();
+  ObjectRef::census = nullptr;
+  std::vector<std::string> faults;
+  for (const ObjectRef* ref : census)
+    if (originals.contains(ref->get())) faults.push_back(PathOf(*ref->get()));
+  return faults;
+}
+
+// A component whose reference field its table leaves out: the check must see it.
+class Undescribed : public engine::Behaviour<Undescribed> {
+ public:
+  static constexpr const char* kTypeName = "Undescribed";
+  static void Describe(engine::TypeBuilder<Undescribed>& t) { t.Field("described", &Undescribed::described); }
+  ObjectRef described, forgotten;
+};
+
+TEST(Copies, SeeAReferenceFieldMissingFromItsTable) {
+  auto root = GameObject::Create("Root");
+  auto child = GameObject::Create("Child");
+  root->AddChild(child);
+  auto& c = root->AddComponent<Undescribed>();
+  c.described = ObjectRef(child);
+  EXPECT_EQ(ReferencesLeftInOriginal(*root), std::vector<std::string>{});
+  c.forgotten = ObjectRef(child);
+  EXPECT_EQ(ReferencesLeftInOriginal(*root), std::vector<std::string>{"Root/Child"});
+}
+
+class Authored : public ::testing::Test {
+ protected:
+  Authored() : game_(Options(), audio_, urls_, nullptr) {
+    while (game_.engine().scene().name() != "Main") game_.engine().Frame(1.0 / 60);
+  }
+  static app::GameOptions Options() {
+    static const testing_support::ScratchDir data("connections");
+    app::GameOptions options;
+    options.dataDirectory = data.path();
+    options.resourceFolders = {app::BuiltInAssets()};
+    return options;
+  }
+  std::shared_ptr<GameObject> Template(int stage) {
+    std::string error;
+    auto level = game_.engine().resources().Load(stages::LevelPath(stage), error);
+    EXPECT_TRUE(level) << error;
+    return level;
+  }
+
+  engine::SilentAudio audio_;
+  engine::RecordingUrlOpener urls_;
+  app::Game game_;
+};
+
+TEST_F(Authored, MainBindsEveryButtonToAnOperationAndCopiesEveryReference) {
+  const GameObject& main = game_.engine().scene().root();
+  EXPECT_EQ(UnresolvedBindings(main), std::vector<std::string>{});
+  EXPECT_EQ(ReferencesLeftInOriginal(main), std::vector<std::string>{});
+}
+
+TEST_F(Authored, EveryLevelTemplateBindsAndCopiesTheSame) {
+  for (int stage = 1; stage <= 500; ++stage) {
+    const auto level = Template(stage);
+    if (!level) continue;
+    EXPECT_EQ(UnresolvedBindings(*level), std::vector<std::string>{}) << "stage " << stage;
+    EXPECT_EQ(ReferencesLeftInOriginal(*level), std::vector<std::string>{}) << "stage " << stage;
+  }
+}
+
+// Records what the hub asks of the skins and the free-coin gift.
+struct RecordingFeatures : board::SkinBadges, board::FreeCoinGift {
+  void SkinAlarm() override { calls.push_back("SkinAlarm"); }
+  void CoinGiftStart() override { calls.push_back("CoinGiftStart"); }
+  bool FreeCoinsReady() const override { return ready; }
+  void FreecoinOutline_Start() override { calls.push_back("Outline_Start"); }
+  void FreecoinOutline_Stop() override { calls.push_back("Outline_Stop"); }
+  bool ready = false;
+  std::vector<std::string> calls;
+};
+
+TEST_F(Authored, TheMenuCallsTheFeaturesThroughTheirHooks) {
+  auto& hub = *game_.engine().scene().FindObjectOfType<board::GameManager>();
+  auto& select = *hub.gameObject().GetComponent<screens::SelectMenu>();
+  RecordingFeatures features;
+  hub.hooks.skins = &features;
+  hub.hooks.freeCoins = &features;
+  using Calls = std::vector<std::string>;
+
+  hub.StartButton();
+  EXPECT_EQ(features.calls, (Calls{"CoinGiftStart", "SkinAlarm"}));
+  const struct {
+    bool ready;
+    void (screens::SelectMenu::*tab)();
+    Calls expected;
+  } cases[] = {
+      {true, &screens::SelectMenu::SelectMarketBtn, {"SkinAlarm", "Outline_Start"}},
+      {false, &screens::SelectMenu::SelectMarketBtn, {"SkinAlarm", "Outline_Stop"}},
+      {true, &screens::SelectMenu::SelectSkinBtn, {"SkinAlarm", "Outline_Stop"}},
+      {true, &screens::SelectMenu::SelectGoMain, {"SkinAlarm", "Outline_Stop"}},
+  };
+  for (const auto& c : cases) {
+    features.calls.clear();
+    features.ready = c.ready;
+    (select.*c.tab)();
+    EXPECT_EQ(features.calls, c.expected);
+  }
+}
+
+}  // namespace
