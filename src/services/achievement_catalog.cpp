@@ -62,15 +62,8 @@ std::vector<AchievementInfo> BuildAchievements() {
 }  // namespace
 
 const std::string& LocalizedText::For(std::string_view language) const {
-  switch (localization::LanguageFor(language)) {
-    case localization::Language::Korean:
-      return ko;
-    case localization::Language::Japanese:
-      return ja;
-    case localization::Language::English:
-      break;
-  }
-  return en;
+  const std::string* columns[localization::kLanguageCount] = {&en, &ko, &ja};
+  return *columns[static_cast<std::size_t>(localization::LanguageFor(language))];
 }
 
 const std::vector<AchievementInfo>& Achievements() {
