@@ -34,7 +34,8 @@ inline std::filesystem::path ScenarioLevels() {
 }
 
 struct GameSetup {
-  std::vector<std::filesystem::path> levelFolders;  // searched before the built-in stages
+  std::vector<std::filesystem::path> levelFolders = {};  // searched before the built-in stages
+  bool builtInStages = true;                             // false: only levelFolders hold stages
   std::string language = "en";
   engine::DateTime clockStart = engine::DateTime(2026, 12, 23, 9, 0, 0);
   bool screenshots = false;  // render frames offscreen so `screenshot` lines write pictures
@@ -51,6 +52,7 @@ class TestGame {
   app::Game& game() { return *game_; }
   engine::Engine& engine() { return game_->engine(); }
   const std::filesystem::path& dataDirectory() const { return scratch_.path(); }
+  engine::SilentAudio& audio() { return audio_; }
   engine::RecordingUrlOpener& urls() { return urls_; }
   board::GameManager& Hub() { return *engine().scene().FindObjectOfType<board::GameManager>(); }
 
@@ -89,7 +91,7 @@ class TestGame {
     app::GameOptions options;
     options.dataDirectory = scratch_.path();
     options.resourceFolders = setup_.levelFolders;
-    options.resourceFolders.push_back(app::BuiltInAssets());
+    if (setup_.builtInStages) options.resourceFolders.push_back(app::BuiltInAssets());
     options.language = setup_.language;
     options.clockStart = setup_.clockStart;
 #ifdef V7_SCREENSHOT_DIR
