@@ -89,11 +89,11 @@ void BuildCoinPage(GameObject& panel, board::GameManager& hub) {
   Image(emblem, "Glow", {}, art::SoftGlow(), {220, 220}, art::palette::kGold);
   Icon(emblem, "Coin", {}, IconId::kCoin, 120);
 
-  struct Earn {
+  struct WayToEarn {
     IconId icon;
     localization::Entry text;
   };
-  const Earn rows[] = {
+  const WayToEarn rows[] = {
       {IconId::kStarFilled, kSceneTexts.shop.earnByStars},
       {IconId::kList, kSceneTexts.shop.earnByBonus},
       {IconId::kGift, kSceneTexts.shop.earnByGift},

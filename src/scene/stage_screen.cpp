@@ -60,7 +60,7 @@ void BuildTopBar(GameObject& game, board::GameManager& hub) {
 
 void BuildItemBar(GameObject& game, board::GameManager& hub) {
   GameObject& items = Node(game, "ItemBar", {0, kItemBarY});
-  struct Item {
+  struct ItemButton {
     const char* name;
     const char* countName;
     float x;
@@ -69,7 +69,7 @@ void BuildItemBar(GameObject& game, board::GameManager& hub) {
     ObjectRef board::GameManager::*button;
     ObjectRef board::GameManager::*count;
   };
-  const Item table[] = {
+  const ItemButton table[] = {
       {"HintBtnOBJ", "HintItemNumTxt", -210, IconId::kHint, "SelectHintItem", &board::GameManager::HintBtnOBJ,
        &board::GameManager::HintItemNumTxt},
       {"TurnBtnOBJ", "TurnItemNumTxt", 0, IconId::kTurn, "SelectTurnItem", &board::GameManager::TurnBtnOBJ,
@@ -77,7 +77,7 @@ void BuildItemBar(GameObject& game, board::GameManager& hub) {
       {"ReturnBtnOBJ", "ReturnItemNumTxt", 210, IconId::kReturn, "SelectRetrunItem",
        &board::GameManager::ReturnBtnOBJ, &board::GameManager::ReturnItemNumTxt},
   };
-  for (const Item& item : table) {
+  for (const ItemButton& item : table) {
     GameObject& button = IconButton(items, item.name, {item.x, 0}, 124, item.icon, ButtonStyle::kSecondary,
                                     Bind(hub.gameObject(), "GameManager", item.operation));
     hub.*item.button = ObjectRef(&button);

@@ -13,7 +13,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,17 +55,16 @@ class TestGame {
   engine::RecordingUrlOpener& urls() { return urls_; }
   board::GameManager& Hub() { return *engine().scene().FindObjectOfType<board::GameManager>(); }
 
-  // Runs script lines; on failure the runner's messages are in errors(), what `print` wrote in out().
+  // Runs script lines; on failure the runner's messages are in errors().
   bool Run(const std::string& script) {
-    out_.str("");
     errors_.str("");
+    std::ostringstream out;
     automation::ScenarioOptions options;
     options.screenshotDirectory = ScreenshotDirectory();
-    automation::ScenarioRunner runner(*game_, options, out_, errors_);
+    automation::ScenarioRunner runner(*game_, options, out, errors_);
     return runner.RunText(Prepared(script), tag_ + ".scn");
   }
   std::string errors() const { return errors_.str(); }
-  std::string out() const { return out_.str(); }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
@@ -80,12 +78,6 @@ class TestGame {
     for (int i = 0; i < 600 && engine().scene().name() != "Main"; ++i) Frames(1);
     Frames(1);
   }
-  // Ends the game and starts it again on the same data folder.
-  void Restart() {
-    game_.reset();
-    Start();
-  }
-
  private:
   void Start() {
     app::GameOptions options;
@@ -131,7 +123,7 @@ class TestGame {
 #endif
   engine::FrameRenderer* renderer_ = nullptr;
   std::unique_ptr<app::Game> game_;
-  std::ostringstream out_, errors_;
+  std::ostringstream errors_;
 };
 
 // A GoogleTest fixture around one TestGame, named after the running test.
@@ -145,7 +137,6 @@ class GameFixture : public ::testing::Test {
 
   bool Run(const std::string& script) { return game_->Run(script); }
   std::string errors() const { return game_->errors(); }
-  std::string out() const { return game_->out(); }
   void Frames(int n) { game_->Frames(n); }
   void Wait(double seconds) { game_->Wait(seconds); }
   void ReachMain() { game_->ReachMain(); }
