@@ -79,6 +79,25 @@ const SceneTexts kSceneTexts = {
             .summary = {"{unlocked} / {total} unlocked", "{total}개 중 {unlocked}개 달성",
                         "{total}個中{unlocked}個達成"},
         },
+    .achievementList =
+        {
+            .tutorialClear = {"First Light", "첫 불빛", "はじめての光"},
+            .tutorialClearTask = {"Clear the tutorial while signed in.", "로그인 상태로 튜토리얼 클리어",
+                                  "サインイン中にチュートリアルをクリア"},
+            .useHintItem = {"Bright Idea", "번뜩이는 아이디어", "ひらめき"},
+            .useHintItemTask = {"Complete the hint tutorial.", "힌트 튜토리얼 완료",
+                                "ヒントのチュートリアルを完了"},
+            .newSkin = {"New Look", "새로운 모습", "ニュールック"},
+            .newSkinTask = {"Draw your first random skin.", "첫 랜덤 스킨 뽑기",
+                            "はじめてランダムスキンを引く"},
+            .stageClear = {"Stage {stage} Cleared", "스테이지 {stage} 돌파", "ステージ{stage}突破"},
+            .stageClearTask = {"Clear stage {stage}.", "스테이지 {stage} 클리어", "ステージ{stage}をクリア"},
+            .bijungsang = {"Under Watch", "감시 대상", "要注意"},
+            .bijungsangTask = {"Clear stage 2 on a flagged account.", "비정상 계정으로 스테이지 2 클리어",
+                               "異常アカウントでステージ2をクリア"},
+            .clear3StarsBoard = {"Three-Star Stages", "별 세 개 스테이지", "星3つのステージ"},
+            .clear3StarsUnit = {"Stages", "스테이지", "ステージ"},
+        },
 };
 
 }  // namespace localization

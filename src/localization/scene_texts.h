@@ -43,6 +43,12 @@ struct AchievementTexts {
   Entry unlocked, locked, summary;
 };
 
+// The achievements (a title, then its task) and the leaderboard; {stage} stands for a number.
+struct AchievementListTexts {
+  Entry tutorialClear, tutorialClearTask, useHintItem, useHintItemTask, newSkin, newSkinTask, stageClear,
+      stageClearTask, bijungsang, bijungsangTask, clear3StarsBoard, clear3StarsUnit;
+};
+
 struct SceneTexts {
   ResultTexts result;
   SignInTexts signIn;
@@ -53,6 +59,7 @@ struct SceneTexts {
   StageTexts stage;
   MirrorTexts mirror;
   AchievementTexts achievements;
+  AchievementListTexts achievementList;
 };
 
 extern const SceneTexts kSceneTexts;

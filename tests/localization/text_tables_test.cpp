@@ -84,6 +84,18 @@ std::vector<NamedEntry> AllEntries() {
       {"achievements.unlocked", s.achievements.unlocked},
       {"achievements.locked", s.achievements.locked},
       {"achievements.summary", s.achievements.summary},
+      {"achievementList.tutorialClear", s.achievementList.tutorialClear},
+      {"achievementList.tutorialClearTask", s.achievementList.tutorialClearTask},
+      {"achievementList.useHintItem", s.achievementList.useHintItem},
+      {"achievementList.useHintItemTask", s.achievementList.useHintItemTask},
+      {"achievementList.newSkin", s.achievementList.newSkin},
+      {"achievementList.newSkinTask", s.achievementList.newSkinTask},
+      {"achievementList.stageClear", s.achievementList.stageClear},
+      {"achievementList.stageClearTask", s.achievementList.stageClearTask},
+      {"achievementList.bijungsang", s.achievementList.bijungsang},
+      {"achievementList.bijungsangTask", s.achievementList.bijungsangTask},
+      {"achievementList.clear3StarsBoard", s.achievementList.clear3StarsBoard},
+      {"achievementList.clear3StarsUnit", s.achievementList.clear3StarsUnit},
   };
   all.insert(all.end(), scenes.begin(), scenes.end());
   return all;
@@ -158,8 +170,8 @@ TEST(TextTables, EveryEntryIsWrittenInEachLanguageInItsOwnScript) {
       // The English title is deliberately empty; every other text says something.
       const bool mayBeEmpty = name == "title[0]" && l == 0;
       EXPECT_TRUE(mayBeEmpty || !text.empty()) << name << " language " << l;
-      // The achievement summary's {unlocked} and {total} are filled in by its panel.
-      const bool hasFields = name == "achievements.summary";
+      // The fields in braces ({unlocked}, {stage}) are filled in where the text is shown.
+      const bool hasFields = name == "achievements.summary" || name.starts_with("achievementList.stageClear");
       EXPECT_EQ(text.find_first_of("{}") == std::string_view::npos, !hasFields)
           << name << ": texts are shown as they stand";
       for (char32_t c : CodePoints(text)) {
