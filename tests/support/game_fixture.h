@@ -78,6 +78,7 @@ class TestGame {
     for (int i = 0; i < 600 && engine().scene().name() != "Main"; ++i) Frames(1);
     Frames(1);
   }
+
  private:
   void Start() {
     app::GameOptions options;
