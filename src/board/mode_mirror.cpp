@@ -9,7 +9,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/widgets.h"
-#include "localization/text_tables.h"
+#include "localization/scene_texts.h"
 
 namespace board {
 
@@ -25,28 +25,23 @@ namespace {
 
 struct BannerText {
   const char* object;
-  const char* en;
-  const char* ko;
-  const char* ja;
+  const localization::Entry& text;
 };
 
-constexpr BannerText kBannerTexts[] = {
-    {"ThumbnailOBJ/Title", "TARGET", "목표", "目標"},
-    {"StartEffOBJ/Text", "MIRROR", "미러", "ミラー"},
-    {"StartEffOBJ/Hint", "Match the target pattern", "목표 모양을 맞추세요", "目標の模様に合わせよう"},
+const BannerText kBannerTexts[] = {
+    {"ThumbnailOBJ/Title", localization::kSceneTexts.mirror.target},
+    {"StartEffOBJ/Text", localization::kSceneTexts.mirror.mirror},
+    {"StartEffOBJ/Hint", localization::kSceneTexts.mirror.matchTarget},
 };
 
 }  // namespace
 
 void Mode_Mirror::Start() {
   // The overlay's own words, in the game's language.
-  const auto language = localization::LanguageFor(engine().language());
   for (const BannerText& t : kBannerTexts) {
     engine::GameObject* o = canvas ? canvas->FindChild(t.object) : nullptr;
     if (auto* text = o ? o->GetComponent<engine::UiText>() : nullptr)
-      text->text = language == localization::Language::Korean     ? t.ko
-                   : language == localization::Language::Japanese ? t.ja
-                                                                  : t.en;
+      text->text = localization::TextFor(t.text, engine().language());
   }
   engine::Hide(ThumbnailOBJ);
   Invoke(&Mode_Mirror::OnThumbnail, 1.5);

@@ -13,10 +13,10 @@ namespace {
 constexpr int kBaseOrder = 10, kFrontOrder = 11;
 }
 
-std::shared_ptr<engine::GameObject> MakeTile(const TileSpec& spec, int index) {
+std::shared_ptr<engine::GameObject> MakeTile(const TileLayout& layout, int index) {
   auto tile = engine::GameObject::Create("Hexagon" + std::to_string(index));
   tile->SetTag("Hexagon");
-  tile->SetLocalPosition({spec.position.x, spec.position.y, 0});
+  tile->SetLocalPosition({layout.position.x, layout.position.y, 0});
   tile->SetLocalScale({kTileScale, kTileScale, kTileScale});
   tile->AddComponent<engine::SpriteRenderer>().sortingOrder = kBaseOrder;
   // The touch area is the hexagon itself (pointy-top, corner radius in the object's own units).
@@ -32,10 +32,10 @@ std::shared_ptr<engine::GameObject> MakeTile(const TileSpec& spec, int index) {
   engine::GameObject& lightRef = tile->AddChild(std::move(light));
 
   auto& hex = tile->AddComponent<HexagonTurn>();
-  hex.Reverse = spec.Reverse;
-  hex.MirrorModeNum = spec.MirrorModeNum;
-  hex.b_Freeze = spec.b_Freeze;
-  hex.b_Hide = spec.b_Hide;
+  hex.Reverse = layout.Reverse;
+  hex.MirrorModeNum = layout.MirrorModeNum;
+  hex.b_Freeze = layout.b_Freeze;
+  hex.b_Hide = layout.b_Hide;
   hex.LightIMG = engine::ObjectRef(&lightRef);
   return tile;
 }

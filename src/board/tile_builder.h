@@ -10,7 +10,7 @@
 
 namespace board {
 
-struct TileSpec {
+struct TileLayout {
   engine::Vec2 position;  // template units, before the board scale
   bool Reverse = false;   // starts unlit
   int MirrorModeNum = 0;
@@ -18,6 +18,6 @@ struct TileSpec {
   bool b_Hide = false;
 };
 
-std::shared_ptr<engine::GameObject> MakeTile(const TileSpec& spec, int index);
+std::shared_ptr<engine::GameObject> MakeTile(const TileLayout& layout, int index);
 
 }  // namespace board

@@ -21,6 +21,11 @@ constexpr std::string_view TextOf(const Entry& entry, Language language) {
   return entry[static_cast<std::size_t>(language)];
 }
 
+// The text for a system language code, by the rule of LanguageFor: the game's one language choice.
+inline std::string_view TextFor(const Entry& entry, std::string_view code) {
+  return TextOf(entry, LanguageFor(code));
+}
+
 // Entries per table; the widget lists of LocalizingManager have the same lengths.
 inline constexpr std::size_t kTitleTexts = 2, kMainMenuTexts = 4, kSkinMenuTexts = 6, kStatisticsTexts = 12,
                              kClearUiTexts = 2, kBonusTexts = 2, kHintUiTexts = 4, kTutorialTexts = 6,

@@ -1,19 +1,15 @@
-// Texts the scenes author themselves (those no language table writes), in the three languages.
+// Texts the scenes write from the tables of src/localization, in the game's language.
 #pragma once
 
 #include <string>
 
 #include "engine/scene.h"
+#include "localization/scene_texts.h"
 
 namespace scene {
 
-struct Authored {
-  const char* en;
-  const char* ko;
-  const char* ja;
-};
+using localization::kSceneTexts;
 
-// The text for the game's language: Korean, Japanese, otherwise English.
-std::string Text(const engine::Scene& scene, const Authored& text);
+std::string Text(const engine::Scene& scene, const localization::Entry& text);
 
 }  // namespace scene

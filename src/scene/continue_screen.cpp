@@ -36,14 +36,14 @@ void BuildContinueScreen(GameObject& canvas, board::GameManager& hub) {
   Icon(button, "Play", {-92, 4}, IconId::kPlay, 56);
   PriceTag(button, {40, 4}, 20, art::palette::kTextPrimary);
 
-  struct Way {
+  struct WayOut {
     const char* name;
     float x;
     IconId icon;
     void (board::GameManager::*operation)();
   };
-  const Way ways[] = {{"ReplayBtn", -90, IconId::kRetry, &board::GameManager::RePlayButton},
-                      {"HomeBtn", 90, IconId::kHome, &board::GameManager::GoHome}};
+  const WayOut ways[] = {{"ReplayBtn", -90, IconId::kRetry, &board::GameManager::RePlayButton},
+                         {"HomeBtn", 90, IconId::kHome, &board::GameManager::GoHome}};
   for (int i = 0; i < 2; ++i) {
     GameObject& body = PopSlot(panel, ways[i].name, {ways[i].x, -240}, {1.8f, 1.8f, 1}, elements[3 + i]);
     IconButton(body, "Button", {}, 104, ways[i].icon, ButtonStyle::kSecondary,

@@ -55,7 +55,7 @@ void BuildCoinBadge(GameObject& panel, board::GameManager& hub) {
   GameObject& badge = Node(panel, "BonusCoinOBJ", {0, -120}, false);
   GameObject& perfect = Panel(badge, "PerfectOBJ", {242, 0}, {220, 76}, PanelStyle::kInset);
   perfect.SetActive(false);
-  Label(perfect, "Text", {0, 2}, Text(*panel.scene(), {"Perfect!", "퍼펙트!", "パーフェクト！"}), font::kBody,
+  Label(perfect, "Text", {0, 2}, Text(*panel.scene(), kSceneTexts.result.perfect), font::kBody,
         art::palette::kTextAccent, {210, 64}, engine::TextAlign::Center, true);
   GameObject& coins = Panel(badge, "CoinPill", {}, {220, 76}, PanelStyle::kInset);
   Icon(coins, "Coin", {-58, 0}, IconId::kCoin, 58);
@@ -146,7 +146,7 @@ void BuildBonusPanel(GameObject& canvas, board::GameManager& hub) {
                                           "Congratulations!\nYou got a'hint item'.", amount, bonusTexts[0]));
   hub.BonusUI_HintTxt = ObjectRef(amount);
   TextButton(panel, "CloseBtn", {0, -204}, {260, 96}, ButtonStyle::kSuccess,
-             Text(*canvas.scene(), {"OK", "확인", "OK"}),
+             Text(*canvas.scene(), kSceneTexts.result.ok),
              Bind(hub.gameObject(), &board::GameManager::CloseBonusItemUI));
   hub.BonusUI_Ingame = ObjectRef(&bonus);
 }

@@ -40,26 +40,22 @@ void BuildSignInPanel(GameObject& canvas, services::LocalServicePanels& panels) 
   Scrim(root, "Scrim");
   GameObject& panel = Panel(root, "Panel", {0, 20}, {600, 620});
   Image(panel, "Emblem", {0, 200}, MenuIcon(MenuSymbol::kAccount, 120), {120, 120});
-  Label(panel, "Title", {0, 100}, Text(scene, {"Sign in", "로그인", "サインイン"}), font::kHeading,
+  Label(panel, "Title", {0, 100}, Text(scene, kSceneTexts.signIn.signIn), font::kHeading,
         palette::kTextPrimary, {540, 72}, engine::TextAlign::Center, true);
-  Label(panel, "Service", {0, 44},
-        Text(scene, {"Game services on this computer", "이 컴퓨터의 게임 서비스",
-                     "このコンピューターのゲームサービス"}),
-        font::kTiny, palette::kTextSecondary, {540, 40});
+  Label(panel, "Service", {0, 44}, Text(scene, kSceneTexts.signIn.service), font::kTiny,
+        palette::kTextSecondary, {540, 40});
   GameObject& account = Panel(panel, "Account", {0, -44}, {480, 96}, art::PanelStyle::kInset);
-  Label(account, "Prompt", {0, 20},
-        Text(scene, {"Continue as", "다음 계정으로 계속", "このアカウントで続行"}), font::kTiny,
+  Label(account, "Prompt", {0, 20}, Text(scene, kSceneTexts.signIn.continueAs), font::kTiny,
         palette::kTextSecondary, {440, 36});
   panels.SignInNameTxt = ObjectRef(&Label(account, "Name", {0, -18}, "", font::kBody, palette::kTextAccent,
                                           {440, 52}, engine::TextAlign::Center, true));
   GameObject& owner = panels.gameObject();
   panels.SignInBtn = ObjectRef(&TextButton(panel, "SignInBtn", {0, -164}, {480, 96}, ButtonStyle::kPrimary,
-                                           Text(scene, {"Sign in", "로그인", "サインイン"}),
+                                           Text(scene, kSceneTexts.signIn.signIn),
                                            Bind(owner, &services::LocalServicePanels::SignInAsUser)));
-  panels.CancelBtn =
-      ObjectRef(&TextButton(panel, "CancelBtn", {0, -260}, {480, 80}, ButtonStyle::kNeutral,
-                            Text(scene, {"Cancel", "취소", "キャンセル"}),
-                            Bind(owner, &services::LocalServicePanels::CancelSignIn), font::kSmall));
+  panels.CancelBtn = ObjectRef(&TextButton(
+      panel, "CancelBtn", {0, -260}, {480, 80}, ButtonStyle::kNeutral, Text(scene, kSceneTexts.signIn.cancel),
+      Bind(owner, &services::LocalServicePanels::CancelSignIn), font::kSmall));
   panels.SignInPanelOBJ = ObjectRef(&root);
 }
 
@@ -98,7 +94,7 @@ void BuildAchievementsPanel(GameObject& canvas, services::LocalServicePanels& pa
   const engine::Scene& scene = *canvas.scene();
   constexpr float kHeight = 1000;
   const Popup popup = MakePopup(canvas, "ServiceAchievementsUI", {660, kHeight},
-                                Text(scene, {"Achievements", "업적", "実績"}),
+                                Text(scene, kSceneTexts.services.achievements),
                                 Bind(panels.gameObject(), &services::LocalServicePanels::CloseAchievements));
   GameObject& root = popup.root;
   GameObject& panel = popup.panel;
@@ -140,7 +136,7 @@ void BuildLeaderboardPanel(GameObject& canvas, services::LocalServicePanels& pan
   const engine::Scene& scene = *canvas.scene();
   constexpr float kHeight = 760;
   const Popup popup = MakePopup(canvas, "ServiceLeaderboardUI", {640, kHeight},
-                                Text(scene, {"Leaderboards", "리더보드", "リーダーボード"}),
+                                Text(scene, kSceneTexts.services.leaderboards),
                                 Bind(panels.gameObject(), &services::LocalServicePanels::CloseLeaderboard));
   GameObject& root = popup.root;
   GameObject& panel = popup.panel;
@@ -151,15 +147,14 @@ void BuildLeaderboardPanel(GameObject& canvas, services::LocalServicePanels& pan
         {360, 56}, engine::TextAlign::Left, true);
   const float headerY = kHeight / 2 - 230;
   Label(panel, "RankHead", {-228, headerY}, "#", font::kTiny, palette::kTextSecondary, {60, 36});
-  Label(panel, "NameHead", {-20, headerY}, Text(scene, {"Player", "플레이어", "プレイヤー"}), font::kTiny,
+  Label(panel, "NameHead", {-20, headerY}, Text(scene, kSceneTexts.services.player), font::kTiny,
         palette::kTextSecondary, {320, 36}, engine::TextAlign::Left);
   Label(panel, "ScoreHead", {200, headerY}, Say(scene, board.unit), font::kTiny, palette::kTextSecondary,
         {160, 36}, engine::TextAlign::Right);
   GameObject& list = Node(panel, "Scores", {0, headerY - 66});
   for (int i = 0; i < kScoreRows; ++i) ScoreRow(list, panels, i);
-  panels.ScoreEmptyTxt = ObjectRef(&Label(
-      panel, "Empty", {0, 0}, Text(scene, {"No scores yet", "아직 기록이 없습니다", "まだ記録がありません"}),
-      font::kBody, palette::kTextSecondary, {560, 60}));
+  panels.ScoreEmptyTxt = ObjectRef(&Label(panel, "Empty", {0, 0}, Text(scene, kSceneTexts.services.noScores),
+                                          font::kBody, palette::kTextSecondary, {560, 60}));
   panels.LeaderboardPanelOBJ = ObjectRef(&root);
 }
 
@@ -168,8 +163,8 @@ void BuildLoadingPanel(GameObject& canvas, services::SocialManager& social) {
   Scrim(root, "Scrim");
   GameObject& panel = Panel(root, "Panel", {0, 0}, {360, 300});
   social.LoadingImgOBJ = ObjectRef(&Icon(panel, "Spinner", {0, 40}, IconId::kRetry, 120));
-  Label(panel, "Text", {0, -90}, Text(*canvas.scene(), {"Loading...", "불러오는 중...", "読み込み中..."}),
-        font::kSmall, palette::kTextSecondary, {320, 44});
+  Label(panel, "Text", {0, -90}, Text(*canvas.scene(), kSceneTexts.services.loading), font::kSmall,
+        palette::kTextSecondary, {320, 44});
   social.LoadingUiOBJ = ObjectRef(&root);
 }
 
@@ -186,10 +181,10 @@ void WireSettingsPage(engine::Scene& scene, board::GameManager& hub, services::S
   social.LeaderBoardBTN =
       ObjectRef(&IconButton(*page, "LeaderboardBtn", {90, -316}, 112, IconId::kList, ButtonStyle::kSecondary,
                             Bind(camera, &services::SocialManager::ShowLeaderBoaderUI)));
-  Label(*page, "AchievementCaption", {-90, -396}, Text(scene, {"Achievements", "업적", "実績"}), font::kTiny,
+  Label(*page, "AchievementCaption", {-90, -396}, Text(scene, kSceneTexts.services.achievements), font::kTiny,
         palette::kTextSecondary, {170, 34});
-  Label(*page, "LeaderboardCaption", {90, -396}, Text(scene, {"Leaderboards", "리더보드", "リーダーボード"}),
-        font::kTiny, palette::kTextSecondary, {170, 34});
+  Label(*page, "LeaderboardCaption", {90, -396}, Text(scene, kSceneTexts.services.leaderboards), font::kTiny,
+        palette::kTextSecondary, {170, 34});
   social.result_text =
       ObjectRef(&Label(*page, "result_text", {0, -452}, "", font::kTiny, palette::kTextDisabled, {640, 36}));
 }

@@ -20,24 +20,24 @@ using engine::ObjectRef;
 constexpr float kRowWidth = 600, kRowHeight = 92, kRowStep = 110, kFirstRowY = 340;
 constexpr float kIconX = -238, kLabelX = 24;
 
-struct RowSpec {
+struct SettingsRow {
   const char* name;
-  Authored label;
+  localization::Entry label;
   engine::SpriteRef icon;  // empty: the row draws its own pictures
   std::optional<engine::Binding> onClick;
 };
 
-GameObject& Row(GameObject& list, const RowSpec& spec, float y) {
+GameObject& Row(GameObject& list, const SettingsRow& setting, float y) {
   const int w = static_cast<int>(kRowWidth), h = static_cast<int>(kRowHeight);
   const float margin = 2 * art::kUiShadowMargin;
-  GameObject& row = Image(list, spec.name, {0, y}, art::Button(w, h, ButtonStyle::kNeutral, false),
+  GameObject& row = Image(list, setting.name, {0, y}, art::Button(w, h, ButtonStyle::kNeutral, false),
                           {kRowWidth + margin, kRowHeight + margin}, {}, true);
   auto& button = row.AddComponent<engine::Button>();
   button.pressedSprite = art::Button(w, h, ButtonStyle::kNeutral, true);
-  button.onClick.push_back(*spec.onClick);
-  if (spec.icon) Image(row, "Icon", {kIconX, 4}, spec.icon, {60, 60});
-  Label(row, "Label", {kLabelX, 4}, Text(*list.scene(), spec.label), font::kBody, art::palette::kTextPrimary,
-        {440, 64}, engine::TextAlign::Left, true);
+  button.onClick.push_back(*setting.onClick);
+  if (setting.icon) Image(row, "Icon", {kIconX, 4}, setting.icon, {60, 60});
+  Label(row, "Label", {kLabelX, 4}, Text(*list.scene(), setting.label), font::kBody,
+        art::palette::kTextPrimary, {440, 64}, engine::TextAlign::Left, true);
   return row;
 }
 
@@ -54,41 +54,30 @@ void BuildSettingsPage(GameObject& page, board::GameManager& hub) {
   GameObject& list = Node(page, "SettingsList");
   hub.OptionMenuOBJ[1] = ObjectRef(&list);
 
-  const RowSpec rows[] = {
-      {"SoundBtn", {"Sound", "사운드", "サウンド"}, nullptr, Bind(camera, &board::GameManager::SelectSound)},
-      {"LoginBtn",
-       {"Account", "계정", "アカウント"},
-       MenuIcon(MenuSymbol::kAccount, 60),
+  const SettingsRow rows[] = {
+      {"SoundBtn", kSceneTexts.settings.sound, nullptr, Bind(camera, &board::GameManager::SelectSound)},
+      {"LoginBtn", kSceneTexts.settings.account, MenuIcon(MenuSymbol::kAccount, 60),
        Bind(camera, &services::SocialManager::SelectLogin)},
-      {"StatisticsBtn",
-       {"Statistics", "통계", "統計"},
-       MenuIcon(MenuSymbol::kStatistics, 60),
+      {"StatisticsBtn", kSceneTexts.settings.statistics, MenuIcon(MenuSymbol::kStatistics, 60),
        hub.hooks.statisticsRow},
-      {"CloudBtn",
-       {"Cloud save", "클라우드 저장", "クラウドセーブ"},
-       MenuIcon(MenuSymbol::kCloud, 60),
-       hub.hooks.cloudSaveRow},
-      {"ReviewBtn",
-       {"Rate the game", "게임 평가하기", "ゲームを評価する"},
-       art::Icon(IconId::kStarFilled, 60),
+      {"CloudBtn", kSceneTexts.settings.cloudSave, MenuIcon(MenuSymbol::kCloud, 60), hub.hooks.cloudSaveRow},
+      {"ReviewBtn", kSceneTexts.settings.rateTheGame, art::Icon(IconId::kStarFilled, 60),
        Bind(camera, &board::GameManager::GoReview)},
-      {"MailBtn",
-       {"Contact support", "고객 지원", "お問い合わせ"},
-       MenuIcon(MenuSymbol::kMail, 60),
+      {"MailBtn", kSceneTexts.settings.contactSupport, MenuIcon(MenuSymbol::kMail, 60),
        Bind(camera, &board::GameManager::MailSend)},
   };
   float y = kFirstRowY;
-  for (const RowSpec& spec : rows) {
-    if (!spec.onClick) continue;
-    GameObject& row = Row(list, spec, y);
+  for (const SettingsRow& setting : rows) {
+    if (!setting.onClick) continue;
+    GameObject& row = Row(list, setting, y);
     y -= kRowStep;
-    const std::string name = spec.name;
+    const std::string name = setting.name;
     if (name == "SoundBtn") {
       hub.SoundOnIMG = ObjectRef(&Icon(row, "SoundOnIMG", {kIconX, 4}, IconId::kSoundOn, 60));
       hub.SoundOffIMG = ObjectRef(&Icon(row, "SoundOffIMG", {kIconX, 4}, IconId::kSoundOff, 60));
     } else if (name == "LoginBtn") {
-      Label(row, "LoginStateText", {170, 4}, Text(*page.scene(), {"Log in", "로그인", "ログイン"}),
-            font::kSmall, art::palette::kTextAccent, {180, 56}, engine::TextAlign::Right, true);
+      Label(row, "LoginStateText", {170, 4}, Text(*page.scene(), kSceneTexts.settings.logIn), font::kSmall,
+            art::palette::kTextAccent, {180, 56}, engine::TextAlign::Right, true);
     } else {
       Chevron(row);
     }

@@ -33,7 +33,7 @@ void BuildHintPage(GameObject& panel, board::GameManager& hub) {
   engine::Scene& scene = *panel.scene();
   GameObject& page = Node(panel, "ShopUI_Hint", {}, false);
   hub.ShopUI_Hint = ObjectRef(&page);
-  PageHeader(page, "Header", Text(scene, {"Hints", "힌트", "ヒント"}), hub.HintShopBtnOBJ, kHintRestScale);
+  PageHeader(page, "Header", Text(scene, kSceneTexts.shop.hints), hub.HintShopBtnOBJ, kHintRestScale);
 
   GameObject& stock = Panel(page, "HintNumShop_OBJ", {0, 252}, {300, 64}, art::PanelStyle::kInset);
   Icon(stock, "Bulb", {-96, 0}, IconId::kHint, 52);
@@ -67,10 +67,8 @@ void BuildHintPage(GameObject& panel, board::GameManager& hub) {
     PriceTag(tag, {0, 0}, p.price, art::palette::kTextAccent);
   }
   GameObject& note = PopSlot(page, "Note", {0, -340}, Uniform(kHintRestScale), hub.HintShopBtnOBJ[6]);
-  Label(note, "Text", {},
-        Text(scene, {"A hint shows the next tap of the solution.", "힌트는 정답의 다음 터치를 보여줍니다.",
-                     "ヒントは正解の次のタッチを教えます。"}),
-        font::kTiny, art::palette::kTextSecondary, {580, 40});
+  Label(note, "Text", {}, Text(scene, kSceneTexts.shop.hintNote), font::kTiny, art::palette::kTextSecondary,
+        {580, 40});
 }
 
 void EarnRow(GameObject& body, IconId icon, const std::string& text) {
@@ -85,25 +83,20 @@ void BuildCoinPage(GameObject& panel, board::GameManager& hub) {
   GameObject& page = Node(panel, "ShopUI_Coin", {}, false);
   hub.ShopUI_Coin = ObjectRef(&page);
   auto& elements = hub.CoinShopBtnOBJ;
-  PageHeader(page, "Header", Text(scene, {"Coins", "코인", "コイン"}), elements, kCoinRestScale);
+  PageHeader(page, "Header", Text(scene, kSceneTexts.shop.coins), elements, kCoinRestScale);
 
   GameObject& emblem = PopSlot(page, "Emblem", {0, 222}, Uniform(kCoinRestScale), elements[1]);
   Image(emblem, "Glow", {}, art::SoftGlow(), {220, 220}, art::palette::kGold);
   Icon(emblem, "Coin", {}, IconId::kCoin, 120);
 
-  struct Earn {
+  struct WayToEarn {
     IconId icon;
-    Authored text;
+    localization::Entry text;
   };
-  const Earn rows[] = {
-      {IconId::kStarFilled,
-       {"Clear stages: a coin for each new star", "스테이지 클리어: 새 별마다 코인 1개",
-        "ステージクリア：新しい星ごとにコイン1枚"}},
-      {IconId::kList,
-       {"First clears of bonus stages pay extra", "보너스 스테이지 첫 클리어 시 추가 코인",
-        "ボーナスステージの初クリアで追加コイン"}},
-      {IconId::kGift,
-       {"A free gift of 20 coins every 2 hours", "2시간마다 무료 코인 20개", "2時間ごとに無料コイン20枚"}},
+  const WayToEarn rows[] = {
+      {IconId::kStarFilled, kSceneTexts.shop.earnByStars},
+      {IconId::kList, kSceneTexts.shop.earnByBonus},
+      {IconId::kGift, kSceneTexts.shop.earnByGift},
   };
   for (int i = 0; i < 3; ++i) {
     GameObject& body = PopSlot(page, "Earn" + std::to_string(i), {0, 96 - 88.0f * i}, Uniform(kCoinRestScale),
@@ -111,10 +104,8 @@ void BuildCoinPage(GameObject& panel, board::GameManager& hub) {
     EarnRow(body, rows[i].icon, Text(scene, rows[i].text));
   }
   GameObject& prices = PopSlot(page, "Prices", {0, -172}, Uniform(kCoinRestScale), elements[5]);
-  Label(prices, "Text", {},
-        Text(scene, {"Hint 20 coins  ·  Continue 20 coins", "힌트 20코인  ·  이어하기 20코인",
-                     "ヒント 20コイン  ·  コンティニュー 20コイン"}),
-        font::kSmall, art::palette::kTextAccent, {580, 44});
+  Label(prices, "Text", {}, Text(scene, kSceneTexts.shop.prices), font::kSmall, art::palette::kTextAccent,
+        {580, 44});
 
   // The free gift's place; the gift's own button (element 7) is added by the gift.
   GameObject& gift = Panel(page, "FreeCoinSlot", {0, -290}, {560, 120}, art::PanelStyle::kInset);
@@ -132,7 +123,7 @@ void BuildItemPanel(GameObject& canvas, board::GameManager& hub) {
   GameObject& items = Node(canvas, "ShopUI_Ingame", {}, false);
   ScrimBelowCounter(items, "Scrim");
   GameObject& panel = Panel(items, "Panel", {0, -488}, {680, 236});
-  Label(panel, "Title", {-120, 82}, Text(scene, {"Free items", "무료 아이템", "無料アイテム"}), font::kSmall,
+  Label(panel, "Title", {-120, 82}, Text(scene, kSceneTexts.shop.freeItems), font::kSmall,
         art::palette::kTextSecondary, {400, 44}, engine::TextAlign::Left, true);
   struct Grant {
     const char* name;

@@ -45,8 +45,6 @@ constexpr float kContentHeight = kTopMargin + (stages::kStagesPerPage / kColumns
 constexpr Vec2 kCardSize{600, 120};
 constexpr float kCardTopY = 300, kCardStep = 150;
 
-const Authored kLevelWord{"Level ", "레벨 ", "レベル "};
-
 // A frosted light card with a soft drop shadow: the face of a level page that is not the current one.
 engine::SpriteRef LightCard(int width, int height, bool pressed) {
   const std::string name = "stagelist/card/" + std::to_string(width) + "x" + std::to_string(height) +
@@ -180,9 +178,9 @@ void BuildStageListView(engine::Scene& scene, GameObject& page, board::GameManag
   hub.LevelSelectBtn_R =
       ObjectRef(&IconButton(list, "LevelSelectBtn_R", {180, kHeaderY}, 76, IconId::kArrowRight,
                             ButtonStyle::kSecondary, Bind(hubObject, &board::GameManager::SelectLevel_R)));
-  hub.LevelNumTXT =
-      ObjectRef(&Label(list, "LevelNumTXT", {0, kHeaderY}, Text(scene, kLevelWord) + "1", font::kHeading,
-                       art::palette::kTextPrimary, {280, 72}, engine::TextAlign::Center, true));
+  hub.LevelNumTXT = ObjectRef(&Label(list, "LevelNumTXT", {0, kHeaderY},
+                                     Text(scene, localization::kTextTables.level) + "1", font::kHeading,
+                                     art::palette::kTextPrimary, {280, 72}, engine::TextAlign::Center, true));
   BuildStageScroll(scene, list, hub);
 }
 
@@ -203,9 +201,9 @@ GameObject& PageCard(engine::Scene& scene, GameObject& panel, int page) {
   level.SelectIMG = ObjectRef(&selected);
 
   TileEmblem(card, {-236, 2}, 96);
-  level.SelectBtnTXT =
-      ObjectRef(&Label(card, "SelectBtnTXT", {-20, 4}, Text(scene, kLevelWord) + std::to_string(page + 1),
-                       font::kHeading, art::palette::kTextPrimary, {300, 64}, engine::TextAlign::Left, true));
+  level.SelectBtnTXT = ObjectRef(&Label(
+      card, "SelectBtnTXT", {-20, 4}, Text(scene, localization::kTextTables.level) + std::to_string(page + 1),
+      font::kHeading, art::palette::kTextPrimary, {300, 64}, engine::TextAlign::Left, true));
   const int first = page * stages::kStagesPerPage + 1;
   GameObject& range = Panel(card, "Range", {156, 0}, {140, 44}, art::PanelStyle::kInset);
   Label(range, "Text", {0, 2},
@@ -220,13 +218,10 @@ GameObject& PageCard(engine::Scene& scene, GameObject& panel, int page) {
 void BuildLevelPagePanel(engine::Scene& scene, GameObject& page, board::GameManager& hub) {
   GameObject& panel = Node(page, "LevelListUi", {}, false);
   hub.LevelListUi = ObjectRef(&panel);
-  Label(panel, "Header", {0, kHeaderY}, Text(scene, {"Levels", "레벨 선택", "レベル選択"}), font::kHeading,
+  Label(panel, "Header", {0, kHeaderY}, Text(scene, kSceneTexts.stageList.levels), font::kHeading,
         art::palette::kTextPrimary, {560, 72}, engine::TextAlign::Center, true);
-  Label(panel, "Hint", {0, 410},
-        Text(scene,
-             {"Clear a level's last stage to open the next one.",
-              "마지막 스테이지를 깨면 다음 레벨이 열려요.", "最後のステージをクリアで次のレベルが開きます"}),
-        font::kTiny, art::palette::kTextSecondary, {640, 40});
+  Label(panel, "Hint", {0, 410}, Text(scene, kSceneTexts.stageList.unlockRule), font::kTiny,
+        art::palette::kTextSecondary, {640, 40});
   for (int i = 0; i < kPages; ++i) hub.LevelListBtnOBJ[i] = ObjectRef(&PageCard(scene, panel, i));
 }
 

@@ -48,7 +48,7 @@ void BuildTopBar(GameObject& game, board::GameManager& hub) {
   GameObject& countText = Label(count, "CountText", {0, 6}, "0", 68, art::palette::kTextPrimary, {200, 84},
                                 engine::TextAlign::Center, true);
   hub.CountText = ObjectRef(&countText);
-  Label(bar, "CountCaption", {0, -44}, Text(*game.scene(), {"TAPS", "남은 횟수", "残り回数"}), font::kTiny,
+  Label(bar, "CountCaption", {0, -44}, Text(*game.scene(), kSceneTexts.stage.taps), font::kTiny,
         art::palette::kTextSecondary, {220, 30});
 
   for (int i = 0; i < 3; ++i) {
@@ -60,7 +60,7 @@ void BuildTopBar(GameObject& game, board::GameManager& hub) {
 
 void BuildItemBar(GameObject& game, board::GameManager& hub) {
   GameObject& items = Node(game, "ItemBar", {0, kItemBarY});
-  struct Item {
+  struct ItemButton {
     const char* name;
     const char* countName;
     float x;
@@ -69,7 +69,7 @@ void BuildItemBar(GameObject& game, board::GameManager& hub) {
     ObjectRef board::GameManager::*button;
     ObjectRef board::GameManager::*count;
   };
-  const Item table[] = {
+  const ItemButton table[] = {
       {"HintBtnOBJ", "HintItemNumTxt", -210, IconId::kHint, &board::GameManager::SelectHintItem,
        &board::GameManager::HintBtnOBJ, &board::GameManager::HintItemNumTxt},
       {"TurnBtnOBJ", "TurnItemNumTxt", 0, IconId::kTurn, &board::GameManager::SelectTurnItem,
@@ -77,7 +77,7 @@ void BuildItemBar(GameObject& game, board::GameManager& hub) {
       {"ReturnBtnOBJ", "ReturnItemNumTxt", 210, IconId::kReturn, &board::GameManager::SelectRetrunItem,
        &board::GameManager::ReturnBtnOBJ, &board::GameManager::ReturnItemNumTxt},
   };
-  for (const Item& item : table) {
+  for (const ItemButton& item : table) {
     GameObject& button = IconButton(items, item.name, {item.x, 0}, 124, item.icon, ButtonStyle::kSecondary,
                                     Bind(hub.gameObject(), item.operation));
     hub.*item.button = ObjectRef(&button);
@@ -91,9 +91,8 @@ void BuildItemBar(GameObject& game, board::GameManager& hub) {
   hub.TurnOn_Eff = ObjectRef(&armed);
 
   GameObject& notice = Panel(items, "ReturnTextOBJ", {0, 130}, {420, 70}, art::PanelStyle::kInset);
-  Label(notice, "Text", {0, 2},
-        Text(*game.scene(), {"Nothing to undo", "되돌릴 수가 없습니다", "戻せる手がありません"}),
-        font::kSmall, art::palette::kTextPrimary, {400, 60});
+  Label(notice, "Text", {0, 2}, Text(*game.scene(), kSceneTexts.stage.nothingToUndo), font::kSmall,
+        art::palette::kTextPrimary, {400, 60});
   notice.SetActive(false);
   hub.ReturnTextOBJ = ObjectRef(&notice);
 }
@@ -149,10 +148,8 @@ void BuildStageOverlays(GameObject& canvas, board::GameManager& hub) {
 
   // The short message of a stage that cannot be loaded.
   GameObject& message = Panel(canvas, "StageErrorOBJ", {0, 0}, {560, 120});
-  Label(message, "Text", {0, 2},
-        Text(*canvas.scene(), {"This stage could not be loaded.", "스테이지를 불러올 수 없습니다.",
-                               "ステージを読み込めませんでした。"}),
-        font::kSmall, art::palette::kTextPrimary, {520, 100});
+  Label(message, "Text", {0, 2}, Text(*canvas.scene(), kSceneTexts.stage.loadError), font::kSmall,
+        art::palette::kTextPrimary, {520, 100});
   message.SetActive(false);
   hub.StageErrorOBJ = ObjectRef(&message);
 }

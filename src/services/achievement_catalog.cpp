@@ -4,37 +4,38 @@
 #include <string>
 #include <utility>
 
-#include "localization/text_tables.h"
+#include "localization/scene_texts.h"
 #include "services/gpgs_ids.h"
 
 namespace services {
 
 namespace {
 
+const localization::AchievementListTexts& kTexts = localization::kSceneTexts.achievementList;
+
+// The three columns of an entry, with {stage} (when there is one) filled in.
+LocalizedText Columns(const localization::Entry& entry, int stage = 0) {
+  std::string columns[localization::kLanguageCount];
+  for (std::size_t l = 0; l < localization::kLanguageCount; ++l) {
+    columns[l] = entry[l];
+    if (const size_t at = columns[l].find("{stage}"); at != std::string::npos)
+      columns[l].replace(at, 7, std::to_string(stage));
+  }
+  return {columns[0], columns[1], columns[2]};
+}
+
 AchievementInfo StageAchievement(std::string_view id, std::string_view constant, int stage) {
-  const std::string n = std::to_string(stage);
-  return {id,
-          constant,
-          {"Stage " + n + " Cleared", "스테이지 " + n + " 돌파", "ステージ" + n + "突破"},
-          {"Clear stage " + n + ".", "스테이지 " + n + " 클리어", "ステージ" + n + "をクリア"}};
+  return {id, constant, Columns(kTexts.stageClear, stage), Columns(kTexts.stageClearTask, stage)};
 }
 
 std::vector<AchievementInfo> BuildAchievements() {
   using I = GPGSIds;
   std::vector<AchievementInfo> list = {
-      {I::achievement_tutorial_clear,
-       "achievement_tutorial_clear",
-       {"First Light", "첫 불빛", "はじめての光"},
-       {"Clear the tutorial while signed in.", "로그인 상태로 튜토리얼 클리어",
-        "サインイン中にチュートリアルをクリア"}},
-      {I::achievement_use_hint_item,
-       "achievement_use_hint_item",
-       {"Bright Idea", "번뜩이는 아이디어", "ひらめき"},
-       {"Complete the hint tutorial.", "힌트 튜토리얼 완료", "ヒントのチュートリアルを完了"}},
-      {I::achievement_new_skin,
-       "achievement_new_skin",
-       {"New Look", "새로운 모습", "ニュールック"},
-       {"Draw your first random skin.", "첫 랜덤 스킨 뽑기", "はじめてランダムスキンを引く"}},
+      {I::achievement_tutorial_clear, "achievement_tutorial_clear", Columns(kTexts.tutorialClear),
+       Columns(kTexts.tutorialClearTask)},
+      {I::achievement_use_hint_item, "achievement_use_hint_item", Columns(kTexts.useHintItem),
+       Columns(kTexts.useHintItemTask)},
+      {I::achievement_new_skin, "achievement_new_skin", Columns(kTexts.newSkin), Columns(kTexts.newSkinTask)},
   };
   const std::pair<std::string_view, std::string_view> stages[] = {
       {I::achievement_stage50_clear, "achievement_stage50_clear"},
@@ -51,26 +52,16 @@ std::vector<AchievementInfo> BuildAchievements() {
   int stage = 50;
   for (const auto& [id, constant] : stages)
     list.push_back(StageAchievement(id, constant, std::exchange(stage, stage + 50)));
-  list.push_back({I::achievement_bijungsang,
-                  "achievement_bijungsang",
-                  {"Under Watch", "감시 대상", "要注意"},
-                  {"Clear stage 2 on a flagged account.", "비정상 계정으로 스테이지 2 클리어",
-                   "異常アカウントでステージ2をクリア"}});
+  list.push_back({I::achievement_bijungsang, "achievement_bijungsang", Columns(kTexts.bijungsang),
+                  Columns(kTexts.bijungsangTask)});
   return list;
 }
 
 }  // namespace
 
 const std::string& LocalizedText::For(std::string_view language) const {
-  switch (localization::LanguageFor(language)) {
-    case localization::Language::Korean:
-      return ko;
-    case localization::Language::Japanese:
-      return ja;
-    case localization::Language::English:
-      break;
-  }
-  return en;
+  const std::string* columns[localization::kLanguageCount] = {&en, &ko, &ja};
+  return *columns[static_cast<std::size_t>(localization::LanguageFor(language))];
 }
 
 const std::vector<AchievementInfo>& Achievements() {
@@ -79,10 +70,8 @@ const std::vector<AchievementInfo>& Achievements() {
 }
 
 const LeaderboardInfo& Clear3StarsBoard() {
-  static const LeaderboardInfo board{GPGSIds::leaderboard_clear3stars,
-                                     "leaderboard_clear3stars",
-                                     {"Three-Star Stages", "별 세 개 스테이지", "星3つのステージ"},
-                                     {"Stages", "스테이지", "ステージ"}};
+  static const LeaderboardInfo board{GPGSIds::leaderboard_clear3stars, "leaderboard_clear3stars",
+                                     Columns(kTexts.clear3StarsBoard), Columns(kTexts.clear3StarsUnit)};
   return board;
 }
 

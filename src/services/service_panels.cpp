@@ -6,24 +6,26 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/widgets.h"
+#include "localization/scene_texts.h"
 #include "services/achievement_catalog.h"
 
 namespace services {
 
 namespace {
 
-const LocalizedText kUnlocked{"Unlocked ", "달성 ", "達成 "};
-const LocalizedText kLocked{"Locked", "미달성", "未達成"};
+const localization::AchievementTexts& kTexts = localization::kSceneTexts.achievements;
 
 engine::ObjectRef At(const std::vector<engine::ObjectRef>& refs, size_t i) {
   return i < refs.size() ? refs[i] : nullptr;
 }
 
+// The summary line with its {unlocked} and {total} filled in.
 std::string Summary(const std::string& language, int unlocked, int total) {
-  const std::string u = std::to_string(unlocked), t = std::to_string(total);
-  const LocalizedText text{u + " / " + t + " unlocked", t + "개 중 " + u + "개 달성",
-                           t + "個中" + u + "個達成"};
-  return text.For(language);
+  std::string text(localization::TextFor(kTexts.summary, language));
+  for (const auto& [field, value] : {std::pair<std::string, int>{"{unlocked}", unlocked}, {"{total}", total}})
+    if (const size_t at = text.find(field); at != std::string::npos)
+      text.replace(at, field.size(), std::to_string(value));
+  return text;
 }
 
 }  // namespace
@@ -82,7 +84,8 @@ void LocalServicePanels::ShowAchievements(const std::vector<AchievementState>& s
     engine::SetShown(At(AchievementLockIMG, i), !done);
     const std::string when = done ? state->unlockedAt->substr(0, 10) : std::string();
     engine::SetText(At(AchievementStateTxt, i),
-                    done ? kUnlocked.For(Language()) + when : kLocked.For(Language()));
+                    done ? std::string(localization::TextFor(kTexts.unlocked, Language())) + when
+                         : std::string(localization::TextFor(kTexts.locked, Language())));
   }
   engine::SetText(AchievementSummaryTxt, Summary(Language(), unlocked, static_cast<int>(all.size())));
   if (auto* scroll = AchievementScroll ? AchievementScroll->GetComponent<engine::ScrollView>() : nullptr) {

@@ -4,23 +4,15 @@
 #include <cstdlib>
 #include <set>
 
-#include "app/game.h"
-#include "platform/sdl/offscreen_renderer.h"
-#include "support/scratch_dir.h"
+#include "support/game_fixture.h"
 
 namespace {
 
 TEST(LogoScreenshot, ShowsTheCoinOnItsPlaceWithoutAnyDisplay) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
-  const testing_support::ScratchDir data("logo-shot");
-  engine::SilentAudio audio;
-  engine::RecordingUrlOpener urls;
-  platform::OffscreenRenderer renderer;
-  app::GameOptions options;
-  options.dataDirectory = data.path();
-  options.resourceFolders = {app::BuiltInAssets()};
-  options.clockStart = engine::DateTime(2026, 1, 1, 12, 0, 0);
-  app::Game game(options, audio, urls, &renderer);
+  testing_support::TestGame test("logo-shot",
+                                 {.clockStart = engine::DateTime(2026, 1, 1, 12, 0, 0), .screenshots = true});
+  app::Game& game = test.game();
   for (int i = 0; i < 120; ++i) game.engine().Frame(1.0 / 60);  // the coin has settled after 1.2 s
 
   const auto image = game.Screenshot(720, 1280);

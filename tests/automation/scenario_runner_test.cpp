@@ -1,51 +1,162 @@
-// The scenario runner against the real game: commands, expressions, failures that name their line.
+// The scenario runner against a small host of its own: commands, expressions, stores, restarts and
+// failures that name their line, with no game behind them.
 #include "automation/scenario_runner.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
 #include <sstream>
 
-#include "app/game.h"
+#include "engine/game_object.h"
+#include "engine/sqlite_preferences.h"
+#include "engine/widgets.h"
 #include "support/scratch_dir.h"
 
 namespace {
 
+using engine::ObjectRef;
+
+// The hub the expressions call GM: a coin count, a caption, references and a routine.
+class Hub : public engine::Behaviour<Hub> {
+ public:
+  static constexpr const char* kTypeName = "GameManager";
+  static void Describe(engine::TypeBuilder<Hub>& t) {
+    t.Field("Coins", &Hub::Coins)
+        .Field("Caption", &Hub::Caption)
+        .Field("Speed", &Hub::Speed)
+        .Field("Backs", &Hub::Backs)
+        .Field("StartBtn", &Hub::StartBtn)
+        .Field("Target", &Hub::Target)
+        .Field("Tiles", &Hub::Tiles)
+        .Op("AddCoin", &Hub::AddCoin)
+        .Routine("EmptyAfterASecond", &Hub::EmptyAfterASecond);
+  }
+  void Update() override { Backs += engine().BackKeyDown(); }
+  void AddCoin() { ++Coins; }
+  engine::Routine EmptyAfterASecond() {
+    co_await engine::WaitForSeconds(1);
+    Coins = 0;
+  }
+
+  int Coins = 0;
+  std::string Caption = "Tap to start";
+  double Speed = 1.5;
+  int Backs = 0;
+  ObjectRef StartBtn, Target;
+  std::vector<ObjectRef> Tiles;
+};
+
+class Tile : public engine::Behaviour<Tile> {
+ public:
+  static constexpr const char* kTypeName = "Tile";
+  static void Describe(engine::TypeBuilder<Tile>& t) { t.Field("Taps", &Tile::Taps); }
+  void OnMouseDown() override { ++Taps; }
+  int Taps = 0;
+};
+
+// The scene "Test": the hub, a start button bound to AddCoin, a caption, three tiles (the last hidden)
+// and a locked button.
+void BuildScene(engine::Scene& scene) {
+  auto hubObject = engine::GameObject::Create("Hub");
+  Hub& hub = hubObject->AddComponent<Hub>();
+  auto start = engine::GameObject::Create("StartBtn");
+  start->AddComponent<engine::Button>().onClick = {{ObjectRef(hubObject.get()), "GameManager", "AddCoin"}};
+  start->AddComponent<engine::UiText>().text = "Start";
+  start->SetLocalScale({2, 2, 1});
+  start->SetLocalPosition({10, -20, 0});
+  hub.StartBtn = ObjectRef(start.get());
+  hubObject->AddChild(start);
+  auto locked = engine::GameObject::Create("LockedBtn");
+  locked->AddComponent<engine::Button>().interactable = false;
+  hub.Target = ObjectRef(locked.get());
+  hubObject->AddChild(locked);
+  for (int i = 0; i < 3; ++i) {
+    auto tile = engine::GameObject::Create("Tile " + std::to_string(i));
+    tile->AddComponent<Tile>();
+    tile->SetActive(i < 2);
+    hub.Tiles.push_back(ObjectRef(tile.get()));
+    hubObject->AddChild(tile);
+  }
+  scene.Add(std::move(hubObject));
+}
+
+// A host whose "game" is the scene above, with a sealed store of its own beside the plain one.
+class FakeHost : public automation::GameHost {
+ public:
+  FakeHost() { Start(); }
+
+  engine::Engine& engine() override { return *engine_; }
+  engine::ManualClock& clock() override { return clock_; }
+  void Restart(bool killed) override {
+    restarts.push_back(killed);
+    Start();
+  }
+  void SetSealedInt(const std::string& key, int value) override { sealed[key] = std::to_string(value); }
+  void SetSealedString(const std::string& key, const std::string& value) override { sealed[key] = value; }
+  int SealedInt(const std::string& key) override { return sealed.count(key) ? std::stoi(sealed[key]) : 0; }
+  std::string SealedString(const std::string& key) override { return sealed[key]; }
+  engine::GameObject* NamedObject(const std::string& kind, int number) override {
+    return kind == "tile" ? engine_->scene().FindAny("Tile " + std::to_string(number)) : nullptr;
+  }
+  std::optional<engine::Value> Query(const std::string& what, const std::string& argument) override {
+    if (what == "event" && argument == "Game_Start") return engine::Value(2.0);
+    return std::nullopt;
+  }
+  bool SetService(const std::string& name, const std::string& outcome, std::string& reason) override {
+    if (name != "net") return reason = "unknown service " + name, false;
+    services[name] = outcome;
+    return true;
+  }
+  std::optional<engine::Image> Screenshot(int width, int height) override {
+    if (!canRender) return std::nullopt;
+    return engine::Image(width, height, {10, 20, 30, 255});
+  }
+  Hub& hub() { return *engine_->scene().FindObjectOfType<Hub>(); }
+
+  std::map<std::string, std::string> sealed, services;
+  std::vector<bool> restarts;
+  bool canRender = true;
+
+ private:
+  void Start() {
+    engine_.reset();
+    engine::EngineServices services;
+    services.preferences = &preferences_;
+    services.clock = &clock_;
+    services.audio = &audio_;
+    services.urls = &urls_;
+    engine_ = std::make_unique<engine::Engine>(services);
+    engine_->RegisterScene("Test", BuildScene);
+    engine_->LoadScene("Test");
+  }
+
+  engine::SqlitePreferences preferences_{engine::SqlitePreferences::kInMemory};
+  engine::ManualClock clock_{engine::DateTime(2026, 12, 23, 9, 0, 0)};
+  engine::SilentAudio audio_;
+  engine::RecordingUrlOpener urls_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
 class ScenarioRunnerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    scratch_ = std::make_unique<testing_support::ScratchDir>("runner-" + testing_support::CurrentTestName());
-    app::GameOptions options;
-    options.dataDirectory = scratch_->path();
-    options.resourceFolders = {app::BuiltInAssets()};
-    options.clockStart = engine::DateTime(2026, 12, 23, 9, 0, 0);
-    game_ = std::make_unique<app::Game>(options, audio_, urls_, nullptr);
-  }
-  void TearDown() override {
-    game_.reset();
-    scratch_.reset();
-  }
   bool Run(const std::string& script) {
     out_.str("");
     errors_.str("");
-    automation::ScenarioRunner runner(*game_, {}, out_, errors_);
+    automation::ScenarioRunner runner(host_, options_, out_, errors_);
     return runner.RunText(script, "test.scn");
   }
 
-  std::unique_ptr<testing_support::ScratchDir> scratch_;
-  engine::SilentAudio audio_;
-  engine::RecordingUrlOpener urls_;
-  std::unique_ptr<app::Game> game_;
+  FakeHost host_;
+  automation::ScenarioOptions options_;
   std::ostringstream out_, errors_;
 };
 
-TEST_F(ScenarioRunnerTest, LogoSceneHandsOverToTheTitleOfMain) {
-  EXPECT_TRUE(Run("wait 2.9\nexpect shown SceneMoveLogo.CoinObj == true\nwait 0.3\nexpect GM.GS == Title\n"))
-      << errors_.str();
-}
-
-TEST_F(ScenarioRunnerTest, FailuresNameTheirLineAndWhatWasFound) {
-  EXPECT_FALSE(Run("wait 3.2\n# a comment\n\nexpect GM.GS == Play\n"));
-  EXPECT_EQ(errors_.str(), "test.scn:4: expected GM.GS == Play, got Title\n");
+TEST_F(ScenarioRunnerTest, FailuresNameTheirLineWhatWasFoundAndTheRestStillRuns) {
+  EXPECT_FALSE(Run("frames 1\n# a comment\n\nexpect GM.Coins == 3\ncall GM.AddCoin\nexpect GM.Coins == 2\n"));
+  EXPECT_EQ(errors_.str(),
+            "test.scn:4: expected GM.Coins == 3, got 0\n"
+            "test.scn:6: expected GM.Coins == 2, got 1\n");
 }
 
 struct BadLine {
@@ -56,43 +167,125 @@ struct BadLine {
 class ScenarioRunnerErrors : public ScenarioRunnerTest, public ::testing::WithParamInterface<BadLine> {};
 
 TEST_P(ScenarioRunnerErrors, ALineThatCannotRunFails) {
-  EXPECT_FALSE(Run(std::string("wait 3.2\n") + GetParam().line + "\n"));
-  EXPECT_NE(errors_.str().find(std::string("test.scn:2: ") + GetParam().reason), std::string::npos)
+  EXPECT_FALSE(Run(std::string("frames 1\n") + GetParam().line + "\n"));
+  EXPECT_EQ(errors_.str(), std::string("test.scn:2: ") + GetParam().reason + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScenarioRunnerErrors,
+    ::testing::Values(BadLine{"jump 3", "unknown command jump"}, BadLine{"wait soon", "wait needs a number"},
+                      BadLine{"frames -2", "frames needs a number"},
+                      BadLine{"press GM.Target", "GM.Target is not interactable"},
+                      BadLine{"press GM.Tiles[0]", "GM.Tiles[0] has no button"},
+                      BadLine{"tap 2", "tile 2 is not shown"}, BadLine{"tap 7", "no tile 7"},
+                      BadLine{"expect GM.NoSuchField == 1", "no field NoSuchField on GameManager"},
+                      BadLine{"expect GM.Tiles[5] == 1", "Tiles[5] is out of range"},
+                      BadLine{"expect GM.Tiles == 1", "Tiles is a list"},
+                      BadLine{"expect GM.Coins.Taps == 1", "Coins holds no object"},
+                      BadLine{"expect Nobody.Field == 1", "no component Nobody"},
+                      BadLine{"expect GM == 1", "GM names a component, not a value"},
+                      BadLine{"expect GM.Coins 1", "expect needs EXPR OP VALUE"},
+                      BadLine{"expect event Nothing == 1", "cannot tell event Nothing"},
+                      BadLine{"call GM.NoSuchOperation", "no operation NoSuchOperation on GameManager"},
+                      BadLine{"call AddCoin", "call needs NAME.Operation"},
+                      BadLine{"set GM.Missing 3", "no field in: GM.Missing 3"},
+                      BadLine{"set GM.Coins many", "cannot set GM.Coins to many"},
+                      BadLine{"set GM.Target GM.Coins", "GM.Coins holds no object"},
+                      BadLine{"setpref coins lots", "setpref needs an integer"},
+                      BadLine{"clock tomorrow", "clock needs \"YYYY-MM-DD HH:MM:SS\""},
+                      BadLine{"clock +soon", "clock +S needs seconds"},
+                      BadLine{"service mail down", "unknown service mail"}));
+
+TEST_F(ScenarioRunnerTest, ExpectationsCompareNumbersWithinATolerance) {
+  EXPECT_TRUE(
+      Run("expect GM.Speed == 1.50001\nexpect GM.Speed != 1.6\nexpect GM.Speed < 2\nexpect GM.Speed <= 1.5\n"
+          "expect GM.Speed > 1\nexpect GM.Speed >= 1.5\nexpect GM.Caption == \"Tap to start\"\n"
+          "expect GM.Caption != Tap\nexpect GM.Caption > Tap\n"))
+      << errors_.str();
+  EXPECT_FALSE(Run("expect GM.Speed < 1.5\nexpect GM.Speed > 1.5\n"));
+}
+
+TEST_F(ScenarioRunnerTest, WaitRunsWholeFramesAndTheClockMovesOnCommand) {
+  ASSERT_TRUE(
+      Run("call GM.AddCoin\ncall GM.EmptyAfterASecond\nwait 0.9\nexpect GM.Coins == 1\n"
+          "wait 0.2\nexpect GM.Coins == 0\nframes 3\n"))
+      << errors_.str();
+  EXPECT_EQ(host_.engine().clock().frame, 54u + 12u + 3u);
+  const engine::DateTime before = host_.clock().Now();
+  ASSERT_TRUE(Run("clock +3600\n")) << errors_.str();
+  EXPECT_EQ(host_.clock().Now(), before.AddSeconds(3600));
+  ASSERT_TRUE(Run("clock \"2027-01-01 00:00:00\"\n")) << errors_.str();
+  EXPECT_EQ(host_.clock().Now(), engine::DateTime(2027, 1, 1, 0, 0, 0));
+}
+
+TEST_F(ScenarioRunnerTest, InputReachesButtonsTilesAndTheBackKey) {
+  EXPECT_TRUE(
+      Run("frames 1\npress GM.StartBtn\nexpect GM.Coins == 1\ntap 1\ntap 1\nexpect tile 1.Taps == 2\n"
+          "expect GM.Tiles[0].Taps == 0\nback\nexpect GM.Backs == 1\n"))
       << errors_.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, ScenarioRunnerErrors,
-                         ::testing::Values(BadLine{"jump 3", "unknown command jump"},
-                                           BadLine{"press GM.StartBtnOBJ", "GM.StartBtnOBJ is not shown"},
-                                           BadLine{"expect GM.NoSuchField == 1", "no field NoSuchField"},
-                                           BadLine{"call GM.NoSuchOperation", "no operation NoSuchOperation"},
-                                           BadLine{"expect Nobody.Field == 1", "no component Nobody"},
-                                           BadLine{"wait soon", "wait needs a number"}));
-
-TEST_F(ScenarioRunnerTest, SetPrintAndStoresRoundTrip) {
+TEST_F(ScenarioRunnerTest, SetReachesNumbersTextsAndReferences) {
   EXPECT_TRUE(
-      Run("wait 3.2\n"
-          "set GM.Coins 35\n"
-          "expect GM.Coins >= 35\n"
-          "print GM.Coins\n"
-          "setpref coins 42\n"
-          "expect pref coins == 42\n"
-          "expect raw coins == 42\n"
-          "setraw coins 99\n"
-          "expect pref coins == 0\n"
-          "setprefs firstPlayTime \"12/23/2026 09:00:00\"\n"
-          "expect prefs firstPlayTime == \"12/23/2026 09:00:00\"\n"
-          "expect has coins == true\n"
-          "expect text GM.MainUiStart == \"Touch the screen.\"\n"))
+      Run("set GM.Coins 35\nset GM.Caption \"Two words\"\nset GM.Target GM.Tiles[1]\n"
+          "expect GM.Coins == 35\nexpect GM.Caption == \"Two words\"\nexpect GM.Target.Taps == 0\n"
+          "set tile 0.Taps 4\nexpect GM.Tiles[0].Taps == 4\nset GM.Target null\n"))
       << errors_.str();
-  EXPECT_EQ(out_.str(), "GM.Coins = 35\n");
+  EXPECT_EQ(host_.hub().Target.get(), nullptr);
 }
 
-TEST_F(ScenarioRunnerTest, RestartKeepsTheStoreAndStartsFromTheLogo) {
+TEST_F(ScenarioRunnerTest, ObjectFormsTellWhatIsShown) {
   EXPECT_TRUE(
-      Run("wait 3.2\nsetpref coins 7\nkill\nrestart\nframes 1\nexpect SceneMoveLogo.CoinPos[1] == -0.6\n"
-          "wait 3.2\nexpect GM.GS == Title\nexpect pref coins == 7\n"))
+      Run("frames 1\nexpect shown GM.Tiles[0] == true\nexpect shown GM.Tiles[2] == false\n"
+          "expect active tile 2 == false\nexpect text GM.StartBtn == Start\nexpect scale GM.StartBtn == 2\n"
+          "expect pos GM.StartBtn == 10,-20\nexpect count GM.Tiles == 2\nexpect event Game_Start == 2\n"))
       << errors_.str();
+}
+
+TEST_F(ScenarioRunnerTest, PrintWritesTheValueAndStoresRoundTrip) {
+  EXPECT_TRUE(
+      Run("print GM.Coins\nsetpref coins 42\nsetprefs firstPlayTime \"12/23/2026 09:00:00\"\n"
+          "setraw plain 7\nsetraws note hello\nexpect pref coins == 42\n"
+          "expect prefs firstPlayTime == \"12/23/2026 09:00:00\"\nexpect raw plain == 7\n"
+          "expect raw note == hello\nexpect has plain == true\nexpect has coins == false\n"
+          "service net down\n"))
+      << errors_.str();
+  EXPECT_EQ(out_.str(), "GM.Coins = 0\n");
+  EXPECT_EQ(host_.sealed["coins"], "42");
+  EXPECT_EQ(host_.services["net"], "down");
+}
+
+TEST_F(ScenarioRunnerTest, RestartTellsWhetherTheGameWasKilled) {
+  ASSERT_TRUE(Run("set GM.Coins 5\nkill\nrestart\nexpect GM.Coins == 0\nrestart\n")) << errors_.str();
+  EXPECT_EQ(host_.restarts, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ScenarioRunnerTest, PauseStopsGameTime) {
+  ASSERT_TRUE(
+      Run("call GM.EmptyAfterASecond\ncall GM.AddCoin\npause\nwait 2\nexpect GM.Coins == 1\n"
+          "resume\nwait 1.1\nexpect GM.Coins == 0\n"))
+      << errors_.str();
+}
+
+TEST_F(ScenarioRunnerTest, ScreenshotsAreWrittenOrReportedAsFailed) {
+  const testing_support::ScratchDir shots("runner-shots");
+  options_.screenshotDirectory = shots / "nested";
+  options_.screenshotWidth = 8;
+  options_.screenshotHeight = 4;
+  ASSERT_TRUE(Run("screenshot first\n")) << errors_.str();
+  std::ifstream png(shots / "nested/first.png", std::ios::binary);
+  char signature[4] = {};
+  png.read(signature, 4);
+  EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+  host_.canRender = false;
+  EXPECT_FALSE(Run("screenshot second\n"));
+  EXPECT_EQ(errors_.str(), "test.scn:1: the frame could not be rendered\n");
+}
+
+TEST_F(ScenarioRunnerTest, AScriptFileThatCannotBeReadFails) {
+  automation::ScenarioRunner runner(host_, options_, out_, errors_);
+  EXPECT_FALSE(runner.RunFile("/nonexistent/script.scn"));
+  EXPECT_EQ(errors_.str(), "/nonexistent/script.scn: cannot be read\n");
 }
 
 }  // namespace

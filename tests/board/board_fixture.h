@@ -4,17 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <memory>
 #include <vector>
 
-#include "app/game.h"
 #include "board/game_manager.h"
 #include "board/hexagon_turn.h"
 #include "board/tile_builder.h"
 #include "engine/game_object.h"
-#include "support/scratch_dir.h"
+#include "support/game_fixture.h"
 
 namespace board::testing {
 
@@ -23,27 +19,17 @@ struct Budget {
   int star3 = 3, star2 = 5;
 };
 
-class BoardFixture : public ::testing::Test {
+class BoardFixture : public testing_support::GameFixture {
  protected:
   void SetUp() override {
-    scratch_ = std::make_unique<testing_support::ScratchDir>("board-" + testing_support::CurrentTestName());
-    app::GameOptions options;
-    options.dataDirectory = scratch_->path();
-    options.resourceFolders = {app::BuiltInAssets()};
-    options.clockStart = engine::DateTime(2026, 12, 23, 9, 0, 0);
-    game_ = std::make_unique<app::Game>(options, audio_, urls_, nullptr);
-    while (game_->engine().scene().name() != "Main") Frames(1);
-    Frames(1);
-    hub_ = game_->engine().scene().FindObjectOfType<GameManager>();
+    GameFixture::SetUp();
+    ReachMain();
+    hub_ = game().engine().scene().FindObjectOfType<GameManager>();
     ASSERT_NE(hub_, nullptr);
-  }
-  void TearDown() override {
-    game_.reset();
-    scratch_.reset();
   }
 
   // Places the tiles under a level root of the given scale and starts them, as a stage start would.
-  void Build(const std::vector<TileSpec>& tiles, Budget budget = {}, float scale = 1.0f,
+  void Build(const std::vector<TileLayout>& tiles, Budget budget = {}, float scale = 1.0f,
              bool mirror = false) {
     auto root = engine::GameObject::Create("Level");
     root->SetLocalScale({scale, scale, 1});
@@ -53,7 +39,7 @@ class BoardFixture : public ::testing::Test {
     hub_->PlayCount = hub_->ClearCount = budget.taps;
     hub_->Star3Count = budget.star3;
     hub_->Star2Count = budget.star2;
-    level_ = &game_->engine().scene().Add(std::move(root));
+    level_ = &game().engine().scene().Add(std::move(root));
     hub_->CurrentLevelOBJ = engine::ObjectRef(level_);
     Frames(1);
     hub_->AllHexa.clear();
@@ -63,13 +49,6 @@ class BoardFixture : public ::testing::Test {
 
   HexagonTurn& Tile(int i) { return *level_->children()[i]->GetComponent<HexagonTurn>(); }
   void Tap(int i) { Tile(i).TurnButton(); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      game_->engine().Frame(1.0 / 60.0);
-      game_->clock().Advance(1.0 / 60.0);
-    }
-  }
-  void Wait(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
   // Taps and waits out the half second in which the board refuses the next tap.
   void TapAndSettle(int i) {
     Tap(i);
@@ -86,17 +65,13 @@ class BoardFixture : public ::testing::Test {
     return n;
   }
 
-  std::unique_ptr<testing_support::ScratchDir> scratch_;
-  engine::SilentAudio audio_;
-  engine::RecordingUrlOpener urls_;
-  std::unique_ptr<app::Game> game_;
   GameManager* hub_ = nullptr;
   engine::GameObject* level_ = nullptr;
 };
 
 // A flower on the board's lattice of rows: the centre tile 0 and its six neighbours 1..6, two units apart.
-inline std::vector<TileSpec> Flower(bool allUnlit = true) {
-  std::vector<TileSpec> tiles{{{0, 0}, allUnlit}};
+inline std::vector<TileLayout> Flower(bool allUnlit = true) {
+  std::vector<TileLayout> tiles{{{0, 0}, allUnlit}};
   const engine::Vec2 ring[] = {{2, 0},  {1, 1.7320508f},   {-1, 1.7320508f},
                                {-2, 0}, {-1, -1.7320508f}, {1, -1.7320508f}};
   for (auto p : ring) tiles.push_back({p, allUnlit});

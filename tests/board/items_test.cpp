@@ -25,7 +25,7 @@ TEST_F(Items, UndoAfterATapRestoresTheStartButKeepsTheSpentTap) {
   EXPECT_EQ(UnlitTiles(), 8);
   EXPECT_EQ(hub_->PlayCount, 9);
   EXPECT_EQ(hub_->i_ReturnItemNum, 1);
-  EXPECT_EQ(Stored(*game_, persistence::keys::ReturnItemNum), 1);
+  EXPECT_EQ(Stored(game(), persistence::keys::ReturnItemNum), 1);
   EXPECT_FALSE(hub_->ReturnBtnOBJ->GetComponent<engine::Button>()->interactable);
   Wait(0.5);
   EXPECT_TRUE(hub_->ReturnBtnOBJ->GetComponent<engine::Button>()->interactable);
@@ -79,7 +79,7 @@ TEST_F(Items, ASingleTileTurnOnALockedTileSpendsAnItemButNoTap) {
   EXPECT_EQ(hub_->TurnCount, 1);
   EXPECT_FALSE(hub_->b_TurnItem);
   EXPECT_EQ(hub_->i_TurnItemNum, 2);
-  EXPECT_EQ(Stored(*game_, persistence::keys::TurnItemNum), 2);
+  EXPECT_EQ(Stored(game(), persistence::keys::TurnItemNum), 2);
   EXPECT_EQ(hub_->GS, GameState::Play);
 }
 

@@ -40,7 +40,7 @@ TEST_F(Moves, LitTileUnderALockOfTwoNeedsThreeReachingTaps) {
   EXPECT_EQ(Tile(0).b_Freeze, 0);
   EXPECT_EQ(hub_->FreezeHexaNum, 0);
   EXPECT_EQ(Tile(0).SRenderFront->sprite, hub_->SkinFrontIMG);
-  EXPECT_EQ(persistence::Sealed(game_->engine()).GetInt(persistence::keys::DestroyLock), 1);
+  EXPECT_EQ(persistence::Sealed(game().engine()).GetInt(persistence::keys::DestroyLock), 1);
   TapAndSettle(1);  // now it toggles
   EXPECT_TRUE(Tile(0).Reverse);
 }
@@ -61,7 +61,7 @@ TEST_F(Moves, ATapOnALockedTileOnlyGivesFeedbackButAdvancesTheHintCursor) {
 
 struct EndCase {
   const char* name;
-  std::vector<TileSpec> tiles;
+  std::vector<TileLayout> tiles;
   int taps;
   int tapTile;
   GameState afterTap;
@@ -79,9 +79,9 @@ TEST_P(EndCheck, DecidesClearGameOverOrPlayOn) {
   EXPECT_EQ(hub_->GS, c.oneSecondLater);
 }
 
-const TileSpec kUnlit{{0, 0}, true};
-const TileSpec kLitFar{{0, 6}, false};
-const TileSpec kLockedFar{{0, 6}, false, 0, 1};
+const TileLayout kUnlit{{0, 0}, true};
+const TileLayout kLitFar{{0, 6}, false};
+const TileLayout kLockedFar{{0, 6}, false, 0, 1};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EndCheck,

@@ -2,29 +2,21 @@
 // board's own tap handler, is cleared within its three-star threshold.
 #include <gtest/gtest.h>
 
-#include "app/game.h"
 #include "board/game_manager.h"
 #include "board/hexagon_turn.h"
 #include "engine/game_object.h"
-#include "support/scratch_dir.h"
+#include "support/game_fixture.h"
 
 namespace {
 
 TEST(EveryStage, ItsHintTapsClearItWithThreeStars) {
-  const testing_support::ScratchDir data("every-stage");
-  engine::SilentAudio audio;
-  engine::RecordingUrlOpener urls;
-  app::GameOptions options;
-  options.dataDirectory = data.path();
-  options.resourceFolders = {app::BuiltInAssets()};
-  options.clockStart = engine::DateTime(2026, 12, 23, 9, 0, 0);
-  app::Game game(options, audio, urls, nullptr);
+  testing_support::TestGame game("every-stage");
+  game.ReachMain();
+  // Only game time moves from here on; the local clock stays where the logo left it.
   auto frames = [&](int n) {
     for (int i = 0; i < n; ++i) game.engine().Frame(1.0 / 60);
   };
-  while (game.engine().scene().name() != "Main") frames(1);
-  frames(1);
-  auto& hub = *game.engine().scene().FindObjectOfType<board::GameManager>();
+  auto& hub = game.Hub();
   hub.LastClearStageID = 500;  // no first-stage hint replays
 
   for (int stage = 1; stage <= 500; ++stage) {

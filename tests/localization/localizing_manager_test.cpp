@@ -7,11 +7,10 @@
 #include <sstream>
 #include <vector>
 
-#include "app/game.h"
-#include "automation/scenario_runner.h"
 #include "board/game_manager.h"
 #include "engine/widgets.h"
 #include "screens/select_menu.h"
+#include "support/game_fixture.h"
 
 namespace localization {
 namespace {
@@ -23,51 +22,26 @@ struct LanguageCase {
 
 void PrintTo(const LanguageCase& c, std::ostream* os) { *os << '"' << c.code << '"'; }
 
-class LocalizingManagerTest : public ::testing::TestWithParam<LanguageCase> {
+class LocalizingManagerTest : public testing_support::GameFixture,
+                              public ::testing::WithParamInterface<LanguageCase> {
  protected:
-  void SetUp() override {
-    dataDir_ = std::filesystem::temp_directory_path() /
-               ("v7-localization-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    std::filesystem::remove_all(dataDir_);
-    app::GameOptions options;
-    options.dataDirectory = dataDir_;
-    options.resourceFolders = {app::BuiltInAssets()};
-    options.language = GetParam().code;
-    options.clockStart = engine::DateTime(2026, 12, 23, 9, 0, 0);
-    game_ = std::make_unique<app::Game>(options, audio_, urls_, nullptr);
-  }
-  void TearDown() override {
-    game_.reset();
-    std::filesystem::remove_all(dataDir_);
-  }
-  bool Run(const std::string& script) {
-    errors_.str("");
-    automation::ScenarioRunner runner(*game_, {}, out_, errors_);
-    return runner.RunText(script, "localization.scn");
-  }
+  testing_support::GameSetup Configure() override { return {.language = GetParam().code}; }
   // Runs the logo scene until "Main" is built, before its first frame.
   board::GameManager& BuildMain() {
-    for (int frame = 0; frame < 600 && game_->engine().scene().name() != "Main"; ++frame) Run("frames 1\n");
-    return *game_->engine().scene().FindObjectOfType<board::GameManager>();
+    for (int frame = 0; frame < 600 && game().engine().scene().name() != "Main"; ++frame) Run("frames 1\n");
+    return *game().engine().scene().FindObjectOfType<board::GameManager>();
   }
   // Then runs the first frame of "Main", where every component starts.
   LocalizingManager& StartMain() {
     board::GameManager& hub = BuildMain();
     EXPECT_TRUE(hub.LocalMng->LevelSTR.empty()) << "filled before the scene started";
-    EXPECT_TRUE(Run("frames 1\nexpect GM.GS == Title\n")) << errors_.str();
+    EXPECT_TRUE(Run("frames 1\nexpect GM.GS == Title\n")) << errors();
     return *hub.LocalMng;
   }
   std::string_view Expected(const Entry& entry) const { return TextOf(entry, GetParam().language); }
   static std::string TextOfWidget(const engine::ObjectRef& widget) {
     return widget->GetComponentInChildren<engine::UiText>()->text;
   }
-
-  std::filesystem::path dataDir_;
-  engine::SilentAudio audio_;
-  engine::RecordingUrlOpener urls_;
-  std::unique_ptr<app::Game> game_;
-  std::ostringstream out_, errors_;
 };
 
 TEST_P(LocalizingManagerTest, TheTextFieldsOthersReadAreFilledInTheChosenLanguageAtStart) {
@@ -85,7 +59,7 @@ TEST_P(LocalizingManagerTest, TheTitleScreenShowsTheChosenLanguage) {
   const LocalizingManager& loc = StartMain();
   EXPECT_EQ(TextOfWidget(loc.TitleText[0]), Expected(kTextTables.title[0]));
   std::string prompt(Expected(kTextTables.title[1]));
-  EXPECT_TRUE(Run("expect text GM.MainUiStart == \"" + prompt + "\"\n")) << errors_.str();
+  EXPECT_TRUE(Run("expect text GM.MainUiStart == \"" + prompt + "\"\n")) << errors();
 }
 
 // The main menu's start writes the first statistics line with the label it reads from here.
@@ -93,13 +67,13 @@ TEST_P(LocalizingManagerTest, TheStatisticsPanelHasItsTitleAndTheMainMenuFindsIt
   engine::GameObject& hubObject = BuildMain().gameObject();
   auto* menu = hubObject.GetComponent<screens::SelectMenu>();
   if (!menu) menu = &hubObject.AddComponent<screens::SelectMenu>();
-  engine::GameObject& panel = game_->engine().scene().Add(engine::GameObject::Create("Statistics"));
+  engine::GameObject& panel = game().engine().scene().Add(engine::GameObject::Create("Statistics"));
   for (int line = 0; line < 2; ++line) {
     engine::GameObject& label = panel.AddChild(engine::GameObject::Create("Line" + std::to_string(line)));
     label.AddComponent<engine::UiText>();
     menu->StatisticsTxt[line] = engine::ObjectRef(&label);
   }
-  ASSERT_TRUE(Run("frames 1\n")) << errors_.str();
+  ASSERT_TRUE(Run("frames 1\n")) << errors();
   EXPECT_EQ(TextOfWidget(menu->StatisticsTxt[0]), Expected(kTextTables.statisticsTitle));
   EXPECT_TRUE(TextOfWidget(menu->StatisticsTxt[1]).starts_with(Expected(kTextTables.statistics[0])))
       << TextOfWidget(menu->StatisticsTxt[1]);
@@ -119,7 +93,7 @@ TEST_P(LocalizingManagerOnTheHub, StartsRightAfterTheHubSoThatItsTextsComeFirst)
   StartMain();
   std::vector<std::string> names;
   for (const auto& c :
-       game_->engine().scene().FindObjectOfType<board::GameManager>()->gameObject().components())
+       game().engine().scene().FindObjectOfType<board::GameManager>()->gameObject().components())
     names.push_back(c->Type().name);
   const auto hub = std::find(names.begin(), names.end(), "GameManager");
   ASSERT_NE(hub, names.end());
@@ -129,7 +103,7 @@ TEST_P(LocalizingManagerOnTheHub, StartsRightAfterTheHubSoThatItsTextsComeFirst)
 
 TEST_P(LocalizingManagerOnTheHub, WritesALabelOnTheObjectOrItsChildAndSkipsWhatHasNone) {
   LocalizingManager& loc = StartMain();
-  engine::Scene& scene = game_->engine().scene();
+  engine::Scene& scene = game().engine().scene();
   engine::GameObject& button = scene.Add(engine::GameObject::Create("Button"));
   auto& label = button.AddChild(engine::GameObject::Create("Text")).AddComponent<engine::UiText>();
   engine::GameObject& picture = scene.Add(engine::GameObject::Create("Picture"));
@@ -137,7 +111,7 @@ TEST_P(LocalizingManagerOnTheHub, WritesALabelOnTheObjectOrItsChildAndSkipsWhatH
   loc.ExitText[0] = engine::ObjectRef(&picture);
   loc.ExitText[1] = nullptr;
 
-  ASSERT_TRUE(Run("call LocalizingManager.Korean\nframes 1\n")) << errors_.str();
+  ASSERT_TRUE(Run("call LocalizingManager.Korean\nframes 1\n")) << errors();
   EXPECT_EQ(label.text, TextOf(kTextTables.pause[0], Language::Korean));
   EXPECT_EQ(loc.LevelSTR, TextOf(kTextTables.level, Language::Korean));
 }

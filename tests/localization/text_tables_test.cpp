@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "localization/scene_texts.h"
+
 namespace localization {
 namespace {
 
@@ -43,6 +45,59 @@ std::vector<NamedEntry> AllEntries() {
   Append(all, "continueOffer", t.continueOffer);
   Append(all, "shop", t.shop);
   Append(all, "cloud", t.cloud);
+  const SceneTexts& s = kSceneTexts;
+  const std::vector<NamedEntry> scenes = {
+      {"result.perfect", s.result.perfect},
+      {"result.ok", s.result.ok},
+      {"signIn.signIn", s.signIn.signIn},
+      {"signIn.service", s.signIn.service},
+      {"signIn.continueAs", s.signIn.continueAs},
+      {"signIn.cancel", s.signIn.cancel},
+      {"services.achievements", s.services.achievements},
+      {"services.leaderboards", s.services.leaderboards},
+      {"services.player", s.services.player},
+      {"services.noScores", s.services.noScores},
+      {"services.loading", s.services.loading},
+      {"settings.sound", s.settings.sound},
+      {"settings.account", s.settings.account},
+      {"settings.statistics", s.settings.statistics},
+      {"settings.cloudSave", s.settings.cloudSave},
+      {"settings.rateTheGame", s.settings.rateTheGame},
+      {"settings.contactSupport", s.settings.contactSupport},
+      {"settings.logIn", s.settings.logIn},
+      {"shop.hints", s.shop.hints},
+      {"shop.hintNote", s.shop.hintNote},
+      {"shop.coins", s.shop.coins},
+      {"shop.earnByStars", s.shop.earnByStars},
+      {"shop.earnByBonus", s.shop.earnByBonus},
+      {"shop.earnByGift", s.shop.earnByGift},
+      {"shop.prices", s.shop.prices},
+      {"shop.freeItems", s.shop.freeItems},
+      {"stageList.levels", s.stageList.levels},
+      {"stageList.unlockRule", s.stageList.unlockRule},
+      {"stage.taps", s.stage.taps},
+      {"stage.nothingToUndo", s.stage.nothingToUndo},
+      {"stage.loadError", s.stage.loadError},
+      {"mirror.target", s.mirror.target},
+      {"mirror.mirror", s.mirror.mirror},
+      {"mirror.matchTarget", s.mirror.matchTarget},
+      {"achievements.unlocked", s.achievements.unlocked},
+      {"achievements.locked", s.achievements.locked},
+      {"achievements.summary", s.achievements.summary},
+      {"achievementList.tutorialClear", s.achievementList.tutorialClear},
+      {"achievementList.tutorialClearTask", s.achievementList.tutorialClearTask},
+      {"achievementList.useHintItem", s.achievementList.useHintItem},
+      {"achievementList.useHintItemTask", s.achievementList.useHintItemTask},
+      {"achievementList.newSkin", s.achievementList.newSkin},
+      {"achievementList.newSkinTask", s.achievementList.newSkinTask},
+      {"achievementList.stageClear", s.achievementList.stageClear},
+      {"achievementList.stageClearTask", s.achievementList.stageClearTask},
+      {"achievementList.bijungsang", s.achievementList.bijungsang},
+      {"achievementList.bijungsangTask", s.achievementList.bijungsangTask},
+      {"achievementList.clear3StarsBoard", s.achievementList.clear3StarsBoard},
+      {"achievementList.clear3StarsUnit", s.achievementList.clear3StarsUnit},
+  };
+  all.insert(all.end(), scenes.begin(), scenes.end());
   return all;
 }
 
@@ -78,11 +133,12 @@ bool IsHangul(char32_t c) {
 }
 bool IsKanaOrKanji(char32_t c) { return (c >= 0x3040 && c <= 0x30ff) || (c >= 0x4e00 && c <= 0x9fff); }
 
-// English is plain ASCII (and the warning mark); Korean has no Japanese script and Japanese no Hangul.
+// English is plain ASCII (and the warning mark and the middle dot); Korean has no Japanese script and
+// Japanese no Hangul.
 bool FitsLanguage(char32_t c, std::size_t language) {
   switch (static_cast<Language>(language)) {
     case Language::English:
-      return c < 0x80 || c == U'◈';
+      return c < 0x80 || c == U'◈' || c == U'·';
     case Language::Korean:
       return !IsKanaOrKanji(c);
     case Language::Japanese:
@@ -114,7 +170,9 @@ TEST(TextTables, EveryEntryIsWrittenInEachLanguageInItsOwnScript) {
       // The English title is deliberately empty; every other text says something.
       const bool mayBeEmpty = name == "title[0]" && l == 0;
       EXPECT_TRUE(mayBeEmpty || !text.empty()) << name << " language " << l;
-      EXPECT_EQ(text.find_first_of("{}"), std::string_view::npos)
+      // The fields in braces ({unlocked}, {stage}) are filled in where the text is shown.
+      const bool hasFields = name == "achievements.summary" || name.starts_with("achievementList.stageClear");
+      EXPECT_EQ(text.find_first_of("{}") == std::string_view::npos, !hasFields)
           << name << ": texts are shown as they stand";
       for (char32_t c : CodePoints(text)) {
         ASSERT_NE(c, char32_t{0xfffd}) << name << " is not UTF-8";

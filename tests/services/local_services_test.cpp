@@ -1,107 +1,72 @@
 // The local providers inside the running game: achievements and their unlock times in the data
 // directory, the achievements panel in each language, the analytics log, and the identity task.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
 
-#include "app/game.h"
-#include "automation/scenario_runner.h"
 #include "engine/png_writer.h"
 #include "services/gpgs_ids.h"
 #include "services/json_file.h"
 #include "services/local_game_service.h"
 #include "services/social_manager.h"
-#ifdef V7_SCREENSHOT_DIR
-#include "platform/sdl/offscreen_renderer.h"
-#endif
+#include "support/game_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using services::GPGSIds;
 
-class LocalServicesTest : public ::testing::TestWithParam<std::string> {
+class LocalServicesTest : public testing_support::GameFixture,
+                          public ::testing::WithParamInterface<std::string> {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("v7-local-services-") + info->name();
-    std::replace(name.begin(), name.end(), '/', '_');
-    data_ = fs::temp_directory_path() / (name + "-" + std::to_string(getpid()));
-    fs::remove_all(data_);
-    app::GameOptions options;
-    options.dataDirectory = data_;
-    options.resourceFolders = {app::BuiltInAssets()};
-    options.clockStart = engine::DateTime(2026, 12, 23, 9, 0, 0);
-    options.language =
-        ::testing::UnitTest::GetInstance()->current_test_info()->value_param() ? GetParam() : "en";
-    engine::FrameRenderer* renderer = nullptr;
-#ifdef V7_SCREENSHOT_DIR
-    renderer = &offscreen_;
-#endif
-    game_ = std::make_unique<app::Game>(options, audio_, urls_, renderer);
-  }
-  void TearDown() override {
-    game_.reset();
-    fs::remove_all(data_);
-  }
-
-  bool Run(const std::string& script) {
-    errors_.str("");
-    automation::ScenarioRunner runner(*game_, {}, out_, errors_);
-    return runner.RunText(script, "test.scn");
+  testing_support::GameSetup Configure() override {
+    const bool perLanguage = ::testing::UnitTest::GetInstance()->current_test_info()->value_param();
+    return {.language = perLanguage ? GetParam() : "en", .screenshots = true};
   }
   double Reports(std::string_view constant) {
-    return *engine::ToNumber(*game_->Query("achievement", std::string(constant)));
+    return *engine::ToNumber(*game().Query("achievement", std::string(constant)));
   }
-  void Report(std::string_view id) { services::ReportAchievement(game_->engine(), id); }
+  void Report(std::string_view id) { services::ReportAchievement(game().engine(), id); }
   nlohmann::json Achievements() {
-    const auto file = services::ReadJsonFile(data_ / services::LocalGameService::kAchievementsFile);
+    const auto file =
+        services::ReadJsonFile(testGame().dataDirectory() / services::LocalGameService::kAchievementsFile);
     return file.empty() ? file : file.begin().value();
   }
-
-  fs::path data_;
-  engine::SilentAudio audio_;
-  engine::RecordingUrlOpener urls_;
-#ifdef V7_SCREENSHOT_DIR
-  platform::OffscreenRenderer offscreen_;
-#endif
-  std::unique_ptr<app::Game> game_;
-  std::ostringstream out_, errors_;
 };
 
 TEST_F(LocalServicesTest, AchievementsUnlockOnceAndAreRefusedWhileSignedOut) {
-  ASSERT_TRUE(Run("setpref LastclearStage 1\nwait 3.2\n")) << errors_.str();
+  ASSERT_TRUE(Run("setpref LastclearStage 1\nwait 3.2\n")) << errors();
   Report(GPGSIds::achievement_stage50_clear);
   Report(GPGSIds::achievement_tutorial_clear);  // only while signed in: not reported at all
-  ASSERT_TRUE(Run("frames 1\n")) << errors_.str();
+  ASSERT_TRUE(Run("frames 1\n")) << errors();
   EXPECT_EQ(Reports("achievement_stage50_clear"), 1);
   EXPECT_EQ(Reports("achievement_tutorial_clear"), 0);
-  EXPECT_FALSE(fs::exists(data_ / services::LocalGameService::kAchievementsFile));
+  EXPECT_FALSE(fs::exists(testGame().dataDirectory() / services::LocalGameService::kAchievementsFile));
 
-  ASSERT_TRUE(Run("service signedin yes\n")) << errors_.str();
+  ASSERT_TRUE(Run("service signedin yes\n")) << errors();
   Report(GPGSIds::achievement_stage50_clear);
   Report(GPGSIds::achievement_tutorial_clear);
-  ASSERT_TRUE(Run("frames 1\nclock +3600\n")) << errors_.str();
+  ASSERT_TRUE(Run("frames 1\nclock +3600\n")) << errors();
   Report(GPGSIds::achievement_stage50_clear);
-  ASSERT_TRUE(Run("frames 1\n")) << errors_.str();
+  ASSERT_TRUE(Run("frames 1\n")) << errors();
   EXPECT_EQ(Reports("achievement_stage50_clear"), 3);
   EXPECT_EQ(Reports(GPGSIds::achievement_tutorial_clear), 1);
   const nlohmann::json mine = Achievements();
   EXPECT_EQ(mine[std::string(GPGSIds::achievement_stage50_clear)]["unlockedAt"], "2026-12-23 09:00:03");
   EXPECT_EQ(mine[std::string(GPGSIds::achievement_stage50_clear)]["progress"], 100.0);
   EXPECT_TRUE(mine.contains(std::string(GPGSIds::achievement_tutorial_clear)));
-  EXPECT_FALSE(fs::exists(data_ / (std::string(services::LocalGameService::kAchievementsFile) + ".tmp")));
+  EXPECT_FALSE(fs::exists(testGame().dataDirectory() /
+                          (std::string(services::LocalGameService::kAchievementsFile) + ".tmp")));
 }
 
 TEST_F(LocalServicesTest, AnUnreadableFileIsStartedAfresh) {
-  ASSERT_TRUE(Run("setpref LastclearStage 1\nservice signedin yes\nwait 3.2\n")) << errors_.str();
-  std::ofstream(data_ / services::LocalGameService::kAchievementsFile) << "{ not json";
+  ASSERT_TRUE(Run("setpref LastclearStage 1\nservice signedin yes\nwait 3.2\n")) << errors();
+  std::ofstream(testGame().dataDirectory() / services::LocalGameService::kAchievementsFile) << "{ not json";
   Report(GPGSIds::achievement_bijungsang);
-  ASSERT_TRUE(Run("frames 1\n")) << errors_.str();
+  ASSERT_TRUE(Run("frames 1\n")) << errors();
   EXPECT_TRUE(Achievements().contains(std::string(GPGSIds::achievement_bijungsang)));
 }
 
@@ -109,8 +74,8 @@ TEST_F(LocalServicesTest, AnalyticsEventsAreJsonLinesWithTheLocalTime) {
   ASSERT_TRUE(
       Run("setpref LastclearStage 4\nwait 3.2\ncall SocialManager.Event_UsedHint\n"
           "call SocialManager.Event_StageComplete\n"))
-      << errors_.str();
-  std::ifstream log(data_ / "analytics.jsonl");
+      << errors();
+  std::ifstream log(testGame().dataDirectory() / "analytics.jsonl");
   std::vector<nlohmann::json> lines;
   for (std::string line; std::getline(log, line);) lines.push_back(nlohmann::json::parse(line));
   ASSERT_EQ(lines.size(), 2u);
@@ -125,7 +90,7 @@ TEST_P(LocalServicesTest, AchievementsPanelListsEveryAchievement) {
   ASSERT_TRUE(
       Run("setpref LastclearStage 60\nservice signedin yes\nwait 5.2\npress GM.StartBtnOBJ\nwait 0.8\n"
           "call SelectMenu.SelectOptionBtn\n"))
-      << errors_.str();
+      << errors();
   for (auto id : {GPGSIds::achievement_tutorial_clear, GPGSIds::achievement_use_hint_item,
                   GPGSIds::achievement_stage50_clear})
     Report(id);
@@ -135,7 +100,7 @@ TEST_P(LocalServicesTest, AchievementsPanelListsEveryAchievement) {
           "expect shown LocalServicePanels.AchievementDoneIMG[3] == true\n"
           "expect shown LocalServicePanels.AchievementLockIMG[2] == true\n"
           "expect count LocalServicePanels.AchievementStateTxt == 14\n"))
-      << errors_.str();
+      << errors();
   const std::map<std::string, std::pair<std::string, std::string>> expected = {
       {"en", {"3 / 14 unlocked", "Unlocked 2026-12-23"}},
       {"ko", {"14개 중 3개 달성", "달성 2026-12-23"}},
@@ -143,9 +108,9 @@ TEST_P(LocalServicesTest, AchievementsPanelListsEveryAchievement) {
   ASSERT_TRUE(Run(
       "expect text LocalServicePanels.AchievementSummaryTxt == " + expected.at(GetParam()).first +
       "\nexpect text LocalServicePanels.AchievementStateTxt[3] == " + expected.at(GetParam()).second + "\n"))
-      << errors_.str();
+      << errors();
 #ifdef V7_SCREENSHOT_DIR
-  const auto image = game_->Screenshot(720, 1280);
+  const auto image = game().Screenshot(720, 1280);
   ASSERT_TRUE(image);
   const fs::path shots = fs::path(V7_SCREENSHOT_DIR) / "services.achievements";
   fs::create_directories(shots);
@@ -154,7 +119,7 @@ TEST_P(LocalServicesTest, AchievementsPanelListsEveryAchievement) {
   ASSERT_TRUE(
       Run("press LocalServicePanels.AchievementsCloseBtn\n"
           "expect shown LocalServicePanels.AchievementsPanelOBJ == false\n"))
-      << errors_.str();
+      << errors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LocalServicesTest, ::testing::Values("en", "ko", "ja"),

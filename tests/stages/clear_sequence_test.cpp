@@ -20,7 +20,7 @@ constexpr int kStage = 9;
 // A tap budget of 11 with two stars up to 7 taps spent and three stars up to 3.
 constexpr Budget kBudget{11, 3, 7};
 // One unlit tile that the first tap on it lights, and a lit one out of its reach.
-const std::vector<TileSpec> kOneTapBoard{{{0, 0}, true}, {{0, 6}, false}};
+const std::vector<TileLayout> kOneTapBoard{{{0, 0}, true}, {{0, 6}, false}};
 
 bool Live(const engine::ObjectRef& o) { return o && o->IsLive(); }
 
@@ -33,7 +33,7 @@ struct Moment {
 
 class ClearSequence : public BoardFixture {
  protected:
-  persistence::SealedPrefs Sealed() { return persistence::Sealed(game_->engine()); }
+  persistence::SealedPrefs Sealed() { return persistence::Sealed(game().engine()); }
   int Stored(const keys::Key& key) { return Sealed().GetInt(key); }
   int StoredStars() { return Stored(keys::Stage(kStage)); }
   // A stage cleared before with `stars`, as the store and the loaded hub would hold it.
@@ -67,10 +67,9 @@ class ClearSequence : public BoardFixture {
     }
   }
   void KillAndRestart() {
-    game_->Restart(true);
-    while (game_->engine().scene().name() != "Main") Frames(1);
-    Frames(1);
-    hub_ = game_->engine().scene().FindObjectOfType<GameManager>();
+    game().Restart(true);
+    ReachMain();
+    hub_ = game().engine().scene().FindObjectOfType<GameManager>();
   }
 };
 
@@ -317,7 +316,7 @@ struct AchievementCase {
 class StageAchievements : public ClearSequence, public ::testing::WithParamInterface<AchievementCase> {
  protected:
   int Reports(const char* achievement) {
-    const auto count = game_->Query("achievement", achievement);
+    const auto count = game().Query("achievement", achievement);
     return count ? static_cast<int>(*engine::ToNumber(*count)) : -1;
   }
 };
@@ -333,8 +332,8 @@ TEST_P(StageAchievements, AreReportedWhenTheClearEnds) {
   for (const char* a : all)
     EXPECT_EQ(Reports(a), c.achievement && std::string(a) == c.achievement ? 1 : 0) << a;
   // The stage-complete event counts the stage just cleared.
-  EXPECT_EQ(*engine::ToNumber(*game_->Query("event", "Game_Complete")), 1);
-  EXPECT_EQ(engine::ToText(*game_->Query("eventparam", "Game_Complete")), "Stage_" + std::to_string(c.stage));
+  EXPECT_EQ(*engine::ToNumber(*game().Query("event", "Game_Complete")), 1);
+  EXPECT_EQ(engine::ToText(*game().Query("eventparam", "Game_Complete")), "Stage_" + std::to_string(c.stage));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StageAchievements,
@@ -413,7 +412,7 @@ TEST_F(ClearSequence, FloatingTextRisesFadesAndGoes) {
   text->AddComponent<engine::UiText>().text = "+1";
   auto& moving = text->AddComponent<stages::TextMoving>();
   moving.ScoreText = engine::ObjectRef(text);
-  engine::GameObject& placed = game_->engine().scene().Add(std::move(text));
+  engine::GameObject& placed = game().engine().scene().Add(std::move(text));
   engine::ObjectRef ref(&placed);
   Wait(0.85);
   EXPECT_FLOAT_EQ(placed.GetComponent<engine::UiText>()->color.a, 1);

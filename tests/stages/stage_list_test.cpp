@@ -1,18 +1,13 @@
 // The stage list in the real scene: every stage of a page scrolled into view by its stored
 // position, and stage buttons that leave progress alone when their stage cannot start.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <sstream>
-
-#include "app/game.h"
-#include "automation/scenario_runner.h"
 #include "board/game_manager.h"
 #include "engine/game_object.h"
 #include "engine/widgets.h"
 #include "persistence/sealed_store.h"
 #include "stages/stage_select.h"
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -20,34 +15,17 @@ namespace keys = persistence::keys;
 
 class StageList : public ::testing::Test {
  protected:
-  void TearDown() override {
+  void Boot(bool builtInStages) {
     game_.reset();
-    std::filesystem::remove_all(root_);
+    game_ = std::make_unique<testing_support::TestGame>(
+        testing_support::CurrentTestName(), testing_support::GameSetup{.builtInStages = builtInStages});
   }
-  void Boot(std::vector<std::filesystem::path> levels) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = std::filesystem::temp_directory_path() /
-            ("v7-stagelist-" + std::string(info->name()) + "-" + std::to_string(getpid()));
-    std::filesystem::remove_all(root_);
-    app::GameOptions options;
-    options.dataDirectory = root_ / "data";
-    options.resourceFolders = std::move(levels);
-    options.clockStart = engine::DateTime(2026, 12, 23, 9, 0, 0);
-    game_ = std::make_unique<app::Game>(options, audio_, urls_, nullptr);
-  }
-  void Run(const std::string& script) {
-    std::ostringstream out, errors;
-    automation::ScenarioRunner runner(*game_, {}, out, errors);
-    ASSERT_TRUE(runner.RunText(script, "list.scn")) << errors.str();
-  }
-  board::GameManager& Hub() { return *game_->engine().scene().FindObjectOfType<board::GameManager>(); }
-  engine::GameObject& StageButton(int position) { return *game_->NamedObject("stagebtn", position); }
+  void Run(const std::string& script) { ASSERT_TRUE(game_->Run(script)) << game_->errors(); }
+  board::GameManager& Hub() { return game_->Hub(); }
+  engine::GameObject& StageButton(int position) { return *game_->game().NamedObject("stagebtn", position); }
   int Stored(const keys::Key& key) { return persistence::Sealed(game_->engine()).GetInt(key); }
 
-  std::filesystem::path root_;
-  engine::SilentAudio audio_;
-  engine::RecordingUrlOpener urls_;
-  std::unique_ptr<app::Game> game_;
+  std::unique_ptr<testing_support::TestGame> game_;
 };
 
 constexpr const char* kOpenList = "wait 5.2\npress GM.StartBtnOBJ\nwait 0.8\n";
@@ -55,7 +33,7 @@ constexpr const char* kOpenList = "wait 5.2\npress GM.StartBtnOBJ\nwait 0.8\n";
 // The stored scroll positions were made for the authored list: whichever stage of a page was
 // played last, its whole tile lies inside the list's viewport once the list scrolls to it.
 TEST_F(StageList, EveryStageOfAPageIsScrolledIntoView) {
-  Boot({app::BuiltInAssets()});
+  Boot(true);
   Run(kOpenList);
   board::GameManager& hub = Hub();
   const auto& view = *hub.LevelScrollRect->GetComponent<engine::ScrollView>();
@@ -78,7 +56,7 @@ TEST_F(StageList, EveryStageOfAPageIsScrolledIntoView) {
 // A second press of a stage button while a stage starts is ignored: the first stage keeps
 // loading, and neither the stored last stage, the marker nor the analytics count change.
 TEST_F(StageList, ASecondPressWhileAStageStartsIsIgnored) {
-  Boot({app::BuiltInAssets()});
+  Boot(true);
   Run("wait 3.2\nsetpref 2 1\nsetpref 4 2\nwait 2.0\npress GM.StartBtnOBJ\nwait 0.8\npress stagebtn 2\n");
   StageButton(4).GetComponent<stages::StageSelect>()->SelectStage();
   board::GameManager& hub = Hub();
@@ -92,7 +70,7 @@ TEST_F(StageList, ASecondPressWhileAStageStartsIsIgnored) {
 // A stage whose template is missing is not started: the list stays, and the stored last stage,
 // the hub's stage and the marker are as they were.
 TEST_F(StageList, AStageThatCannotLoadLeavesProgressAlone) {
-  Boot({});
+  Boot(false);
   Run(kOpenList);
   engine::GameObject* markerBefore = Hub().StageSelectButton.get();
   Run("press stagebtn 1\nwait 2.1\nexpect GM.GS == Main\nexpect shown GM.ListUi == true\n"

@@ -5,13 +5,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/game.h"
-#include "automation/scenario_runner.h"
 #include "board/game_manager.h"
 #include "engine/game_object.h"
 #include "stages/level_manager.h"
 #include "stages/move_ctrl.h"
-#include "support/scratch_dir.h"
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -28,39 +26,22 @@ std::string Template(int star3, int star2, int play, int startNumber = 0) {
 
 class StageStart : public ::testing::Test {
  protected:
-  void SetUp() override {
-    scratch_ = std::make_unique<testing_support::ScratchDir>("stages-" + testing_support::CurrentTestName());
-    root_ = scratch_->path();
-    std::filesystem::create_directories(root_ / "levels");
-  }
-  void TearDown() override {
-    game_.reset();
-    scratch_.reset();
-  }
   void WriteLevel(int stage, const std::string& json) {
-    std::ofstream(root_ / "levels" / ("Level" + std::to_string(stage) + ".json")) << json;
+    std::ofstream(levels_ / ("Level" + std::to_string(stage) + ".json")) << json;
   }
+  // Starts the game afresh on a new data folder.
   void Boot() {
-    app::GameOptions options;
-    options.dataDirectory = root_ / "data";
-    options.resourceFolders = {root_ / "levels", app::BuiltInAssets()};
-    options.clockStart = engine::DateTime(2026, 12, 23, 9, 0, 0);
-    game_ = std::make_unique<app::Game>(options, audio_, urls_, nullptr);
+    game_.reset();
+    game_ = std::make_unique<testing_support::TestGame>(
+        testing_support::CurrentTestName(), testing_support::GameSetup{.levelFolders = {levels_}});
   }
-  bool Run(const std::string& script) {
-    errors_.str("");
-    std::ostringstream out;
-    automation::ScenarioRunner runner(*game_, {}, out, errors_);
-    return runner.RunText(script, "stage.scn");
-  }
-  board::GameManager& Hub() { return *game_->engine().scene().FindObjectOfType<board::GameManager>(); }
+  bool Run(const std::string& script) { return game_->Run(script); }
+  std::string errors() const { return game_->errors(); }
+  board::GameManager& Hub() { return game_->Hub(); }
 
-  std::unique_ptr<testing_support::ScratchDir> scratch_;
-  std::filesystem::path root_;
-  engine::SilentAudio audio_;
-  engine::RecordingUrlOpener urls_;
-  std::unique_ptr<app::Game> game_;
-  std::ostringstream errors_;
+  testing_support::ScratchDir levelFolder_{"stage-levels-" + testing_support::CurrentTestName()};
+  std::filesystem::path levels_ = levelFolder_.path();
+  std::unique_ptr<testing_support::TestGame> game_;
 };
 
 const char* kToMenu = "wait 5.2\npress GM.StartBtnOBJ\nwait 0.8\nexpect GM.GS == Main\n";
@@ -83,7 +64,7 @@ TEST_F(StageStart, FollowsTheTimelineFromThePressToPlay) {
                                          "expect shown GM.GameUi == true\n"
                                          "expect shown GM.SeneEffect2 == false\n"
                                          "expect text GM.CountText == 9\n"))
-      << errors_.str();
+      << errors();
 }
 
 struct LimitCase {
@@ -101,7 +82,7 @@ TEST_P(StageLimits, TheRangeBonusAddsToTheAuthoredValues) {
                   "\ncall GM.PlayButton\nwait 2.1\nexpect GM.ClearCount == " + std::to_string(c.clearCount) +
                   "\nexpect GM.PlayCount == " + std::to_string(c.clearCount) + "\nexpect GM.Star2Count == " +
                   std::to_string(c.star2) + "\nexpect GM.Star3Count == " + std::to_string(c.star3) + "\n"))
-      << errors_.str();
+      << errors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StageLimits,
@@ -118,7 +99,7 @@ TEST_F(StageStart, AMarkedAccountPlaysWithTheNarrowLimitsOnceMoreThanAHundredAre
                   "call GM.GoHome\nwait 1.6\nset GM.LastClearStageID 100\nset GM.CurrentStageID 151\ncall "
                   "GM.PlayButton\nwait 2.1\n"
                   "expect GM.ClearCount == 9\nexpect GM.Star3Count == 3\n"))
-      << errors_.str();
+      << errors();
 }
 
 TEST_F(StageStart, TheBoardScaleFollowsTheLayoutMarker) {
@@ -131,17 +112,17 @@ TEST_F(StageStart, TilesWaitAboveAndSlideInAfterTheirDelay) {
   Boot();
   // The level appears 0.5 s after the press; its tiles start on the frame after.
   ASSERT_TRUE(Run(std::string(kToMenu) + "set GM.CurrentStageID 9\ncall GM.PlayButton\nwait 0.5\nframes 1\n"))
-      << errors_.str();
+      << errors();
   engine::GameObject* tile = Hub().CurrentLevelOBJ->FindInChildren("Hexagon1");
   ASSERT_NE(tile, nullptr);
   const float rest = tile->GetComponent<stages::MoveCtrl>()->MoveDistance;
   EXPECT_FLOAT_EQ(tile->position().y, rest + 20);
   ASSERT_TRUE(Run("frames 17\n"));
   EXPECT_FLOAT_EQ(tile->position().y, rest + 20) << "still waiting before 0.3 s";
-  const size_t played = audio_.played.size();
+  const size_t played = game_->audio().played.size();
   ASSERT_TRUE(Run("frames 1\n"));
   EXPECT_LT(tile->position().y, rest + 20) << "sliding at 0.3 s";
-  EXPECT_EQ(audio_.played.size(), played + 1) << "with its clip at the same moment";
+  EXPECT_EQ(game_->audio().played.size(), played + 1) << "with its clip at the same moment";
   EXPECT_EQ(Hub().AS->lastClipIndex, 2);
   ASSERT_TRUE(Run("wait 0.5\n"));
   EXPECT_NEAR(tile->position().y, rest, 1e-4);
@@ -153,7 +134,7 @@ TEST_F(StageStart, AMissingTemplateIsNotStartedAndTheMenuStays) {
                   "set GM.CurrentStageID 777\ncall GM.PlayButton\nexpect shown GM.StageErrorOBJ == true\n"
                   "wait 2.5\nexpect GM.GS == Main\nexpect shown GM.MainUi == true\nexpect has 777 == false\n"
                   "wait 0.2\nexpect shown GM.StageErrorOBJ == false\n"))
-      << errors_.str();
+      << errors();
 }
 
 TEST_F(StageStart, ASecondPressWhileAStageStartsIsIgnored) {
@@ -162,7 +143,7 @@ TEST_F(StageStart, ASecondPressWhileAStageStartsIsIgnored) {
   EXPECT_TRUE(Run(std::string(kToMenu) +
                   "set GM.CurrentStageID 9\ncall GM.PlayButton\nwait 0.3\ncall GM.PlayButton\nwait 1.0\n"
                   "call GM.RePlayButton\nwait 1.0\nexpect GM.GS == Play\nexpect pref replay == 0\n"))
-      << errors_.str();
+      << errors();
 }
 
 TEST_F(StageStart, GoingHomeReachesTheMenuHalfASecondLaterWithNoPanelLeftOver) {
@@ -174,7 +155,7 @@ TEST_F(StageStart, GoingHomeReachesTheMenuHalfASecondLaterWithNoPanelLeftOver) {
           "expect GM._UsedContinue == false\n"
           "call GM.GoHome\nwait 0.45\nexpect GM.GS == Play\nwait 0.1\nexpect GM.GS == Main\n"
           "expect shown GM.MainUi == true\nexpect shown GM.GameUi == false\nexpect count GM.AllHexa == 0\n"))
-      << errors_.str();
+      << errors();
 }
 
 TEST_F(StageStart, AStageCanBeStartedAsSoonAsTheMenuIsBack) {
@@ -185,7 +166,7 @@ TEST_F(StageStart, AStageCanBeStartedAsSoonAsTheMenuIsBack) {
                   "set GM.CurrentStageID 9\ncall GM.PlayButton\nwait 0.3\nexpect GM.GS == Main\n"
                   "set GM.CurrentStageID 9\ncall GM.PlayButton\nwait 2.1\nexpect GM.GS == Play\n"
                   "expect shown GM.SeneEffect2 == false\nwait 1.0\nexpect shown GM.GameUi == true\n"))
-      << errors_.str();
+      << errors();
 }
 
 TEST_F(StageStart, TheWatchMarksOnlyAnAccountBeyondTheLimitsWithoutAClear) {
@@ -193,13 +174,11 @@ TEST_F(StageStart, TheWatchMarksOnlyAnAccountBeyondTheLimitsWithoutAClear) {
     int coins, hints, cleared, mark;
   };
   for (Case c : {Case{1001, 0, 0, 1}, Case{1000, 100, 0, 0}, Case{0, 101, 0, 1}, Case{5000, 0, 3, 0}}) {
-    game_.reset();
-    std::filesystem::remove_all(root_ / "data");
     Boot();
     ASSERT_TRUE(Run("setpref coins " + std::to_string(c.coins) + "\nsetpref hintitemnum " +
                     std::to_string(c.hints) + "\nsetpref LastclearStage " + std::to_string(c.cleared) +
                     "\nrestart\nwait 4.5\nexpect pref bijungsang == " + std::to_string(c.mark) + "\n"))
-        << c.coins << " coins, " << c.hints << " hints: " << errors_.str();
+        << c.coins << " coins, " << c.hints << " hints: " << errors();
   }
 }
 

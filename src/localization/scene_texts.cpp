@@ -1,0 +1,103 @@
+// The scenes' own texts. Columns: English, Korean, Japanese.
+#include "localization/scene_texts.h"
+
+namespace localization {
+
+const SceneTexts kSceneTexts = {
+    .result =
+        {
+            .perfect = {"Perfect!", "퍼펙트!", "パーフェクト！"},
+            .ok = {"OK", "확인", "OK"},
+        },
+    .signIn =
+        {
+            .signIn = {"Sign in", "로그인", "サインイン"},
+            .service = {"Game services on this computer", "이 컴퓨터의 게임 서비스",
+                        "このコンピューターのゲームサービス"},
+            .continueAs = {"Continue as", "다음 계정으로 계속", "このアカウントで続行"},
+            .cancel = {"Cancel", "취소", "キャンセル"},
+        },
+    .services =
+        {
+            .achievements = {"Achievements", "업적", "実績"},
+            .leaderboards = {"Leaderboards", "리더보드", "リーダーボード"},
+            .player = {"Player", "플레이어", "プレイヤー"},
+            .noScores = {"No scores yet", "아직 기록이 없습니다", "まだ記録がありません"},
+            .loading = {"Loading...", "불러오는 중...", "読み込み中..."},
+        },
+    .settings =
+        {
+            .sound = {"Sound", "사운드", "サウンド"},
+            .account = {"Account", "계정", "アカウント"},
+            .statistics = {"Statistics", "통계", "統計"},
+            .cloudSave = {"Cloud save", "클라우드 저장", "クラウドセーブ"},
+            .rateTheGame = {"Rate the game", "게임 평가하기", "ゲームを評価する"},
+            .contactSupport = {"Contact support", "고객 지원", "お問い合わせ"},
+            .logIn = {"Log in", "로그인", "ログイン"},
+        },
+    .shop =
+        {
+            .hints = {"Hints", "힌트", "ヒント"},
+            .hintNote = {"A hint shows the next tap of the solution.",
+                         "힌트는 정답의 다음 터치를 보여줍니다.", "ヒントは正解の次のタッチを教えます。"},
+            .coins = {"Coins", "코인", "コイン"},
+            .earnByStars = {"Clear stages: a coin for each new star", "스테이지 클리어: 새 별마다 코인 1개",
+                            "ステージクリア：新しい星ごとにコイン1枚"},
+            .earnByBonus = {"First clears of bonus stages pay extra",
+                            "보너스 스테이지 첫 클리어 시 추가 코인",
+                            "ボーナスステージの初クリアで追加コイン"},
+            .earnByGift = {"A free gift of 20 coins every 2 hours", "2시간마다 무료 코인 20개",
+                           "2時間ごとに無料コイン20枚"},
+            .prices = {"Hint 20 coins  ·  Continue 20 coins", "힌트 20코인  ·  이어하기 20코인",
+                       "ヒント 20コイン  ·  コンティニュー 20コイン"},
+            .freeItems = {"Free items", "무료 아이템", "無料アイテム"},
+        },
+    .stageList =
+        {
+            .levels = {"Levels", "레벨 선택", "レベル選択"},
+            .unlockRule = {"Clear a level's last stage to open the next one.",
+                           "마지막 스테이지를 깨면 다음 레벨이 열려요.",
+                           "最後のステージをクリアで次のレベルが開きます"},
+        },
+    .stage =
+        {
+            .taps = {"TAPS", "남은 횟수", "残り回数"},
+            .nothingToUndo = {"Nothing to undo", "되돌릴 수가 없습니다", "戻せる手がありません"},
+            .loadError = {"This stage could not be loaded.", "스테이지를 불러올 수 없습니다.",
+                          "ステージを読み込めませんでした。"},
+        },
+    .mirror =
+        {
+            .target = {"TARGET", "목표", "目標"},
+            .mirror = {"MIRROR", "미러", "ミラー"},
+            .matchTarget = {"Match the target pattern", "목표 모양을 맞추세요", "目標の模様に合わせよう"},
+        },
+    .achievements =
+        {
+            .unlocked = {"Unlocked ", "달성 ", "達成 "},
+            .locked = {"Locked", "미달성", "未達成"},
+            .summary = {"{unlocked} / {total} unlocked", "{total}개 중 {unlocked}개 달성",
+                        "{total}個中{unlocked}個達成"},
+        },
+    .achievementList =
+        {
+            .tutorialClear = {"First Light", "첫 불빛", "はじめての光"},
+            .tutorialClearTask = {"Clear the tutorial while signed in.", "로그인 상태로 튜토리얼 클리어",
+                                  "サインイン中にチュートリアルをクリア"},
+            .useHintItem = {"Bright Idea", "번뜩이는 아이디어", "ひらめき"},
+            .useHintItemTask = {"Complete the hint tutorial.", "힌트 튜토리얼 완료",
+                                "ヒントのチュートリアルを完了"},
+            .newSkin = {"New Look", "새로운 모습", "ニュールック"},
+            .newSkinTask = {"Draw your first random skin.", "첫 랜덤 스킨 뽑기",
+                            "はじめてランダムスキンを引く"},
+            .stageClear = {"Stage {stage} Cleared", "스테이지 {stage} 돌파", "ステージ{stage}突破"},
+            .stageClearTask = {"Clear stage {stage}.", "스테이지 {stage} 클리어", "ステージ{stage}をクリア"},
+            .bijungsang = {"Under Watch", "감시 대상", "要注意"},
+            .bijungsangTask = {"Clear stage 2 on a flagged account.", "비정상 계정으로 스테이지 2 클리어",
+                               "異常アカウントでステージ2をクリア"},
+            .clear3StarsBoard = {"Three-Star Stages", "별 세 개 스테이지", "星3つのステージ"},
+            .clear3StarsUnit = {"Stages", "스테이지", "ステージ"},
+        },
+};
+
+}  // namespace localization

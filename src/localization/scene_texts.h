@@ -1,0 +1,67 @@
+// Texts the scenes write themselves (no LocalizingManager list holds them), in English, Korean and
+// Japanese; a scene picks its column with TextFor.
+#pragma once
+
+#include "localization/text_tables.h"
+
+namespace localization {
+
+// The texts of the result panel.
+struct ResultTexts {
+  Entry perfect, ok;
+};
+// The texts of the sign-in panel.
+struct SignInTexts {
+  Entry signIn, service, continueAs, cancel;
+};
+// The texts of the achievements and leaderboard panels and the loading spinner.
+struct ServicePanelTexts {
+  Entry achievements, leaderboards, player, noScores, loading;
+};
+// The texts of the settings page rows.
+struct SettingsTexts {
+  Entry sound, account, statistics, cloudSave, rateTheGame, contactSupport, logIn;
+};
+// The texts of the coin and hint shop.
+struct ShopTexts {
+  Entry hints, hintNote, coins, earnByStars, earnByBonus, earnByGift, prices, freeItems;
+};
+// The texts of the level list.
+struct StageListTexts {
+  Entry levels, unlockRule;
+};
+// The texts of the stage screen.
+struct StageTexts {
+  Entry taps, nothingToUndo, loadError;
+};
+// The texts of the mirror stage overlay.
+struct MirrorTexts {
+  Entry target, mirror, matchTarget;
+};
+// The texts of achievement rows and the summary; {unlocked} and {total} stand for numbers.
+struct AchievementTexts {
+  Entry unlocked, locked, summary;
+};
+
+// The achievements (a title, then its task) and the leaderboard; {stage} stands for a number.
+struct AchievementListTexts {
+  Entry tutorialClear, tutorialClearTask, useHintItem, useHintItemTask, newSkin, newSkinTask, stageClear,
+      stageClearTask, bijungsang, bijungsangTask, clear3StarsBoard, clear3StarsUnit;
+};
+
+struct SceneTexts {
+  ResultTexts result;
+  SignInTexts signIn;
+  ServicePanelTexts services;
+  SettingsTexts settings;
+  ShopTexts shop;
+  StageListTexts stageList;
+  StageTexts stage;
+  MirrorTexts mirror;
+  AchievementTexts achievements;
+  AchievementListTexts achievementList;
+};
+
+extern const SceneTexts kSceneTexts;
+
+}  // namespace localization
