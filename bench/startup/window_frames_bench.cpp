@@ -12,13 +12,18 @@ namespace {
 
 using namespace startup_bench;
 
+// The set-up of a window run on the dummy video driver, with `workers` drawing art ahead.
+void ConfigureWindowRun(Headless& headless, int workers) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  headless.options.preDrawWorkers = workers;
+}
+
 // Every logo frame rendered, as in the window; the one that loads "Main" is timed, render included.
 void BM_MainLoadFrame(benchmark::State& state) {
   const int workers = static_cast<int>(state.range(0));
   Report(state, [workers] {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     Headless headless("main-frame");
-    headless.options.preDrawWorkers = workers;
+    ConfigureWindowRun(headless, workers);
     platform::OffscreenRenderer renderer;
     app::Game game(headless.options, headless.audio, headless.urls, &renderer);
     for (int frame = 0; frame < 600; ++frame) {
@@ -35,9 +40,8 @@ BENCHMARK(BM_MainLoadFrame)->Arg(0)->Arg(3)->ArgName("workers")->Apply(Spread);
 void BM_FirstMenuFrame(benchmark::State& state) {
   const int workers = static_cast<int>(state.range(0));
   Report(state, [workers] {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     Headless headless("menu-frame");
-    headless.options.preDrawWorkers = workers;
+    ConfigureWindowRun(headless, workers);
     platform::OffscreenRenderer renderer;
     app::Game game(headless.options, headless.audio, headless.urls, &renderer);
     std::ostringstream out, errors;
