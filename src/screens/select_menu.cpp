@@ -42,12 +42,16 @@ void SelectMenu::Describe(engine::TypeBuilder<SelectMenu>& t) {
       .Op("SkinTuto_Stop", &SelectMenu::SkinTuto_Stop)
       .Routine("Check_turorial", &SelectMenu::Check_turorial)
       .Routine("SkinTuto_Outline", &SelectMenu::SkinTuto_Outline);
+  DescribeStatistics(t);
 }
 
 void SelectMenu::Start() {
   if (!GM) GM = board::FindHub(*this);
-  StartIfPresent(this, "PlayTimeCheck");
+  StartCoroutine(&SelectMenu::PlayTimeCheck);
   StampFirstPlayTime();
+  // A cloud restore replaces the stored play time: the count goes on from the restored value.
+  if (auto* social = gameObject().GetComponent<services::SocialManager>())
+    social->onRestored = [this] { ReloadPlayTime(); };
   if (persistence::Sealed(engine()).GetInt(persistence::keys::Stage(1)) == 0)
     StartCoroutine("Check_turorial");
 }

@@ -1,5 +1,5 @@
 // The main-menu controller on the main camera object: the four tabs and their highlight, the
-// first-run lock, the back key with the exit confirmation, and the statistics panel's lines.
+// first-run lock, the back key with the exit confirmation, play time and the statistics panel.
 #pragma once
 
 #include <vector>
@@ -23,6 +23,10 @@ class SelectMenu : public engine::Behaviour<SelectMenu> {
 
   void Start() override;
   void Update() override;
+  void OnApplicationPause(bool pause) override;
+  void OnApplicationQuit() override;
+
+  static constexpr int kPlayTimeStoreSeconds = 60;
 
   board::GameManager* GM = nullptr;  // set in the scene; found at start when left empty
 
@@ -39,7 +43,12 @@ class SelectMenu : public engine::Behaviour<SelectMenu> {
   // First-run lock over the main menu until the first stage is entered.
   engine::ObjectRef OBJ_TutorialLock;
 
-  // Statistics panel lines: entry 0 its title, entries 1 to 12 the statistics.
+  // Play time in seconds, mirrored in "playtimer"; paused and not yet resumed.
+  int PlayTimer = 0;
+  bool bPaused = false;
+
+  // Statistics panel and its lines: entry 0 its title, entries 1 to 12 the statistics.
+  engine::ObjectRef StatisticsMenu;
   std::vector<engine::ObjectRef> StatisticsTxt = std::vector<engine::ObjectRef>(kStatisticsLines);
 
   // Exit confirmation
@@ -60,13 +69,23 @@ class SelectMenu : public engine::Behaviour<SelectMenu> {
   engine::Routine SkinTuto_Outline();
   void SkinTuto_Stop();
 
+  // Play time and statistics
+  engine::Routine PlayTimeCheck();
+  void Check_login();
+  void SelectStatistics();
+  void CloseStatistics();
+
   // The back key's decision list, run when the key went down this frame.
   void OnBackKey();
 
  private:
   enum class Tab { List, Skins, Shop, Settings };
   void ShowTab(Tab tab);
+  static void DescribeStatistics(engine::TypeBuilder<SelectMenu>& t);
   void StampFirstPlayTime();
+  void StorePlayTime();
+  void ReloadPlayTime();
+  void FillStatistics();
 };
 
 }  // namespace screens
