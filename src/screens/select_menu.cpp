@@ -49,9 +49,7 @@ void SelectMenu::Start() {
   if (!GM) GM = board::FindHub(*this);
   StartCoroutine(&SelectMenu::PlayTimeCheck);
   StampFirstPlayTime();
-  // A cloud restore replaces the stored play time: the count goes on from the restored value.
-  if (auto* social = gameObject().GetComponent<services::SocialManager>())
-    social->onRestored = [this] { ReloadPlayTime(); };
+  if (auto* social = gameObject().GetComponent<services::SocialManager>()) social->playTime = this;
   if (persistence::Sealed(engine()).GetInt(persistence::keys::Stage(1)) == 0)
     StartCoroutine("Check_turorial");
 }

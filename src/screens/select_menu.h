@@ -7,6 +7,7 @@
 #include "engine/component.h"
 #include "engine/object_ref.h"
 #include "engine/routine.h"
+#include "services/social_manager.h"
 
 namespace board {
 class GameManager;
@@ -14,7 +15,7 @@ class GameManager;
 
 namespace screens {
 
-class SelectMenu : public engine::Behaviour<SelectMenu> {
+class SelectMenu : public engine::Behaviour<SelectMenu>, public services::PlayTimeKeeper {
  public:
   static constexpr const char* kTypeName = "SelectMenu";
   static void Describe(engine::TypeBuilder<SelectMenu>& t);
@@ -27,6 +28,10 @@ class SelectMenu : public engine::Behaviour<SelectMenu> {
   void OnApplicationQuit() override;
 
   static constexpr int kPlayTimeStoreSeconds = 60;
+
+  // Play time in the store: written on pause, quit, once a minute and before a cloud save.
+  void StorePlayTime() override;
+  void ReloadPlayTime() override;
 
   board::GameManager* GM = nullptr;  // set in the scene; found at start when left empty
 
@@ -83,8 +88,6 @@ class SelectMenu : public engine::Behaviour<SelectMenu> {
   void ShowTab(Tab tab);
   static void DescribeStatistics(engine::TypeBuilder<SelectMenu>& t);
   void StampFirstPlayTime();
-  void StorePlayTime();
-  void ReloadPlayTime();
   void FillStatistics();
 };
 

@@ -87,6 +87,7 @@ engine::Routine SocialManager::DailyTimer_Cloud() {
   while (compareTime < TargetTime - 1) {
     nowTime = engine().localClock().Now();
     compareTime = startTime.SecondsUntil(nowTime);
+    if (compareTime >= TargetTime - 1) break;  // over: no last tick of a second left or less
     engine::SetText(CloudTimerTxt, engine::FormatTimeSpan(std::llround(TargetTime - compareTime)));
     ShowCooldown(true);
     co_await engine::WaitForSeconds(1);

@@ -169,6 +169,7 @@ void SocialManager::OnSavedGameOpenedToSave(bool success, const SavedGame& game)
 
 void SocialManager::UserDataSave() {
   engine::SetText(TestStateText, "UserDataSave2-1");
+  if (playTime) playTime->StorePlayTime();
   MySaveData = persistence::BuildCloudDocument(persistence::Sealed(engine()));
 }
 
@@ -244,7 +245,7 @@ void SocialManager::ApplyLoad(const std::string& bytes) {
   engine::SetText(TestStateText, "통계 로드 시작.");
   auto sealed = persistence::Sealed(engine());
   persistence::RestoreCloudCopy(sealed, *copy);
-  if (onRestored) onRestored();
+  if (playTime) playTime->ReloadPlayTime();
   CloseLoadingUI();
   OpenLoadCompleteUI();
 }

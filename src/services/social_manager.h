@@ -26,6 +26,15 @@ namespace services {
 // achievement_tutorial_clear is reported only while the local user is signed in.
 void ReportAchievement(engine::Engine& engine, std::string_view achievementId);
 
+// Whoever counts play time in memory: it stores the count before a save reads it, and reloads it
+// after a restore replaced it.
+class PlayTimeKeeper {
+ public:
+  virtual ~PlayTimeKeeper() = default;
+  virtual void StorePlayTime() = 0;
+  virtual void ReloadPlayTime() = 0;
+};
+
 class SocialManager : public engine::Behaviour<SocialManager> {
  public:
   static constexpr const char* kTypeName = "SocialManager";
@@ -110,8 +119,7 @@ class SocialManager : public engine::Behaviour<SocialManager> {
   std::string _startTime;
   int TargetTime = 7200;
   engine::ObjectRef CloudTimerTxt, SaveDelayBtn;
-  // Run after a restore, before the load-complete panel: whoever keeps values in memory reloads them.
-  std::function<void()> onRestored;
+  PlayTimeKeeper* playTime = nullptr;  // set by the main menu at its start
 
  private:
   static void DescribeSignIn(engine::TypeBuilder<SocialManager>& t);
