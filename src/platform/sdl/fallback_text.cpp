@@ -89,8 +89,10 @@ std::vector<std::vector<uint32_t>> Wrap(const std::vector<uint32_t>& paragraph, 
   for (size_t i = 0; i < paragraph.size(); ++i) {
     std::vector<uint32_t>& line = lines.back();
     line.push_back(paragraph[i]);
-    measure.Assign(line);
-    if (wrapWidth > 0 && measure.Width() > wrapWidth && lastBreak > 0) {
+    // A space never overflows a line: it is where the line breaks.
+    const bool overflows =
+        wrapWidth > 0 && paragraph[i] != ' ' && (measure.Assign(line), measure.Width() > wrapWidth);
+    if (overflows && lastBreak > 0) {
       std::vector<uint32_t> rest(line.begin() + static_cast<long>(lastBreak), line.end());
       line.resize(lastBreak);
       while (!line.empty() && line.back() == ' ') line.pop_back();
