@@ -256,8 +256,9 @@ bool ScenarioRunner::RunLine(const std::string& line, std::string& failure) {
   }
   if (command == "service") {
     auto [name, outcome] = Split(rest);
-    // A slot file is named relative to the script.
-    if (name == "slotdata" && std::filesystem::path(outcome).is_relative())
+    // A slot file may be named relative to the script.
+    if (name == "slotdata" && std::filesystem::path(outcome).is_relative() &&
+        std::filesystem::exists(scriptFolder_ / outcome))
       outcome = (scriptFolder_ / outcome).string();
     return host_.SetService(name, outcome, failure);
   }

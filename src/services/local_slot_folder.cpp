@@ -35,8 +35,10 @@ std::optional<SlotVersion> LocalSlotFolder::Resolve(std::string_view name) const
   std::error_code ec;
   std::vector<fs::path> copies;
   for (const auto& entry : fs::directory_iterator(folder_, ec)) {
-    const std::string file = entry.path().filename().string();
-    if (file.starts_with(name) && entry.path().extension() == kExtension) copies.push_back(entry.path());
+    // A sync tool names its copies "UseData (conflicted copy)", "UseData 2" and the like.
+    const std::string stem = entry.path().stem().string();
+    const bool copy = stem == name || (stem.starts_with(name) && stem[name.size()] == ' ');
+    if (copy && entry.path().extension() == kExtension) copies.push_back(entry.path());
   }
   std::optional<SlotVersion> kept;
   for (const fs::path& copy : copies) {
