@@ -47,7 +47,8 @@ void Game::Boot() {
   services.resourceFolders = options_.resourceFolders;
   services.seed = options_.seed + static_cast<uint64_t>(boots_++);
   engine_ = std::make_unique<engine::Engine>(services);
-  ::services::LocalPlatform::Install(*engine_, serviceOutcomes_, serviceCalls_);
+  auto& platform = ::services::LocalPlatform::Install(*engine_, serviceOutcomes_, serviceCalls_);
+  if (options_.cloudFolder) platform.SetCloudFolder(*options_.cloudFolder);
   scene::RegisterScenes(*engine_);
   engine_->LoadScene(scene::kLogoScene);
 }

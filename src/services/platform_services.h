@@ -41,6 +41,7 @@ class LocalPlatform : public Platform {
   GameService& game() override { return game_; }
   IdentityService& identity() override { return identity_; }
   Analytics& analytics() override { return analytics_; }
+  void SetCloudFolder(std::filesystem::path folder) { game_.SetCloudFolder(std::move(folder)); }
 
   // `service NAME OUTCOME`: "signedin yes|no" acts on the session now, "slotdata FILE" writes the cloud
   // slot's bytes now; the others are stored outcomes.
