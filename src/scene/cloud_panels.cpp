@@ -95,11 +95,11 @@ GameObject& Message(GameObject& canvas, services::SocialManager& social, const s
                     ObjectRef& panelRef) {
   const engine::Scene& scene = *canvas.scene();
   GameObject* panel = nullptr;
-  GameObject& root = Popup(canvas, name, {560, 480}, panel);
-  Image(*panel, "Emblem", {0, 126}, emblem, {128, 128});
-  GameObject& label = Label(*panel, "Text", {0, -10}, text, font::kBody, palette::kTextPrimary, {500, 130},
+  GameObject& root = Popup(canvas, name, {620, 540}, panel);
+  Image(*panel, "Emblem", {0, 150}, emblem, {120, 120});
+  GameObject& label = Label(*panel, "Text", {0, -6}, text, font::kSmall, palette::kTextPrimary, {572, 150},
                             engine::TextAlign::Center, true);
-  TextButton(*panel, "OkBtn", {0, -160}, {300, 96}, ButtonStyle::kSecondary,
+  TextButton(*panel, "OkBtn", {0, -180}, {300, 96}, ButtonStyle::kSecondary,
              Text(scene, {"OK", "확인", "OK"}), Bind(social.gameObject(), "SocialManager", close));
   panelRef = ObjectRef(&root);
   return label;
