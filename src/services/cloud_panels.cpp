@@ -55,7 +55,11 @@ void SocialManager::CloseNoInternetUI() { CloseResult(NoInternetUiOBJ); }
 
 // Until the scene reloads, the panel holds the screen so that nothing writes old values back.
 void SocialManager::OpenLoadCompleteUI() { ShowResult(CompleteUiOBJ_Load, GameState::BackLock); }
-void SocialManager::CloseCompleteUI_Load() { engine().LoadScene("Main"); }
+// The play time counted since the restore is kept across the reload.
+void SocialManager::CloseCompleteUI_Load() {
+  if (playTime) playTime->StorePlayTime();
+  engine().LoadScene("Main");
+}
 
 void SocialManager::saveCurrentTime() {
   startTime = engine().localClock().Now();
