@@ -102,10 +102,7 @@ void SocialManager::LoadFromCloud() {
 
 // The question's accept button, and the first load after the first sign-in.
 void SocialManager::LoadFromCloud_Auto() {
-  if (CloudPopUpOBJ_Load && CloudPopUpOBJ_Load->activeSelf()) {
-    engine::Hide(CloudPopUpOBJ_Load);
-    if (GM) GM->GS = underQuestion_;
-  }
+  HideQuestion();
   if (Flagged() || !CheckLogin()) return;
   OpenLoadingUI();
   OpenSavedGame(kCloudSlot, false);
@@ -127,12 +124,9 @@ void SocialManager::CloudDataLoad() {
 }
 
 void SocialManager::CloseCloudMenu_Load() {
-  engine::Hide(CloudPopUpOBJ_Load);
+  HideQuestion();
   LoadDataON = false;
-  if (GM) {
-    GM->GS = underQuestion_;
-    GM->SoundPlay(0);
-  }
+  if (GM) GM->SoundPlay(0);
 }
 
 void SocialManager::OpenSavedGame(const std::string& filename, bool bSave) {
@@ -231,6 +225,13 @@ void SocialManager::AskToLoad() {
   if (!GM) return;
   underQuestion_ = GM->GS;
   GM->GS = board::GameState::BackLock;
+}
+
+// Hides the question and gives back the state it was asked over.
+void SocialManager::HideQuestion() {
+  if (!CloudPopUpOBJ_Load || !CloudPopUpOBJ_Load->activeSelf()) return;
+  engine::Hide(CloudPopUpOBJ_Load);
+  if (GM) GM->GS = underQuestion_;
 }
 
 // The copy is checked whole before anything is written; then it is written as one unit.

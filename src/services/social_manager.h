@@ -142,6 +142,7 @@ class SocialManager : public engine::Behaviour<SocialManager> {
   void OnSavedGameOpenedToRead(bool success, const SavedGame& game);
   void OnSavedGameDataRead(bool success, const std::optional<std::string>& bytes);
   void AskToLoad();
+  void HideQuestion();
   void ApplyLoad(const std::string& bytes);
   void ShowResult(engine::ObjectRef& panel, board::GameState state);
   void CloseResult(engine::ObjectRef& panel);
