@@ -48,7 +48,8 @@ void Game::Boot() {
   services.resourceFolders = options_.resourceFolders;
   services.seed = options_.seed + static_cast<uint64_t>(boots_++);
   engine_ = std::make_unique<engine::Engine>(services);
-  ::services::LocalPlatform::Install(*engine_, serviceOutcomes_, serviceCalls_);
+  auto& platform = ::services::LocalPlatform::Install(*engine_, serviceOutcomes_, serviceCalls_);
+  if (options_.cloudFolder) platform.SetCloudFolder(*options_.cloudFolder);
   if (options_.preDrawWorkers > 0)
     engine_->AddExtension(std::make_unique<art::PreDrawer>(options_.preDrawWorkers));
   scene::RegisterScenes(*engine_);

@@ -19,6 +19,8 @@ namespace app {
 
 struct GameOptions {
   std::filesystem::path dataDirectory;
+  std::optional<std::filesystem::path>
+      cloudFolder;  // the saved-game slots; else "cloud" in the data directory
   std::vector<std::filesystem::path> resourceFolders;  // searched in order: --levels first
   std::string language = "en";
   std::optional<engine::DateTime> clockStart;  // a virtual local clock from here; else the system's

@@ -21,6 +21,7 @@ constexpr const char* kUsage =
     "A hexagon lights-out puzzle game.\n\n"
     "  --data DIR              data directory (default $XDG_DATA_HOME/vesprin7)\n"
     "  --levels DIR            level templates searched before the built-in ones\n"
+    "  --cloud DIR             the cloud save's folder, e.g. a synced one (default DATA/cloud)\n"
     "  --lang CODE             language (en, ko, ja, ...; default from the locale)\n"
     "  --headless              run without a window (needs --script)\n"
     "  --script FILE           run a scenario script on a virtual clock\n"
@@ -60,6 +61,8 @@ std::optional<int> Parse(int argc, char** argv, CommandLine& cl) {
       cl.data = *v;
     else if (arg == "--levels" && (v = value()))
       levels.push_back(*v);
+    else if (arg == "--cloud" && (v = value()))
+      cl.game.cloudFolder = *v;
     else if (arg == "--lang" && (v = value()))
       cl.game.language = *v;
     else if (arg == "--script" && (v = value()))

@@ -118,6 +118,7 @@ bool ScenarioRunner::RunFile(const std::filesystem::path& script) {
   }
   std::stringstream text;
   text << in.rdbuf();
+  scriptFolder_ = script.parent_path();
   return RunText(text.str(), script.string());
 }
 
@@ -255,6 +256,10 @@ bool ScenarioRunner::RunLine(const std::string& line, std::string& failure) {
   }
   if (command == "service") {
     auto [name, outcome] = Split(rest);
+    // A slot file may be named relative to the script.
+    if (name == "slotdata" && std::filesystem::path(outcome).is_relative() &&
+        std::filesystem::exists(scriptFolder_ / outcome))
+      outcome = (scriptFolder_ / outcome).string();
     return host_.SetService(name, outcome, failure);
   }
   if (command == "expect") {

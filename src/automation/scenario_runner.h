@@ -32,6 +32,7 @@ class ScenarioRunner {
   std::ostream& out_;
   std::ostream& errors_;
   bool killed_ = false;
+  std::filesystem::path scriptFolder_;  // where files named by the script are found
 };
 
 }  // namespace automation

@@ -2,10 +2,6 @@
 // fills its hook as the scene is built; an empty hook makes its call do nothing.
 #pragma once
 
-#include <optional>
-
-#include "engine/widgets.h"
-
 namespace board {
 
 // The skins' badges on the menu and in the shop.
@@ -25,19 +21,9 @@ class FreeCoinGift {
   virtual void FreecoinOutline_Stop() = 0;
 };
 
-// The play-time counter of the statistics.
-class PlayTimeClock {
- public:
-  virtual ~PlayTimeClock() = default;
-  virtual void StartPlayTimeCheck() = 0;
-};
-
 struct FeatureHooks {
   SkinBadges* skins = nullptr;
   FreeCoinGift* freeCoins = nullptr;
-  PlayTimeClock* playTime = nullptr;
-  // The settings rows of the statistics and the cloud save: each shown once its part binds it.
-  std::optional<engine::Binding> statisticsRow, cloudSaveRow;
 
   void SkinAlarm() const {
     if (skins) skins->SkinAlarm();
@@ -52,9 +38,6 @@ struct FeatureHooks {
       freeCoins->FreecoinOutline_Start();
     else
       freeCoins->FreecoinOutline_Stop();
-  }
-  void StartPlayTimeCheck() const {
-    if (playTime) playTime->StartPlayTimeCheck();
   }
 };
 

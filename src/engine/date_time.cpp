@@ -151,4 +151,14 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
   return Parse(text, "yyyy-MM-dd HH:mm:ss");
 }
 
+std::string FormatTimeSpan(int64_t seconds) {
+  const bool negative = seconds < 0;
+  const uint64_t total = negative ? 0 - static_cast<uint64_t>(seconds) : static_cast<uint64_t>(seconds);
+  char clock[32];
+  std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", static_cast<int>(total / 3600 % 24),
+                static_cast<int>(total / 60 % 60), static_cast<int>(total % 60));
+  const uint64_t days = total / 86400;
+  return (negative ? "-" : "") + (days > 0 ? std::to_string(days) + "." : std::string()) + clock;
+}
+
 }  // namespace engine

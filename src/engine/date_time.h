@@ -37,4 +37,10 @@ class DateTime {
   double seconds_ = 0;
 };
 
+// A whole number of seconds as a time span, [-][d.]hh:mm:ss: the days and their point only from one day up.
+std::string FormatTimeSpan(int64_t seconds);
+
+// Timer stamps: ISO 8601 local time to the second ("2026-12-23T16:05:09").
+inline constexpr std::string_view kStampPattern = "yyyy-MM-ddTHH:mm:ss";
+
 }  // namespace engine

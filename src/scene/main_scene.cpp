@@ -48,6 +48,8 @@ void BuildMain(engine::Scene& scene) {
   BuildPausePanel(popups, hub);
   BuildExitConfirm(popups, hub, select);
   BuildReviewPrompt(popups, hub);
+  BuildStatisticsPanel(popups, hub, select);
+  BuildCloudPanels(popups, hub);
   engine::GameObject& effects = Canvas(scene, "EffectCanvas", 20);
   BuildSceneEffect(effects, hub);
   BuildStageOverlays(effects, hub);

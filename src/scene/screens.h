@@ -33,6 +33,10 @@ void BuildSceneEffect(engine::GameObject& canvas, board::GameManager& hub);
 // Online services: the local game service's panels, the loading panel and the settings page's
 // sign-in label, service buttons and status text (after the main menu; needs SocialManager on the hub).
 void BuildServicePanels(engine::Scene& scene, board::GameManager& hub);
+// The cloud panel, the question that offers the cloud copy and the cloud result messages.
+void BuildCloudPanels(engine::GameObject& canvas, board::GameManager& hub);
+// The statistics panel of the main menu.
+void BuildStatisticsPanel(engine::GameObject& canvas, board::GameManager& hub, screens::SelectMenu& select);
 
 // Economy: the shop with its hint and coin pages and the in-stage item panel (the main menu's shop
 // page shows the shop panel too), the hint question, pointer and effects, and the continue screen.

@@ -7,6 +7,7 @@
 #include "scene/menu_icons.h"
 #include "scene/screens.h"
 #include "scene/ui_kit.h"
+#include "screens/select_menu.h"
 #include "services/social_manager.h"
 
 namespace scene {
@@ -59,8 +60,9 @@ void BuildSettingsPage(GameObject& page, board::GameManager& hub) {
       {"LoginBtn", kSceneTexts.settings.account, MenuIcon(MenuSymbol::kAccount, 60),
        Bind(camera, &services::SocialManager::SelectLogin)},
       {"StatisticsBtn", kSceneTexts.settings.statistics, MenuIcon(MenuSymbol::kStatistics, 60),
-       hub.hooks.statisticsRow},
-      {"CloudBtn", kSceneTexts.settings.cloudSave, MenuIcon(MenuSymbol::kCloud, 60), hub.hooks.cloudSaveRow},
+       Bind(camera, &screens::SelectMenu::SelectStatistics)},
+      {"CloudBtn", kSceneTexts.settings.cloudSave, MenuIcon(MenuSymbol::kCloud, 60),
+       Bind(camera, &services::SocialManager::SelectCloudMenu)},
       {"ReviewBtn", kSceneTexts.settings.rateTheGame, art::Icon(IconId::kStarFilled, 60),
        Bind(camera, &board::GameManager::GoReview)},
       {"MailBtn", kSceneTexts.settings.contactSupport, MenuIcon(MenuSymbol::kMail, 60),

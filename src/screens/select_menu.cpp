@@ -40,12 +40,14 @@ void SelectMenu::Describe(engine::TypeBuilder<SelectMenu>& t) {
       .Op("SkinTuto_Stop", &SelectMenu::SkinTuto_Stop)
       .Routine("Check_turorial", &SelectMenu::Check_turorial)
       .Routine("SkinTuto_Outline", &SelectMenu::SkinTuto_Outline);
+  DescribeStatistics(t);
 }
 
 void SelectMenu::Start() {
   if (!GM) GM = board::FindHub(*this);
-  GM->hooks.StartPlayTimeCheck();
+  StartCoroutine(&SelectMenu::PlayTimeCheck);
   StampFirstPlayTime();
+  if (auto* social = gameObject().GetComponent<services::SocialManager>()) social->playTime = this;
   if (persistence::Sealed(engine()).GetInt(persistence::keys::Stage(1)) == 0)
     StartCoroutine(&SelectMenu::Check_turorial);
 }

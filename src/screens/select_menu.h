@@ -1,5 +1,5 @@
 // The main-menu controller on the main camera object: the four tabs and their highlight, the
-// first-run lock, the back key with the exit confirmation, and the statistics panel's lines.
+// first-run lock, the back key with the exit confirmation, play time and the statistics panel.
 #pragma once
 
 #include <vector>
@@ -8,6 +8,7 @@
 #include "engine/object_ref.h"
 #include "engine/routine.h"
 #include "localization/statistics_title.h"
+#include "services/social_manager.h"
 
 namespace board {
 class GameManager;
@@ -15,7 +16,9 @@ class GameManager;
 
 namespace screens {
 
-class SelectMenu : public engine::Behaviour<SelectMenu>, public localization::StatisticsTitle {
+class SelectMenu : public engine::Behaviour<SelectMenu>,
+                   public localization::StatisticsTitle,
+                   public services::PlayTimeKeeper {
  public:
   static constexpr const char* kTypeName = "SelectMenu";
   static void Describe(engine::TypeBuilder<SelectMenu>& t);
@@ -24,6 +27,14 @@ class SelectMenu : public engine::Behaviour<SelectMenu>, public localization::St
 
   void Start() override;
   void Update() override;
+  void OnApplicationPause(bool pause) override;
+  void OnApplicationQuit() override;
+
+  static constexpr int kPlayTimeStoreSeconds = 60;
+
+  // Play time in the store: written on pause, quit, once a minute and before a cloud save.
+  void StorePlayTime() override;
+  void ReloadPlayTime() override;
 
   board::GameManager* GM = nullptr;  // set in the scene; found at start when left empty
 
@@ -40,7 +51,12 @@ class SelectMenu : public engine::Behaviour<SelectMenu>, public localization::St
   // First-run lock over the main menu until the first stage is entered.
   engine::ObjectRef OBJ_TutorialLock;
 
-  // Statistics panel lines: entry 0 its title, entries 1 to 12 the statistics.
+  // Play time in seconds, mirrored in "playtimer"; paused and not yet resumed.
+  int PlayTimer = 0;
+  bool bPaused = false;
+
+  // Statistics panel and its lines: entry 0 its title, entries 1 to 12 the statistics.
+  engine::ObjectRef StatisticsMenu;
   std::vector<engine::ObjectRef> StatisticsTxt = std::vector<engine::ObjectRef>(kStatisticsLines);
   engine::ObjectRef StatisticsTitleText() const override {
     return StatisticsTxt.empty() ? engine::ObjectRef() : StatisticsTxt[0];
@@ -64,13 +80,21 @@ class SelectMenu : public engine::Behaviour<SelectMenu>, public localization::St
   engine::Routine SkinTuto_Outline();
   void SkinTuto_Stop();
 
+  // Play time and statistics
+  engine::Routine PlayTimeCheck();
+  void Check_login();
+  void SelectStatistics();
+  void CloseStatistics();
+
   // The back key's decision list, run when the key went down this frame.
   void OnBackKey();
 
  private:
   enum class Tab { List, Skins, Shop, Settings };
   void ShowTab(Tab tab);
+  static void DescribeStatistics(engine::TypeBuilder<SelectMenu>& t);
   void StampFirstPlayTime();
+  void FillStatistics();
 };
 
 }  // namespace screens

@@ -6,6 +6,7 @@
 #include "persistence/sealed_store.h"
 #include "screens/back_key.h"
 #include "screens/select_menu.h"
+#include "services/social_manager.h"
 
 namespace screens {
 
@@ -69,14 +70,24 @@ void SelectMenu::OnBackKey() {
     case BackStep::OpenExit:
       ExitUiOn();
       return;
-    // The panels of these steps (cloud save, statistics, skin popups and draw, the services' result
-    // messages) come with their own parts, which add their closing calls here; until then no
-    // operation enters their states, and the key stops at them as the list says.
     case BackStep::CloseCloudMenu:
+      if (auto* social = gameObject().GetComponent<services::SocialManager>()) social->CloseCloudMenu();
+      return;
     case BackStep::CloseStatistics:
+      CloseStatistics();
+      return;
+    case BackStep::CloseServiceMessages:
+      if (auto* social = gameObject().GetComponent<services::SocialManager>()) {
+        social->CloseFaildUI();
+        social->CloseCompleteUI();
+        social->CloseNoInternetUI();
+        social->CloseNotLoginUI();
+      }
+      return;
+    // The panels of these steps (skin popups and draw) come with their own parts, which add their
+    // closing calls here; until then no operation enters their states, and the key stops at them.
     case BackStep::CloseSkinPopup:
     case BackStep::CloseRandomSkin:
-    case BackStep::CloseServiceMessages:
       return;
   }
 }

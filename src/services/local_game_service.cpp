@@ -56,7 +56,7 @@ Player DesktopUser() {
 }
 
 LocalGameService::LocalGameService(engine::Engine& engine, const Outcomes& outcomes, CallLog& calls)
-    : engine_(engine), outcomes_(outcomes), calls_(calls) {}
+    : engine_(engine), outcomes_(outcomes), calls_(calls), slots_(engine.dataDirectory() / kCloudFolder) {}
 
 void LocalGameService::Initialize(const ClientConfiguration& configuration) {
   configuration_ = configuration;
@@ -76,6 +76,8 @@ void LocalGameService::Debug(const std::string& line) const {
 void LocalGameService::Deliver(SuccessCallback done, bool success) {
   if (done) engine_.Post([done = std::move(done), success] { done(success); });
 }
+
+void LocalGameService::Later(std::function<void()> answer) { engine_.Post(std::move(answer)); }
 
 LocalServicePanels* LocalGameService::Panels() const {
   return engine_.HasScene() ? engine_.scene().FindObjectOfType<LocalServicePanels>() : nullptr;
@@ -204,6 +206,49 @@ void LocalGameService::ShowLeaderboardUI() {
 std::string LocalGameService::IdToken() const {
   if (!player_ || !configuration_.requestIdToken || outcomes_.token == TokenOutcome::Never) return {};
   return LocalIdToken(*player_);
+}
+
+void LocalGameService::OpenSavedGame(std::string_view name, SlotOpened done) {
+  if (outcomes_.slot == SlotOutcome::Never) return Debug("slot open left unanswered");
+  const bool opens = player_ && outcomes_.slot != SlotOutcome::OpenFail;
+  SavedGame game{std::string(name), 0, ""};
+  if (opens)
+    if (auto version = slots_.Resolve(name)) game = version->metadata;
+  Later([done = std::move(done), opens, game] { done(opens, game); });
+}
+
+void LocalGameService::ReadSavedGame(const SavedGame& game, SlotRead done) {
+  const bool reads = player_ && outcomes_.slot != SlotOutcome::Fail;
+  std::optional<std::string> bytes;
+  if (outcomes_.slot == SlotOutcome::Empty) {
+    bytes = std::string();
+  } else if (reads) {
+    if (auto version = slots_.Resolve(game.name)) bytes = std::move(version->bytes);
+  }
+  Later([done = std::move(done), reads, bytes = std::move(bytes)] {
+    done(reads, reads ? bytes : std::nullopt);
+  });
+}
+
+void LocalGameService::CommitSavedGame(const SavedGame& game, double playedSeconds,
+                                       std::string_view description, std::string_view bytes,
+                                       SuccessCallback done) {
+  if (outcomes_.commit == CommitOutcome::Never) return Debug("slot commit left unanswered");
+  const bool allowed = player_ && outcomes_.commit == CommitOutcome::Ok;
+  const SlotVersion version{{game.name, playedSeconds, std::string(description)}, std::string(bytes)};
+  Deliver(std::move(done), allowed && slots_.Write(game.name, version));
+}
+
+std::string LocalGameService::SlotBytes(std::string_view name) const {
+  const auto version = slots_.Resolve(name);
+  return version ? version->bytes : std::string();
+}
+
+bool LocalGameService::ReplaceSlotBytes(std::string_view name, std::string bytes) {
+  SlotVersion version = slots_.Resolve(name).value_or(SlotVersion{});
+  version.metadata.name = std::string(name);
+  version.bytes = std::move(bytes);
+  return slots_.Write(name, version);
 }
 
 }  // namespace services

@@ -1,6 +1,7 @@
 // The platform game service on a desktop: the desktop user signs in, and the player, the
 // achievements (with the time each was unlocked) and the leaderboard are kept in files in the data
-// directory. Its interactive sign-in and its screens are the panels of LocalServicePanels.
+// directory, the saved-game slots in its cloud folder. Its interactive sign-in and its screens are the
+// panels of LocalServicePanels.
 #pragma once
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "services/game_service.h"
+#include "services/local_slot_folder.h"
 #include "services/outcomes.h"
 #include "services/service_panels.h"
 
@@ -31,6 +33,7 @@ class LocalGameService : public GameService {
   static constexpr const char* kPlayerFile = "player.json";
   static constexpr const char* kAchievementsFile = "achievements.json";
   static constexpr const char* kLeaderboardFile = "leaderboard.json";
+  static constexpr const char* kCloudFolder = "cloud";
 
   LocalGameService(engine::Engine& engine, const Outcomes& outcomes, CallLog& calls);
 
@@ -52,6 +55,18 @@ class LocalGameService : public GameService {
   void ShowLeaderboardUI() override;
   std::string IdToken() const override;
 
+  // Refused while signed out. Each answers in the next frame as its outcome says, or never.
+  void OpenSavedGame(std::string_view name, SlotOpened done) override;
+  void ReadSavedGame(const SavedGame& game, SlotRead done) override;
+  void CommitSavedGame(const SavedGame& game, double playedSeconds, std::string_view description,
+                       std::string_view bytes, SuccessCallback done) override;
+
+  // The folder of the slot files: "cloud" in the data directory unless set (a synced folder).
+  void SetCloudFolder(std::filesystem::path folder) { slots_.SetFolder(std::move(folder)); }
+  // A slot's bytes as they stand (empty when none), and replacing them as a script sets them.
+  std::string SlotBytes(std::string_view name) const;
+  bool ReplaceSlotBytes(std::string_view name, std::string bytes);
+
   // The session as a script sets it: the desktop user signed in now, or signed out.
   void SetSignedIn(bool signedIn);
 
@@ -61,6 +76,7 @@ class LocalGameService : public GameService {
  private:
   void SignInAs(const Player& player);
   void Deliver(SuccessCallback done, bool success);
+  void Later(std::function<void()> answer);
   void Debug(const std::string& line) const;
   LocalServicePanels* Panels() const;
   std::optional<Player> RememberedPlayer() const;
@@ -74,6 +90,7 @@ class LocalGameService : public GameService {
   bool debugLogging_ = false;
   bool active_ = false;
   std::optional<Player> player_;  // the session: who is signed in now
+  LocalSlotFolder slots_;
 };
 
 }  // namespace services

@@ -51,14 +51,16 @@ bool Outcomes::Set(std::string_view name, std::string_view outcome, std::string&
                                       {"error", IdentityOutcome::Error}}},
                                     outcome, identity, reason);
   if (name == "slot")
-    return Pick<SlotOutcome, 4>({{{"ok", SlotOutcome::Ok},
+    return Pick<SlotOutcome, 5>({{{"ok", SlotOutcome::Ok},
                                   {"openfail", SlotOutcome::OpenFail},
                                   {"empty", SlotOutcome::Empty},
-                                  {"fail", SlotOutcome::Fail}}},
+                                  {"fail", SlotOutcome::Fail},
+                                  {"never", SlotOutcome::Never}}},
                                 outcome, slot, reason);
   if (name == "commit")
-    return Pick<CommitOutcome, 2>({{{"ok", CommitOutcome::Ok}, {"fail", CommitOutcome::Fail}}}, outcome,
-                                  commit, reason);
+    return Pick<CommitOutcome, 3>(
+        {{{"ok", CommitOutcome::Ok}, {"fail", CommitOutcome::Fail}, {"never", CommitOutcome::Never}}},
+        outcome, commit, reason);
   if (name == "slotdata") return ReadFile(outcome, slotData, reason);
   reason = "no service named " + std::string(name);
   return false;

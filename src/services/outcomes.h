@@ -16,8 +16,9 @@ namespace services {
 enum class SignInOutcome { Ok, Fail, Ask };  // Ask: the provider's sign-in panel waits for the player
 enum class TokenOutcome { Ok, Never };
 enum class IdentityOutcome { Ok, Cancel, Error };
-enum class SlotOutcome { Ok, OpenFail, Empty, Fail };
-enum class CommitOutcome { Ok, Fail };
+// Never: the service never answers (a lost connection).
+enum class SlotOutcome { Ok, OpenFail, Empty, Fail, Never };
+enum class CommitOutcome { Ok, Fail, Never };
 
 struct Outcomes {
   SignInOutcome signIn = SignInOutcome::Fail;

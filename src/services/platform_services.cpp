@@ -22,6 +22,11 @@ LocalPlatform& LocalPlatform::Install(engine::Engine& engine, Outcomes& outcomes
 }
 
 bool LocalPlatform::Configure(const std::string& name, const std::string& outcome, std::string& reason) {
+  if (name == "slotdata") {
+    if (!outcomes_.Set(name, outcome, reason)) return false;
+    if (game_.ReplaceSlotBytes(kCloudSlot, outcomes_.slotData)) return true;
+    return reason = "cannot write the cloud slot", false;
+  }
   if (name != "signedin") return outcomes_.Set(name, outcome, reason);
   if (outcome != "yes" && outcome != "no") return reason = "unknown outcome " + outcome, false;
   game_.SetSignedIn(outcome == "yes");
@@ -41,6 +46,7 @@ std::optional<engine::Value> LocalPlatform::Query(const std::string& what,
     return engine::Value(
         static_cast<double>(reports == calls_.achievementReports.end() ? 0 : reports->second));
   }
+  if (what == "slot") return engine::Value(game_.SlotBytes(kCloudSlot));
   if (what == "score" && calls_.lastScore) return engine::Value(static_cast<double>(*calls_.lastScore));
   return std::nullopt;
 }

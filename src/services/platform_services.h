@@ -25,6 +25,9 @@ class Platform : public engine::EngineExtension {
   virtual Analytics& analytics() = 0;
 };
 
+// The saved-game slot that holds the cloud copy.
+inline constexpr const char* kCloudSlot = "UseData";
+
 // The platform services of this engine; null when the game runs without them.
 Platform* Of(engine::Engine& engine);
 
@@ -38,10 +41,12 @@ class LocalPlatform : public Platform {
   GameService& game() override { return game_; }
   IdentityService& identity() override { return identity_; }
   Analytics& analytics() override { return analytics_; }
+  void SetCloudFolder(std::filesystem::path folder) { game_.SetCloudFolder(std::move(folder)); }
 
-  // `service NAME OUTCOME`: "signedin yes|no" acts on the session now; the others are stored outcomes.
+  // `service NAME OUTCOME`: "signedin yes|no" acts on the session now, "slotdata FILE" writes the cloud
+  // slot's bytes now; the others are stored outcomes.
   bool Configure(const std::string& name, const std::string& outcome, std::string& reason);
-  // `event NAME`, `eventparam NAME`, `achievement ID` (identifier or constant name) and `score`.
+  // `event NAME`, `eventparam NAME`, `achievement ID` (identifier or constant name), `score` and `slot`.
   std::optional<engine::Value> Query(const std::string& what, const std::string& argument) const;
 
  private:

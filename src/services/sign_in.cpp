@@ -112,6 +112,7 @@ void SocialManager::CloseLoadingUI() {
   engine::Hide(LoadingUiOBJ);
   if (LoadingImgOBJ) engine().tweens().Kill(*LoadingImgOBJ);
   if (GM) GM->b_Loding = false;
+  CancelInvoke(&SocialManager::CloudNoAnswer);
 }
 
 engine::Routine SocialManager::coLogin() {

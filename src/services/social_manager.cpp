@@ -18,6 +18,7 @@ void SocialManager::Describe(engine::TypeBuilder<SocialManager>& t) {
       .Field("LeaderBoardBTN", &SocialManager::LeaderBoardBTN);
   DescribeSignIn(t);
   DescribeAnalytics(t);
+  DescribeCloud(t);
 }
 
 // The sealed store's key strings are constants of the build, so there is no key list to install.
@@ -31,12 +32,13 @@ void SocialManager::Start() {
   service->Initialize(configuration);
   service->SetDebugLogging(true);
   service->Activate();
-  // A device that never cleared a stage signs in with the service's own screen.
+  // A device that never cleared a stage signs in with the service's own screen and offers the cloud copy.
   if (persistence::Sealed(engine()).HasKey(persistence::keys::LastclearStage)) {
     SignInCheck();
   } else {
-    SignIn();
+    CloudDataLoad();
   }
+  Delaytimer();
 }
 
 GameService* SocialManager::Service() {

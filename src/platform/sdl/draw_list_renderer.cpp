@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/log.h"
+#include "platform/sdl/fallback_text.h"
 
 namespace platform {
 
@@ -278,7 +279,16 @@ SDL_Texture* DrawListRenderer::RenderText(const TextKey& key, int outline, int* 
   TTF_SetFontWrappedAlign(font, WrappedAlign(key.align));
   if (outline > 0) TTF_SetFontOutline(font, outline);
   const int wrap = key.wrapWidth > 0 ? key.wrapWidth + 2 * outline : 0;
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), kWhite, wrap);
+  SDL_Surface* surface = nullptr;
+  const auto provided = [&](uint32_t cp) { return cp == '\n' || fonts_.Provides(key.face, cp); };
+  const auto chars = DecodeUtf8(key.text);
+  TTF_Font* fallback = fonts_.Fallback(key.face, key.pixelSize);
+  if (fallback && !std::all_of(chars.begin(), chars.end(), provided)) {
+    if (outline > 0) TTF_SetFontOutline(fallback, outline);
+    surface = RenderWithFallback(font, fallback, provided, key.text, wrap, WrappedAlign(key.align));
+  } else {
+    surface = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), kWhite, wrap);
+  }
   if (!surface) {
     engine::log::Warning("cannot render the text \"" + key.text + "\": " + TTF_GetError());
     return nullptr;

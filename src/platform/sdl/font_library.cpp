@@ -16,6 +16,7 @@ namespace {
 constexpr int kOpeningSize = 16;
 constexpr const char* kJapanese = "Noto Sans CJK JP";
 constexpr const char* kKorean = "Noto Sans CJK KR";
+constexpr const char* kFallback = "DejaVu Sans";
 
 struct FontFile {
   std::string path;
@@ -98,6 +99,29 @@ TTF_Font* Open(const std::string& family, bool bold) {
   return file ? OpenFamily(*file, family) : nullptr;
 }
 
+// The fallback face's file, when fontconfig's match really is that family.
+std::optional<std::string> LocateFallback(bool bold) {
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) return std::nullopt;
+  const std::string name = std::string(kFallback) + ":style=" + (bold ? "Bold" : "Book");
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
+  std::optional<std::string> found;
+  if (pattern) {
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+      FcChar8* file = nullptr;
+      if (HasFamily(match, kFallback) && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+        found = reinterpret_cast<const char*>(file);
+      FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+  }
+  FcConfigDestroy(config);
+  return found;
+}
+
 }  // namespace
 
 FontLibrary::TtfSession::TtfSession() {
@@ -123,6 +147,13 @@ FontLibrary::FontLibrary() {
       TTF_SetFontStyle(bold.font.get(), TTF_STYLE_BOLD);
     }
   }
+  for (bool bold : {false, true}) {
+    const auto file = LocateFallback(bold);
+    if (file) fallbacks_[bold].font.reset(TTF_OpenFont(file->c_str(), kOpeningSize));
+    if (!fallbacks_[bold].font)
+      engine::log::Warning(std::string("no fallback font ") + kFallback + (bold ? " Bold" : "") +
+                           " (fonts-dejavu-core): glyphs the CJK faces lack show as boxes");
+  }
 }
 
 int FontLibrary::FaceIndex(const std::string& language, bool bold) {
@@ -130,8 +161,23 @@ int FontLibrary::FaceIndex(const std::string& language, bool bold) {
   return (korean ? 2 : 0) + (bold ? 1 : 0);
 }
 
-TTF_Font* FontLibrary::Face(int faceIndex, int pixelSize) {
-  OpenFace& face = faces_.at(faceIndex);
+TTF_Font* FontLibrary::Face(int faceIndex, int pixelSize) { return Sized(faces_.at(faceIndex), pixelSize); }
+
+TTF_Font* FontLibrary::Fallback(int faceIndex, int pixelSize) {
+  OpenFace& face = fallbacks_[faceIndex % 2];
+  return face.font ? Sized(face, pixelSize) : nullptr;
+}
+
+bool FontLibrary::Provides(int faceIndex, uint32_t codepoint) const {
+  return TTF_GlyphIsProvided32(faces_.at(faceIndex).font.get(), codepoint) != 0;
+}
+
+bool FontLibrary::HasGlyph(int faceIndex, uint32_t codepoint) const {
+  TTF_Font* fallback = fallbacks_[faceIndex % 2].font.get();
+  return Provides(faceIndex, codepoint) || (fallback && TTF_GlyphIsProvided32(fallback, codepoint) != 0);
+}
+
+TTF_Font* FontLibrary::Sized(OpenFace& face, int pixelSize) {
   TTF_Font* font = face.font.get();
   // Each of these settings flushes the face's glyph cache, so only changes are made.
   if (face.pixelSize != pixelSize && TTF_SetFontSize(font, pixelSize) == 0) face.pixelSize = pixelSize;

@@ -1,10 +1,12 @@
 // The Noto Sans CJK faces, found through fontconfig and opened with SDL2_ttf: the Korean or the
-// Japanese face (both show Latin, Hangul and kana), regular or bold.
+// Japanese face (both show Latin, Hangul and kana), regular or bold; and DejaVu Sans, which draws
+// the glyphs those faces lack (symbols such as "◈").
 #pragma once
 
 #include <SDL_ttf.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -22,6 +24,12 @@ class FontLibrary {
   static int FaceIndex(const std::string& language, bool bold);
   // That face set to `pixelSize` pixels per em, with no outline.
   TTF_Font* Face(int faceIndex, int pixelSize);
+  // The fallback face of the same weight, set likewise; null when fonts-dejavu-core is missing.
+  TTF_Font* Fallback(int faceIndex, int pixelSize);
+
+  // Whether the face itself has a glyph for `codepoint`, and whether it or its fallback has one.
+  bool Provides(int faceIndex, uint32_t codepoint) const;
+  bool HasGlyph(int faceIndex, uint32_t codepoint) const;
 
  private:
   // SDL2_ttf stays started while any library lives; declared first so that it ends last.
@@ -36,8 +44,11 @@ class FontLibrary {
     std::unique_ptr<TTF_Font, FontCloser> font;
     int pixelSize = 0;
   };
+  static TTF_Font* Sized(OpenFace& face, int pixelSize);
+
   TtfSession session_;
   std::array<OpenFace, 4> faces_;
+  std::array<OpenFace, 2> fallbacks_;  // regular, bold
 };
 
 }  // namespace platform

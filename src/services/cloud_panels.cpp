@@ -1,0 +1,110 @@
+// The cloud panel, the cloud result panels and the cloud-save cooldown of SocialManager.
+#include <cmath>
+
+#include "board/game_manager.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/tween.h"
+#include "engine/widgets.h"
+#include "persistence/sealed_store.h"
+#include "services/social_manager.h"
+
+namespace services {
+
+using board::GameState;
+
+void SocialManager::SelectCloudMenu() {
+  engine::Show(CloudPopUpOBJ);
+  GM->GS = GameState::CloudMenu;
+  GM->SoundPlay(0);
+  if (!CloudPopUpOBJ) return;
+  CloudPopUpOBJ->SetLocalScale({0.9f, 0.9f, 1});
+  engine()
+      .tweens()
+      .Scale(*CloudPopUpOBJ, {0.9f, 0.9f, 1}, 0.5f)
+      .From({1.5f, 1.5f, 1.5f})
+      .SetEase(engine::Ease::OutElastic);
+}
+
+void SocialManager::CloseCloudMenu() {
+  engine::Hide(CloudPopUpOBJ);
+  GM->GS = GameState::Main;
+  GM->SoundPlay(0);
+}
+
+void SocialManager::ShowResult(engine::ObjectRef& panel, GameState state) {
+  engine::Show(panel);
+  GM->GS = state;
+}
+
+// A result panel shown over the title (the first load) gives the title back.
+void SocialManager::CloseResult(engine::ObjectRef& panel) {
+  engine::Hide(panel);
+  const bool titleShown = GM->TitleUi && GM->TitleUi->IsLive();
+  GM->GS = titleShown ? GameState::Title : GameState::Main;
+}
+
+void SocialManager::OpenCompleteUI() { ShowResult(CompleteUiOBJ, GameState::CloudFailed); }
+void SocialManager::CloseCompleteUI() { CloseResult(CompleteUiOBJ); }
+void SocialManager::OpenNotLoginUI() { ShowResult(LoginFaildUiOBJ, GameState::CloudFailed); }
+void SocialManager::CloseNotLoginUI() { CloseResult(LoginFaildUiOBJ); }
+void SocialManager::OpenFaildUI() { ShowResult(FaildUiOBJ, GameState::CloudFailed); }
+void SocialManager::CloseFaildUI() { CloseResult(FaildUiOBJ); }
+void SocialManager::OpenNoInternetUI() { ShowResult(NoInternetUiOBJ, GameState::CloudFailed); }
+void SocialManager::CloseNoInternetUI() { CloseResult(NoInternetUiOBJ); }
+
+// Until the scene reloads, the panel holds the screen so that nothing writes old values back.
+void SocialManager::OpenLoadCompleteUI() { ShowResult(CompleteUiOBJ_Load, GameState::BackLock); }
+// The play time counted since the restore is kept across the reload.
+void SocialManager::CloseCompleteUI_Load() {
+  if (playTime) playTime->StorePlayTime();
+  engine().LoadScene("Main");
+}
+
+void SocialManager::saveCurrentTime() {
+  startTime = engine().localClock().Now();
+  _startTime = startTime.Format(engine::kStampPattern);
+  persistence::Sealed(engine()).SetString(persistence::keys::CloudDailycheckTime, _startTime);
+}
+
+void SocialManager::Delaytimer() {
+  engine::log::Info("Delaytimer");
+  auto sealed = persistence::Sealed(engine());
+  if (!sealed.HasKey(persistence::keys::CloudDailycheckTime)) return ShowCooldown(false);
+  _startTime = sealed.GetString(persistence::keys::CloudDailycheckTime);
+  if (const auto stamp = engine::DateTime::Parse(_startTime, engine::kStampPattern)) {
+    startTime = *stamp;
+  } else {
+    engine::log::Warning("unreadable cloud-save stamp \"" + _startTime + "\": the cooldown starts again");
+    saveCurrentTime();
+  }
+  compareTime = startTime.SecondsUntil(engine().localClock().Now());
+  if (compareTime > TargetTime) return;
+  StopCoroutine(&SocialManager::DailyTimer_Cloud);
+  StartCoroutine(&SocialManager::DailyTimer_Cloud);
+}
+
+engine::Routine SocialManager::DailyTimer_Cloud() {
+  ShowCooldown(false);
+  compareTime = startTime.SecondsUntil(engine().localClock().Now());
+  co_await engine::WaitForSeconds(0.2);
+  while (compareTime < TargetTime - 1) {
+    nowTime = engine().localClock().Now();
+    compareTime = startTime.SecondsUntil(nowTime);
+    if (compareTime >= TargetTime - 1) break;  // over: no last tick of a second left or less
+    engine::SetText(CloudTimerTxt, engine::FormatTimeSpan(std::llround(TargetTime - compareTime)));
+    ShowCooldown(true);
+    co_await engine::WaitForSeconds(1);
+    co_await engine::NextFrame();
+  }
+  ShowCooldown(false);
+}
+
+// The overlay covers the save button, and the button takes no press under it.
+void SocialManager::ShowCooldown(bool shown) {
+  engine::SetShown(SaveDelayBtn, shown);
+  if (auto* button = CloudSaveBTN ? CloudSaveBTN->GetComponent<engine::Button>() : nullptr)
+    button->interactable = !shown;
+}
+
+}  // namespace services
