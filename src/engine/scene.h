@@ -39,6 +39,8 @@ class Scene {
   // Removes the object and its children at the end of the frame (after `delay` game seconds).
   void Destroy(GameObject& object, double delay = 0);
   void FlushDestroyed(double now);
+  // Game seconds from `now` until the next delayed destruction; empty when none is pending.
+  std::optional<double> SecondsToNextDestroy(double now) const;
 
   GameObject* FindWithTag(std::string_view tag) const;  // live objects only
   std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
@@ -69,6 +71,7 @@ class Scene {
     std::weak_ptr<GameObject> object;
     double due;
   };
+  friend class Engine;
   void Detach(GameObject& object);
 
   Engine& engine_;
@@ -76,6 +79,7 @@ class Scene {
   std::shared_ptr<GameObject> root_;
   bool running_ = false;
   std::vector<PendingDestroy> destroyQueue_;
+  bool startsPending_ = false;  // a component became live that has not started yet
 };
 
 }  // namespace engine
