@@ -107,22 +107,27 @@ FontLibrary::TtfSession::TtfSession() {
 FontLibrary::TtfSession::~TtfSession() { TTF_Quit(); }
 
 FontLibrary::FontLibrary() {
-  const char* families[] = {kJapanese, kKorean};
-  for (int script = 0; script < 2; ++script) {
-    OpenFace& regular = faces_[script * 2];
-    OpenFace& bold = faces_[script * 2 + 1];
-    regular.font.reset(Open(families[script], false));
-    if (!regular.font)
-      throw std::runtime_error(std::string("font not found: ") + families[script] +
+  for (const char* family : {kJapanese, kKorean})
+    if (!Locate(family, false))
+      throw std::runtime_error(std::string("font not found: ") + family +
                                " Regular (NotoSansCJK-Regular.ttc from the Debian package fonts-noto-cjk)");
-    bold.font.reset(Open(families[script], true));
-    if (!bold.font) {
-      engine::log::Warning(std::string("no bold weight of ") + families[script] +
-                           " found; bold text is synthesized");
-      bold.font.reset(Open(families[script], false));
-      TTF_SetFontStyle(bold.font.get(), TTF_STYLE_BOLD);
-    }
+}
+
+TTF_Font* FontLibrary::Opened(int faceIndex) {
+  OpenFace& face = faces_.at(faceIndex);
+  if (face.font || face.failed) return face.font.get();
+  const char* family = faceIndex < 2 ? kJapanese : kKorean;
+  const bool bold = faceIndex % 2 == 1;
+  face.font.reset(Open(family, bold));
+  if (!face.font && bold) {
+    engine::log::Warning(std::string("no bold weight of ") + family + " found; bold text is synthesized");
+    face.font.reset(Open(family, false));
+    if (face.font) TTF_SetFontStyle(face.font.get(), TTF_STYLE_BOLD);
   }
+  face.failed = !face.font;
+  if (face.failed)
+    engine::log::Error(std::string("cannot open the font ") + family + "; its texts are left out");
+  return face.font.get();
 }
 
 int FontLibrary::FaceIndex(const std::string& language, bool bold) {
@@ -131,8 +136,9 @@ int FontLibrary::FaceIndex(const std::string& language, bool bold) {
 }
 
 TTF_Font* FontLibrary::Face(int faceIndex, int pixelSize) {
+  TTF_Font* font = Opened(faceIndex);
+  if (!font) return nullptr;
   OpenFace& face = faces_.at(faceIndex);
-  TTF_Font* font = face.font.get();
   // Each of these settings flushes the face's glyph cache, so only changes are made.
   if (face.pixelSize != pixelSize && TTF_SetFontSize(font, pixelSize) == 0) face.pixelSize = pixelSize;
   if (TTF_GetFontOutline(font) != 0) TTF_SetFontOutline(font, 0);
