@@ -29,7 +29,7 @@ cpu_percent() {
   echo "scale=2; ($end - $start) * 100 / $(getconf CLK_TCK) / $seconds" | bc
 }
 
-# One run: prints "first logo_max logo_missed main title menu paused peak_mb".
+# One run: prints "first logo logo_longest logo_missed main title menu paused peak_mb".
 run_once() {
   local binary=$1 data=$work/data-$RANDOM presents=$work/presents-$RANDOM
   mkdir -p "$data"
@@ -56,24 +56,26 @@ run_once() {
   peak=$(awk '/VmHWM/ {printf "%.0f", $2 / 1024}' "/proc/$pid/status")
   kill "$clock" "$pid"
   wait "$pid" 2>/dev/null || true
-  local shown
-  shown=$(sed -n 's/.*scene Main first shown \([0-9]*\) ms.*/\1/p' "$data/vesprin7/vesprin7.log" | head -1)
+  # Builds that log their scenes' first drawings (after the first drawn frame) show a bare
+  # background before that; the others draw the logo first.
+  local log=$data/vesprin7/vesprin7.log shown
+  shown=$(sed -n 's/.*scene Main shown \([0-9]*\) ms.*/\1/p' "$log" | head -1)
   python3 - "$presents" "${shown:-}" "$title" "$menu" "$paused" "$peak" <<'PY'
 import sys
 times = [float(line) for line in open(sys.argv[1]) if line.strip()]
 shown, title, menu, paused, peak = sys.argv[2:]
 first = times[0]
-# The logo's coin drops for 1.2 s from its first drawn frame (the second present: the first may be
-# the bare background, and the baseline's second frame is its logo's second).
-logo = [t for t in times if times[1] <= t <= times[1] + 1200]
+drawn = times[1] if shown else times[0]  # the logo's first frame
+# The logo's coin drops for 1.2 s from its first frame.
+logo = [t for t in times if drawn <= t <= drawn + 1200]
 gaps = [b - a for a, b in zip(logo, logo[1:])]
 missed = sum(1 for g in gaps if g > 1.5 * 1000 / 60)
-if shown:  # logged by the window: after the first drawn frame
-    main = times[1] + float(shown)
+if shown:
+    main = drawn + float(shown)
 else:      # the frame that follows the longest wait after the logo's 3 s: the one that built "Main"
     later = [(b - a, b) for a, b in zip(times, times[1:]) if b > first + 2500]
     main = max(later)[1]
-print(f"{first:.0f} {max(gaps):.1f} {missed} {main:.0f} {title} {menu} {paused} {peak}")
+print(f"{first:.0f} {drawn:.0f} {max(gaps):.1f} {missed} {main:.0f} {title} {menu} {paused} {peak}")
 PY
 }
 
@@ -88,7 +90,7 @@ done
 
 python3 - "${rows[before]}" "${rows[after]}" <<'PY'
 import statistics, sys
-names = ["first frame (ms)", "logo: longest frame (ms)", "logo: missed frames", "\"Main\" shown (ms)",
+names = ["first frame (ms)", "logo's first frame (ms)", "logo: longest frame (ms)", "logo: missed frames", "\"Main\" shown (ms)",
          "title idle (% core)", "main menu idle (% core)", "paused (% core)", "peak memory (MB)"]
 def columns(text):
     rows = [list(map(float, line.split())) for line in text.strip().splitlines()]

@@ -20,6 +20,7 @@ namespace platform {
 namespace {
 
 constexpr double kMaxFrameSeconds = 0.1;
+constexpr double kLongestWaitSeconds = 3600;  // its milliseconds fit SDL's int
 
 Uint64 Now() { return SDL_GetPerformanceCounter(); }
 
@@ -111,7 +112,7 @@ class WindowLoop {
   engine::Vec2 FingerToOutput(const SDL_TouchFingerEvent& finger) const;
   engine::Vec2 OutputSize() const;
   bool DrawIfChanged();
-  void NoteFirstShowing();
+  void NoteSceneShown();
 
   engine::Engine& engine_;
   SDL_Window* window_;
@@ -163,9 +164,11 @@ void WindowLoop::Run(bool vsync) {
 // False when the app is to close.
 bool WindowLoop::PumpEvents(std::optional<double> rest) {
   SDL_Event event;
-  const bool waited = rest == 0.0 ? false
-                      : rest      ? SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(*rest * 1000)))
-                                  : SDL_WaitEvent(&event);
+  const bool waited =
+      rest == 0.0 ? false
+      : rest      ? SDL_WaitEventTimeout(&event,
+                                         static_cast<int>(std::ceil(std::min(*rest, kLongestWaitSeconds) * 1000)))
+                  : SDL_WaitEvent(&event);
   if (waited && !Handle(event)) return false;
   while (SDL_PollEvent(&event))
     if (!Handle(event)) return false;
@@ -314,20 +317,19 @@ bool WindowLoop::DrawIfChanged() {
   SDL_RenderPresent(renderer_);
   shown_ = std::move(list);
   repaint_ = false;
-  NoteFirstShowing();
+  NoteSceneShown();
   return true;
 }
 
-// Logs when each scene is first shown, for start-up timing.
-void WindowLoop::NoteFirstShowing() {
+// Logs when a newly loaded scene is first drawn, for start-up timing.
+void WindowLoop::NoteSceneShown() {
   const Uint64 now = Now();
   if (!firstFrame_) firstFrame_ = now;
   const std::string scene = engine_.HasScene() ? engine_.scene().name() : std::string();
   if (scene == shownScene_) return;
   shownScene_ = scene;
   const auto ms = static_cast<long long>((now - firstFrame_) * 1000 / SDL_GetPerformanceFrequency());
-  engine::log::Info("scene " + scene + " first shown " + std::to_string(ms) +
-                    " ms after the window's first frame");
+  engine::log::Info("scene " + scene + " shown " + std::to_string(ms) + " ms after the first drawn frame");
 }
 
 }  // namespace
