@@ -5,7 +5,7 @@
 # X display with SDL's software renderer; min / median / max are printed.
 #
 # Usage: bench/window/measure.sh BEFORE_BINARY AFTER_BINARY [REPEATS]
-# Needs (Debian): xvfb, x11-apps (xclock takes the focus away), xdotool, gcc.
+# Needs (Debian): xvfb, x11-apps (xclock takes the focus away), xdotool, gcc, bc, python3.
 set -euo pipefail
 
 before=$1 after=$2 repeats=${3:-3}
