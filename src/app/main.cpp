@@ -112,11 +112,15 @@ int RunScript(CommandLine& cl) {
 int RunWindow(CommandLine& cl) {
   cl.game.dataDirectory = cl.data.value_or(app::DefaultDataDirectory());
   cl.game.serviceOutcomes = services::Outcomes::ForWindow();  // the player is asked to sign in
+  // The window comes first, so that something shows while the sound device and the game get ready.
+  auto window = platform::Window::Open({});
+  if (!window) return 1;
   platform::MixerAudio audio;
   platform::DesktopUrlOpener urls;
   cl.game.preDrawWorkers = art::PreDrawWorkers();
   app::Game game(cl.game, audio, urls, nullptr);
-  return platform::RunWindow(game.engine(), {});
+  window->Run(game.engine());
+  return 0;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "engine/log.h"
 #include "engine/render_list.h"
@@ -85,8 +86,37 @@ void Engine::RunPostedTasks() {
 }
 
 void Engine::Post(std::function<void()> task) {
+  std::function<void()> wakeUp;
+  {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(task));
+    wakeUp = wakeUp_;
+  }
+  // Work posted by the main thread itself is seen when its frame ends; waking for it would spin.
+  if (wakeUp && std::this_thread::get_id() != mainThread_) wakeUp();
+}
+
+void Engine::SetWakeUp(std::function<void()> wakeUp) {
   std::lock_guard lock(postedMutex_);
-  posted_.push_back(std::move(task));
+  wakeUp_ = std::move(wakeUp);
+}
+
+bool Engine::Moving() const {
+  if (!scene_) return false;
+  {
+    std::lock_guard lock(postedMutex_);
+    if (!posted_.empty()) return true;
+  }
+  return pendingScene_ || backPending_ || !pointerQueue_.empty() || scene_->startsPending_ ||
+         tweens_.Count() > 0 || scheduler_.AnyRoutineEveryFrame();
+}
+
+std::optional<double> Engine::SecondsToNextDue() const {
+  std::optional<double> due = scheduler_.SecondsToNextDue();
+  if (!scene_) return due;
+  if (auto destroy = scene_->SecondsToNextDestroy(clock_.time))
+    due = std::min(due.value_or(*destroy), *destroy);
+  return due;
 }
 
 void Engine::RunFixedSteps(double dt) {
@@ -100,6 +130,7 @@ void Engine::RunFixedSteps(double dt) {
 }
 
 void Engine::RunStarts() {
+  scene_->startsPending_ = false;
   for (Component* c : scene_->LiveComponents()) {
     if (c->started_ || !c->gameObject().IsLive()) continue;
     c->started_ = true;

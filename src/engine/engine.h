@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/math.h"
@@ -81,8 +82,17 @@ class Engine {
   Vec2 ScreenToWorld(Vec2 screen) const;
   Vec2 WorldToScreen(Vec2 world) const;
 
-  // Work from other threads runs on the main thread at the start of the next frame.
+  // Work from other threads runs on the main thread at the start of the next frame; `wakeUp`, when
+  // set, is called on a posting thread other than the engine's, so that a resting loop wakes.
   void Post(std::function<void()> task);
+  void SetWakeUp(std::function<void()> wakeUp);
+
+  // What a frame loop needs in order to rest. Moving: the next frame must follow at once (a tween
+  // runs, a routine waits for frames, work, input or a scene load is waiting, a component has yet
+  // to start). Otherwise nothing changes before the next scheduled delayed call, timed wait or
+  // destruction, which is due in SecondsToNextDue() game seconds (empty: nothing is scheduled).
+  bool Moving() const;
+  std::optional<double> SecondsToNextDue() const;
 
   const FrameClock& clock() const { return clock_; }
   double deltaTime() const { return deltaTime_; }
@@ -144,8 +154,10 @@ class Engine {
   ObjectRef dragView_;  // the scroll view a press started on
   Vec2 dragStart_, dragLast_;
   bool dragged_ = false;
-  std::mutex postedMutex_;
+  mutable std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
+  std::function<void()> wakeUp_;
+  std::thread::id mainThread_ = std::this_thread::get_id();
 };
 
 }  // namespace engine

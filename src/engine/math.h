@@ -35,6 +35,7 @@ inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 // x' = a*x + c*y + tx ; y' = b*x + d*y + ty
 struct Affine2 {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+  bool operator==(const Affine2&) const = default;
 
   static Affine2 Translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
   static Affine2 Scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }

@@ -18,6 +18,7 @@ class GameObject;
 struct ScreenRect {
   float x = 0, y = 0, w = 0, h = 0;
   bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+  bool operator==(const ScreenRect&) const = default;
 };
 
 struct DrawItem {
@@ -42,11 +43,14 @@ struct DrawItem {
   // The quad's corners in reference pixels: top-left, top-right, bottom-right, bottom-left.
   std::vector<Vec2> Corners() const;
   bool Contains(Vec2 screenPoint) const;
+  bool operator==(const DrawItem&) const = default;
 };
 
 struct DrawList {
   Color background = Color::FromHex(0x0b1026);
   std::vector<DrawItem> items;
+  // Equal lists show the same picture: a window need not draw a frame whose list has not changed.
+  bool operator==(const DrawList&) const = default;
 };
 
 DrawList BuildDrawList(const Scene& scene);

@@ -57,6 +57,14 @@ void Scene::FlushDestroyed(double now) {
   for (auto& object : due) Detach(*object);
 }
 
+std::optional<double> Scene::SecondsToNextDestroy(double now) const {
+  std::optional<double> soonest;
+  for (const auto& p : destroyQueue_)
+    if (!p.object.expired()) soonest = std::min(soonest.value_or(p.due), p.due);
+  if (soonest) soonest = std::max(0.0, *soonest - now);
+  return soonest;
+}
+
 void Scene::Detach(GameObject& object) {
   if (!object.parent()) return;
   object.pendingDestroy_ = true;
@@ -139,6 +147,7 @@ std::vector<Component*> Scene::LiveComponents() const {
 
 void Scene::NotifyShown(Component& c) {
   engine_.physics().Track(c);
+  if (!c.started_) startsPending_ = true;
   c.OnShown();
 }
 

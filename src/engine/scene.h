@@ -39,6 +39,8 @@ class Scene {
   // Removes the object and its children at the end of the frame (after `delay` game seconds).
   void Destroy(GameObject& object, double delay = 0);
   void FlushDestroyed(double now);
+  // Game seconds from `now` until the next delayed destruction; empty when none is pending.
+  std::optional<double> SecondsToNextDestroy(double now) const;
 
   GameObject* FindWithTag(std::string_view tag) const;  // live objects only
   std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
@@ -72,6 +74,7 @@ class Scene {
     std::weak_ptr<GameObject> object;
     double due;
   };
+  friend class Engine;
   void Detach(GameObject& object);
 
   Engine& engine_;
@@ -81,6 +84,7 @@ class Scene {
   std::vector<PendingDestroy> destroyQueue_;
   mutable std::vector<Component*> liveList_;
   mutable bool liveListValid_ = false;
+  bool startsPending_ = false;  // a component became live that has not started yet
 };
 
 }  // namespace engine

@@ -123,6 +123,27 @@ void Scheduler::Resume(bool fixedPhase) {
 void Scheduler::ResumeRoutines() { Resume(false); }
 void Scheduler::ResumeFixedStep() { Resume(true); }
 
+bool Scheduler::AnyRoutineEveryFrame() const {
+  return std::any_of(routines_.begin(), routines_.end(), [](const auto& r) {
+    return !r->cancelled && !r->finished &&
+           (r->wait == WaitKind::None || r->wait == WaitKind::Frame || r->wait == WaitKind::FixedStep);
+  });
+}
+
+std::optional<double> Scheduler::SecondsToNextDue() const {
+  std::optional<double> soonest;
+  auto consider = [&](double seconds) { soonest = std::min(soonest.value_or(seconds), seconds); };
+  for (const auto& c : calls_)
+    if (!c.cancelled) consider(c.due - clock_.time);
+  for (const auto& r : routines_) {
+    if (r->cancelled || r->finished) continue;
+    if (r->wait == WaitKind::Seconds) consider(r->due - clock_.time);
+    if (r->wait == WaitKind::RealSeconds) consider(r->due - clock_.realTime);
+  }
+  if (soonest) soonest = std::max(0.0, *soonest);
+  return soonest;
+}
+
 void Scheduler::Stop(const Component& owner, std::string_view name) {
   for (auto& r : routines_)
     if (r->owner == &owner && (name.empty() || r->name == name)) r->cancelled = true;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,11 @@ class Scheduler {
   void RunDelayedCalls();
   void ResumeRoutines();   // waits on seconds, real seconds and frames
   void ResumeFixedStep();  // waits on a physics step
+
+  // Whether a routine waits for the next frame or physics step: it runs every frame.
+  bool AnyRoutineEveryFrame() const;
+  // Game seconds until the earliest delayed call or timed wait ends; empty when none is pending.
+  std::optional<double> SecondsToNextDue() const;
 
   size_t RoutineCount() const { return routines_.size(); }
   size_t DelayedCallCount() const { return calls_.size(); }

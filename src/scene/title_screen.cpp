@@ -1,4 +1,4 @@
-// The title: the emblem with its slowly turning halo, the game's name, and the blinking start
+// The title: the emblem with its warm halo, the game's name, and the blinking start
 // prompt over a full-screen start button; plus the scene-change flash of leaving it.
 #include "art/effects_art.h"
 #include "localization/localizing_manager.h"
@@ -15,11 +15,10 @@ namespace {
 
 constexpr engine::Vec2 kEmblemCentre{0, 200};
 
-// A warm halo that turns behind the emblem, and a shine that fades as the title first appears.
+// A warm halo behind the emblem, and a shine that fades as the title first appears. The halo
+// stands still: the title waits for a touch, and a still picture costs the window nothing.
 void AddEmblemLight(GameObject& title) {
-  GameObject& halo =
-      Image(title, "Halo", kEmblemCentre, art::RingWave(), {620, 620}, art::palette::kAmber.WithAlpha(0.35f));
-  halo.AddComponent<screens::Rotation>();
+  Image(title, "Halo", kEmblemCentre, art::RingWave(), {620, 620}, art::palette::kAmber.WithAlpha(0.35f));
   GameObject& shine = Image(title, "Shine", kEmblemCentre, art::SoftGlow(), {760, 760}, art::palette::kAmber);
   shine.AddComponent<screens::FadeVeil>().duration = 1.2f;
   shine.AddComponent<screens::AutoDestroy>().liveTime = 1.2f;

@@ -1,6 +1,6 @@
 // The window loop on SDL's dummy video driver, driven by events a scene component pushes: taps
 // through the letterbox, touch, the back key, pausing on focus loss without spinning, quitting,
-// and the frame rate.
+// the frame rate while something moves, and resting while nothing does.
 #include "platform/sdl/window.h"
 
 #include <SDL.h>
@@ -127,9 +127,37 @@ void PushQuit() {
   SDL_PushEvent(&event);
 }
 
-// A scene with a button over the canvas's left half and a world collider under everything.
+// Rings once, `after` seconds after it starts, and says when, in game and in real time; posted work
+// from another thread wakes the loop halfway.
+class Alarm : public engine::Behaviour<Alarm> {
+ public:
+  static constexpr const char* kTypeName = "Alarm";
+  static void Describe(engine::TypeBuilder<Alarm>& t) { t.Op("Ring", &Alarm::Ring); }
+  void Start() override {
+    Invoke(&Alarm::Ring, after);
+    poster = std::make_shared<std::thread>([this] {
+      std::this_thread::sleep_for(std::chrono::duration<double>(after / 2));
+      engine().Post([this] { postedAt = engine().clock().realTime; });
+    });
+  }
+  void Ring() {
+    rangAt = engine().clock().time;
+    rangAtWall = std::chrono::steady_clock::now();
+    poster->join();
+    engine().RequestQuit();
+  }
+  double after = 0.4, rangAt = 0, postedAt = 0;
+  std::chrono::steady_clock::time_point rangAtWall;
+  std::shared_ptr<std::thread> poster;  // shared: components are copyable
+};
+
+// A scene with a button over the canvas's left half and a world collider under everything, and
+// a spinner that keeps the loop going frame after frame.
 engine::testing::EngineFixture MakeFixture(Record& record, std::function<void(Script&, int)> step) {
   return engine::testing::EngineFixture([&record, step](engine::Scene& scene) {
+    auto spinner = engine::GameObject::Create("Spinner");
+    scene.engine().tweens().Rotate(*spinner, {0, 0, 360}, 1).SetLoops(-1);
+    scene.Add(spinner);
     auto camera = engine::GameObject::Create("Camera");
     camera->AddComponent<engine::Camera>();
     scene.Add(camera);
@@ -217,9 +245,10 @@ TEST_F(WindowLoopTest, InputAndAppNoticesReachTheEngine) {
   EXPECT_EQ(record.pauses, (std::vector<bool>{true, false}));
   EXPECT_EQ(record.quits, 1);
   EXPECT_EQ(record.frames, 20);
-  // Paused for half a second without spinning: a few waits of 100 ms, next to no processor time.
+  // Paused for half a second without spinning: the loop waits for the next event, next to no
+  // processor time.
   EXPECT_GE(record.pausedSeconds, 0.45);
-  EXPECT_LE(record.pausedIterations, 8);
+  EXPECT_LE(record.pausedIterations, 2);
   EXPECT_LT(record.pausedCpuSeconds, 0.05);
 }
 
@@ -257,6 +286,32 @@ TEST_F(WindowLoopTest, ClosingTheWindowEndsTheLoop) {
   EXPECT_EQ(RunWindow(*fixture.engine, {}), 0);
   EXPECT_EQ(record.frames, 3);
   EXPECT_EQ(record.quits, 1);
+}
+
+TEST_F(WindowLoopTest, RestsWhileNothingMovesAndWakesForPostedWorkAndTheNextCall) {
+  Record record;
+  Alarm* alarm = nullptr;
+  engine::testing::EngineFixture fixture([&](engine::Scene& scene) {
+    auto clockwork = engine::GameObject::Create("Clockwork");
+    auto& script = clockwork->AddComponent<Script>();
+    script.record = &record;
+    script.step = [](Script&, int) {};
+    alarm = &clockwork->AddComponent<Alarm>();
+    scene.Add(clockwork);
+  });
+  const std::clock_t cpuStart = std::clock();
+  const auto wallStart = std::chrono::steady_clock::now();
+  EXPECT_EQ(RunWindow(*fixture.engine, {}), 0);
+  const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  const double rangAfter = std::chrono::duration<double>(alarm->rangAtWall - wallStart).count();
+
+  // A start frame, one that finds nothing changed, one for the posted work, one for the call.
+  EXPECT_LE(record.frames, 6);
+  EXPECT_NEAR(alarm->postedAt, 0.2, 0.05);
+  // The call comes on time, and the game's clock has kept up with the real one over the rest.
+  EXPECT_NEAR(alarm->rangAt, 0.4, 0.02);
+  EXPECT_NEAR(rangAfter, 0.4, 0.1);
+  EXPECT_LT(cpu, 0.15);
 }
 
 }  // namespace

@@ -276,6 +276,7 @@ const DrawListRenderer::TextTexture& DrawListRenderer::TextFor(const TextKey& ke
 // White glyphs, wrapped to the box; the item colour tints them when drawn.
 SDL_Texture* DrawListRenderer::RenderText(const TextKey& key, int outline, int* width, int* height) {
   TTF_Font* font = fonts_.Face(key.face, key.pixelSize);
+  if (!font) return nullptr;
   TTF_SetFontWrappedAlign(font, WrappedAlign(key.align));
   if (outline > 0) TTF_SetFontOutline(font, outline);
   const int wrap = key.wrapWidth > 0 ? key.wrapWidth + 2 * outline : 0;

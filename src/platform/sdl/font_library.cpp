@@ -131,29 +131,40 @@ FontLibrary::TtfSession::TtfSession() {
 FontLibrary::TtfSession::~TtfSession() { TTF_Quit(); }
 
 FontLibrary::FontLibrary() {
-  const char* families[] = {kJapanese, kKorean};
-  for (int script = 0; script < 2; ++script) {
-    OpenFace& regular = faces_[script * 2];
-    OpenFace& bold = faces_[script * 2 + 1];
-    regular.font.reset(Open(families[script], false));
-    if (!regular.font)
-      throw std::runtime_error(std::string("font not found: ") + families[script] +
+  for (const char* family : {kJapanese, kKorean})
+    if (!Locate(family, false))
+      throw std::runtime_error(std::string("font not found: ") + family +
                                " Regular (NotoSansCJK-Regular.ttc from the Debian package fonts-noto-cjk)");
-    bold.font.reset(Open(families[script], true));
-    if (!bold.font) {
-      engine::log::Warning(std::string("no bold weight of ") + families[script] +
-                           " found; bold text is synthesized");
-      bold.font.reset(Open(families[script], false));
-      TTF_SetFontStyle(bold.font.get(), TTF_STYLE_BOLD);
-    }
+}
+
+TTF_Font* FontLibrary::Opened(int faceIndex) {
+  OpenFace& face = faces_.at(faceIndex);
+  if (face.font || face.failed) return face.font.get();
+  const char* family = faceIndex < 2 ? kJapanese : kKorean;
+  const bool bold = faceIndex % 2 == 1;
+  face.font.reset(Open(family, bold));
+  if (!face.font && bold) {
+    engine::log::Warning(std::string("no bold weight of ") + family + " found; bold text is synthesized");
+    face.font.reset(Open(family, false));
+    if (face.font) TTF_SetFontStyle(face.font.get(), TTF_STYLE_BOLD);
   }
-  for (bool bold : {false, true}) {
-    const auto file = LocateFallback(bold);
-    if (file) fallbacks_[bold].font.reset(TTF_OpenFont(file->c_str(), kOpeningSize));
-    if (!fallbacks_[bold].font)
-      engine::log::Warning(std::string("no fallback font ") + kFallback + (bold ? " Bold" : "") +
-                           " (fonts-dejavu-core): glyphs the CJK faces lack show as boxes");
-  }
+  face.failed = !face.font;
+  if (face.failed)
+    engine::log::Error(std::string("cannot open the font ") + family + "; its texts are left out");
+  return face.font.get();
+}
+
+TTF_Font* FontLibrary::OpenedFallback(int faceIndex) {
+  const bool bold = faceIndex % 2 == 1;
+  OpenFace& face = fallbacks_[bold];
+  if (face.font || face.failed) return face.font.get();
+  const auto file = LocateFallback(bold);
+  if (file) face.font.reset(TTF_OpenFont(file->c_str(), kOpeningSize));
+  face.failed = !face.font;
+  if (face.failed)
+    engine::log::Warning(std::string("no fallback font ") + kFallback + (bold ? " Bold" : "") +
+                         " (fonts-dejavu-core): glyphs the CJK faces lack show as boxes");
+  return face.font.get();
 }
 
 int FontLibrary::FaceIndex(const std::string& language, bool bold) {
@@ -161,20 +172,23 @@ int FontLibrary::FaceIndex(const std::string& language, bool bold) {
   return (korean ? 2 : 0) + (bold ? 1 : 0);
 }
 
-TTF_Font* FontLibrary::Face(int faceIndex, int pixelSize) { return Sized(faces_.at(faceIndex), pixelSize); }
+TTF_Font* FontLibrary::Face(int faceIndex, int pixelSize) {
+  return Opened(faceIndex) ? Sized(faces_.at(faceIndex), pixelSize) : nullptr;
+}
 
 TTF_Font* FontLibrary::Fallback(int faceIndex, int pixelSize) {
-  OpenFace& face = fallbacks_[faceIndex % 2];
-  return face.font ? Sized(face, pixelSize) : nullptr;
+  return OpenedFallback(faceIndex) ? Sized(fallbacks_[faceIndex % 2], pixelSize) : nullptr;
 }
 
-bool FontLibrary::Provides(int faceIndex, uint32_t codepoint) const {
-  return TTF_GlyphIsProvided32(faces_.at(faceIndex).font.get(), codepoint) != 0;
+bool FontLibrary::Provides(int faceIndex, uint32_t codepoint) {
+  TTF_Font* font = Opened(faceIndex);
+  return font && TTF_GlyphIsProvided32(font, codepoint) != 0;
 }
 
-bool FontLibrary::HasGlyph(int faceIndex, uint32_t codepoint) const {
-  TTF_Font* fallback = fallbacks_[faceIndex % 2].font.get();
-  return Provides(faceIndex, codepoint) || (fallback && TTF_GlyphIsProvided32(fallback, codepoint) != 0);
+bool FontLibrary::HasGlyph(int faceIndex, uint32_t codepoint) {
+  if (Provides(faceIndex, codepoint)) return true;
+  TTF_Font* fallback = OpenedFallback(faceIndex);
+  return fallback && TTF_GlyphIsProvided32(fallback, codepoint) != 0;
 }
 
 TTF_Font* FontLibrary::Sized(OpenFace& face, int pixelSize) {

@@ -14,22 +14,23 @@ namespace platform {
 
 class FontLibrary {
  public:
-  // Opens every face; throws std::runtime_error saying what is missing when no regular Noto Sans
-  // CJK face is installed. A missing bold weight falls back to a synthesized bold.
+  // Finds the faces' files; throws std::runtime_error saying what is missing when no regular Noto
+  // Sans CJK face is installed. Each face is opened the first time it is asked for (a language
+  // needs only its own two), and a missing bold weight falls back to a synthesized bold.
   FontLibrary();
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
   // Which face serves a language: the Korean one for "ko", the Japanese one otherwise.
   static int FaceIndex(const std::string& language, bool bold);
-  // That face set to `pixelSize` pixels per em, with no outline.
+  // That face set to `pixelSize` pixels per em, with no outline; null when it cannot be opened.
   TTF_Font* Face(int faceIndex, int pixelSize);
   // The fallback face of the same weight, set likewise; null when fonts-dejavu-core is missing.
   TTF_Font* Fallback(int faceIndex, int pixelSize);
 
   // Whether the face itself has a glyph for `codepoint`, and whether it or its fallback has one.
-  bool Provides(int faceIndex, uint32_t codepoint) const;
-  bool HasGlyph(int faceIndex, uint32_t codepoint) const;
+  bool Provides(int faceIndex, uint32_t codepoint);
+  bool HasGlyph(int faceIndex, uint32_t codepoint);
 
  private:
   // SDL2_ttf stays started while any library lives; declared first so that it ends last.
@@ -43,7 +44,11 @@ class FontLibrary {
   struct OpenFace {
     std::unique_ptr<TTF_Font, FontCloser> font;
     int pixelSize = 0;
+    bool failed = false;  // tried and could not be opened
   };
+  // Faces open the first time a text needs them.
+  TTF_Font* Opened(int faceIndex);
+  TTF_Font* OpenedFallback(int faceIndex);
   static TTF_Font* Sized(OpenFace& face, int pixelSize);
 
   TtfSession session_;

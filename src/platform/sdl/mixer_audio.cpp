@@ -13,7 +13,9 @@ constexpr int kChannel = 0;
 constexpr int kChunkSize = 512;  // about 12 ms at 44.1 kHz: taps sound at once
 }  // namespace
 
-MixerAudio::MixerAudio() {
+MixerAudio::MixerAudio() : opener_([this] { OpenDevice(); }) {}
+
+void MixerAudio::OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     WarnOnce(std::string("no sound device, playing silently: ") + SDL_GetError());
     return;
@@ -28,8 +30,13 @@ MixerAudio::MixerAudio() {
   open_ = true;
 }
 
+bool MixerAudio::DeviceOpen() {
+  if (opener_.joinable()) opener_.join();
+  return open_;
+}
+
 MixerAudio::~MixerAudio() {
-  if (!open_) return;
+  if (!DeviceOpen()) return;
   Mix_HaltChannel(-1);
   for (auto& [clip, converted] : chunks_) Free(converted);
   Mix_CloseAudio();
@@ -37,7 +44,7 @@ MixerAudio::~MixerAudio() {
 }
 
 void MixerAudio::WarnOnce(const std::string& message) {
-  if (warned_) return;
+  if (warned_) return;  // the opener's warning comes before any Play can warn
   warned_ = true;
   engine::log::Warning(message);
 }

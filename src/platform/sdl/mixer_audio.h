@@ -4,8 +4,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -15,15 +17,17 @@ namespace platform {
 
 class MixerAudio : public engine::AudioOutput {
  public:
-  // Opens the default sound device. Without one the game still runs: a warning is logged once
-  // and every Play does nothing.
+  // Opens the default sound device on a thread of its own, so that a slow sound server holds up
+  // nothing; sounds played before it is open are left out. Without a device the game still runs:
+  // a warning is logged once and every Play does nothing.
   MixerAudio();
   ~MixerAudio() override;
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;
 
   void Play(const engine::AudioClip& clip, float volume) override;
-  bool DeviceOpen() const { return open_; }
+  // Waits until the device is open or known to be missing; true when it is open.
+  bool DeviceOpen();
 
  private:
   // A clip converted once to the device's format; the chunk plays from `bytes`, which it does not own.
@@ -38,9 +42,11 @@ class MixerAudio : public engine::AudioOutput {
   Mix_Chunk* ChunkFor(const engine::AudioClip& clip);
   bool Convert(const engine::AudioClip& clip, Converted& converted) const;
   void Free(Converted& converted);
+  void OpenDevice();
   void WarnOnce(const std::string& message);
 
-  bool open_ = false;
+  std::thread opener_;
+  std::atomic<bool> open_ = false;
   bool warned_ = false;
   int frequency_ = 0, channels_ = 0;
   uint16_t format_ = 0;

@@ -1,10 +1,12 @@
-// The window loop: events to engine input and app notices, one engine frame and one drawing per
-// iteration, paced to the frame rate; idle while the app is paused.
+// The window loop: events to engine input and app notices, one engine frame per iteration, a
+// drawing only when the picture changed; paced to the frame rate while anything moves, resting
+// until an event or the next scheduled call otherwise, and while the app is paused.
 #include "platform/sdl/window.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -18,7 +20,7 @@ namespace platform {
 namespace {
 
 constexpr double kMaxFrameSeconds = 0.1;
-constexpr int kPausedWaitMilliseconds = 100;
+constexpr double kLongestWaitSeconds = 3600;  // its milliseconds fit SDL's int
 
 Uint64 Now() { return SDL_GetPerformanceCounter(); }
 
@@ -45,6 +47,14 @@ RendererHandle CreateRenderer(SDL_Window* window, bool softwareOnly) {
             SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
       return RendererHandle(renderer);
   return RendererHandle(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+}
+
+// The canvas colour over the whole window, shown at once while the game is still being built.
+void ShowBackground(SDL_Renderer* renderer) {
+  const engine::Rgba c = engine::DrawList{}.background.ToRgba();
+  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderPresent(renderer);
 }
 
 bool HasVsync(SDL_Renderer* renderer) {
@@ -80,19 +90,19 @@ class FramePacer {
   Uint64 next_, lastEnd_;
 };
 
+// The loop draws a frame only when its draw list differs from the one on screen (or the window
+// needs repainting), and rests while nothing moves: it waits for an event, or for the next
+// scheduled call when one is due.
 class WindowLoop {
  public:
-  WindowLoop(engine::Engine& engine, SDL_Window* window, SDL_Renderer* renderer)
-      : engine_(engine),
-        window_(window),
-        renderer_(renderer),
-        drawer_(renderer, PixelKeeping::kReleaseAfterUpload) {}
+  WindowLoop(engine::Engine& engine, SDL_Window* window, SDL_Renderer* renderer, DrawListRenderer& drawer)
+      : engine_(engine), window_(window), renderer_(renderer), drawer_(drawer) {}
 
   void Run(bool vsync);
 
  private:
   bool Paused() const { return !focused_ || minimized_; }
-  bool PumpEvents(bool& redraw);
+  bool PumpEvents(std::optional<double> rest);
   bool Handle(const SDL_Event& event);
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void HandleKey(const SDL_KeyboardEvent& event);
@@ -101,47 +111,67 @@ class WindowLoop {
   engine::Vec2 WindowToOutput(float x, float y) const;
   engine::Vec2 FingerToOutput(const SDL_TouchFingerEvent& finger) const;
   engine::Vec2 OutputSize() const;
-  void DrawFrame();
+  bool DrawIfChanged();
+  void NoteSceneShown();
 
   engine::Engine& engine_;
   SDL_Window* window_;
   SDL_Renderer* renderer_;
-  DrawListRenderer drawer_;
+  DrawListRenderer& drawer_;
   bool focused_ = true, minimized_ = false;
+  bool repaint_ = true;  // the window lost its picture (first frame, resize, exposure)
+  std::optional<engine::DrawList> shown_;
+  std::string shownScene_;
+  Uint64 firstFrame_ = 0;
   bool pointerHeld_ = false;
   std::optional<SDL_FingerID> finger_;  // the finger that holds the pointer
 };
 
+// How long the loop may rest after a frame, in seconds: nothing while anything moves, the time to
+// the next scheduled call otherwise (empty: until an event), forever while paused.
+std::optional<double> RestAfterFrame(const engine::Engine& engine, bool changed, bool paused) {
+  if (paused) return std::nullopt;
+  if (changed || engine.Moving()) return 0.0;
+  return engine.SecondsToNextDue();
+}
+
 void WindowLoop::Run(bool vsync) {
   FramePacer pacer(engine_.targetFrameRate, vsync);
+  engine_.SetWakeUp([] {
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
+  });
   Uint64 last = Now();
-  bool redraw = true;
-  while (PumpEvents(redraw)) {
+  std::optional<double> rest = 0.0;
+  while (PumpEvents(rest)) {
     const Uint64 now = Now();
-    const double dt =
-        std::min(kMaxFrameSeconds, static_cast<double>(now - last) / SDL_GetPerformanceFrequency());
+    // After a rest the game catches up to the scheduled call it rested for.
+    const double longest = std::max(kMaxFrameSeconds, rest.value_or(0.0));
+    const double dt = std::min(longest, static_cast<double>(now - last) / SDL_GetPerformanceFrequency());
     last = now;
     engine_.Frame(dt);
     if (engine_.QuitRequested()) break;
-    if (redraw && !minimized_) DrawFrame();
-    if (!Paused()) pacer.EndFrame();
+    const bool changed = !minimized_ && DrawIfChanged();
+    rest = RestAfterFrame(engine_, changed, Paused());
+    if (rest == 0.0) pacer.EndFrame();
   }
+  engine_.SetWakeUp(nullptr);
   engine_.NotifyQuit();
 }
 
-// Takes every waiting event; while paused, first waits a while for one. False when the app is to
-// close. `redraw` tells whether the picture may have changed.
-bool WindowLoop::PumpEvents(bool& redraw) {
+// Waits up to `rest` seconds for an event (forever when empty), then takes every waiting one.
+// False when the app is to close.
+bool WindowLoop::PumpEvents(std::optional<double> rest) {
   SDL_Event event;
-  redraw = !Paused();
-  if (Paused() && SDL_WaitEventTimeout(&event, kPausedWaitMilliseconds)) {
-    redraw = true;
+  const bool waited =
+      rest == 0.0 ? false
+      : rest      ? SDL_WaitEventTimeout(&event,
+                                         static_cast<int>(std::ceil(std::min(*rest, kLongestWaitSeconds) * 1000)))
+                  : SDL_WaitEvent(&event);
+  if (waited && !Handle(event)) return false;
+  while (SDL_PollEvent(&event))
     if (!Handle(event)) return false;
-  }
-  while (SDL_PollEvent(&event)) {
-    redraw = true;
-    if (!Handle(event)) return false;
-  }
   return true;
 }
 
@@ -209,7 +239,12 @@ void WindowLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
       minimized_ = false;
+      repaint_ = true;
       break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      repaint_ = true;
+      return;
     default:
       return;
   }
@@ -274,43 +309,83 @@ engine::Vec2 WindowLoop::FingerToOutput(const SDL_TouchFingerEvent& finger) cons
   return {finger.x * output.x, finger.y * output.y};
 }
 
-void WindowLoop::DrawFrame() {
-  const engine::DrawList list =
-      engine_.HasScene() ? engine::BuildDrawList(engine_.scene()) : engine::DrawList{};
+// Draws and presents the scene when its picture differs from the one shown; true when it did.
+bool WindowLoop::DrawIfChanged() {
+  engine::DrawList list = engine_.HasScene() ? engine::BuildDrawList(engine_.scene()) : engine::DrawList{};
+  if (!repaint_ && shown_ == list) return false;
   drawer_.Draw(list, engine_.language());
   SDL_RenderPresent(renderer_);
+  shown_ = std::move(list);
+  repaint_ = false;
+  NoteSceneShown();
+  return true;
+}
+
+// Logs when a newly loaded scene is first drawn, for start-up timing.
+void WindowLoop::NoteSceneShown() {
+  const Uint64 now = Now();
+  if (!firstFrame_) firstFrame_ = now;
+  const std::string scene = engine_.HasScene() ? engine_.scene().name() : std::string();
+  if (scene == shownScene_) return;
+  shownScene_ = scene;
+  const auto ms = static_cast<long long>((now - firstFrame_) * 1000 / SDL_GetPerformanceFrequency());
+  engine::log::Info("scene " + scene + " shown " + std::to_string(ms) + " ms after the first drawn frame");
 }
 
 }  // namespace
 
-int RunWindow(engine::Engine& engine, const WindowOptions& options) {
+struct Window::Parts {
   VideoSession video;
-  if (!video.started) {
+  WindowHandle window;
+  RendererHandle renderer;
+  std::optional<DrawListRenderer> drawer;
+};
+
+Window::Window(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+Window::~Window() = default;
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+  // The software renderer presents straight to the window, not through a hidden GL context that
+  // would take long to make and keep cores busy on displays without a GPU.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  auto parts = std::make_unique<Parts>();
+  if (!parts->video.started) {
     engine::log::Error(std::string("cannot start SDL video: ") + SDL_GetError());
-    return 1;
+    return nullptr;
   }
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  WindowHandle window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  parts->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        options.width, options.height, flags));
-  if (!window) {
+  if (!parts->window) {
     engine::log::Error(std::string("cannot open the window: ") + SDL_GetError());
-    return 1;
+    return nullptr;
   }
-  SDL_SetWindowMinimumSize(window.get(), 180, 320);
-  RendererHandle renderer = CreateRenderer(window.get(), options.softwareRenderer);
-  if (!renderer) {
+  SDL_SetWindowMinimumSize(parts->window.get(), 180, 320);
+  parts->renderer = CreateRenderer(parts->window.get(), options.softwareRenderer);
+  if (!parts->renderer) {
     engine::log::Error(std::string("cannot make a renderer for the window: ") + SDL_GetError());
-    return 1;
+    return nullptr;
   }
-  std::optional<WindowLoop> loop;
+  ShowBackground(parts->renderer.get());
   try {
-    loop.emplace(engine, window.get(), renderer.get());
+    parts->drawer.emplace(parts->renderer.get(), PixelKeeping::kReleaseAfterUpload);
   } catch (const std::runtime_error& error) {
     engine::log::Error(error.what());
-    return 1;
+    return nullptr;
   }
-  loop->Run(HasVsync(renderer.get()));
+  return std::unique_ptr<Window>(new Window(std::move(parts)));
+}
+
+void Window::Run(engine::Engine& engine) {
+  WindowLoop loop(engine, parts_->window.get(), parts_->renderer.get(), *parts_->drawer);
+  loop.Run(HasVsync(parts_->renderer.get()));
+}
+
+int RunWindow(engine::Engine& engine, const WindowOptions& options) {
+  auto window = Window::Open(options);
+  if (!window) return 1;
+  window->Run(engine);
   return 0;
 }
 

@@ -2,6 +2,7 @@
 // frames and draws its scene, until the player or the game closes it.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/engine.h"
@@ -15,9 +16,27 @@ struct WindowOptions {
   bool softwareRenderer = false;  // skip the hardware renderer
 };
 
-// Runs until the window is closed or the game asks to quit (the engine hears NotifyQuit either
-// way). Gives the process exit status: 0 after a normal end, 1 (with an error in the log) when no
-// window or renderer could be made.
+class Window {
+ public:
+  // Opens the window and shows its background at once, before the game is built; null (with an
+  // error in the log) when no window, renderer or font could be had.
+  static std::unique_ptr<Window> Open(const WindowOptions& options);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Runs the game in the window until it is closed or the game asks to quit (the engine hears
+  // NotifyQuit either way).
+  void Run(engine::Engine& engine);
+
+ private:
+  struct Parts;
+  explicit Window(std::unique_ptr<Parts> parts);
+  std::unique_ptr<Parts> parts_;
+};
+
+// Opens a window and runs the engine in it. Gives the process exit status: 0 after a normal end,
+// 1 (with an error in the log) when no window, renderer or font could be had.
 int RunWindow(engine::Engine& engine, const WindowOptions& options);
 
 }  // namespace platform
