@@ -6,6 +6,7 @@
 #include "scene/backdrop.h"
 #include "scene/scenes.h"
 #include "scene/screens.h"
+#include "scene/tutorial_overlays.h"
 #include "scene/ui_kit.h"
 #include "screens/select_menu.h"
 #include "services/social_manager.h"
@@ -52,7 +53,11 @@ void BuildMain(engine::Scene& scene) {
 void RegisterScenes(engine::Engine& engine) {
   engine.RegisterScene(kLogoScene, BuildLogo);
   engine.RegisterScene(kMainScene, BuildMain);
-  stages::RegisterLevelLoader(engine.resources());
+  stages::RegisterLevelLoader(engine.resources(),
+                              [&engine](engine::GameObject& root, engine::Component& tutorial,
+                                        const stages::TutorialTemplate& authored) {
+                                BuildTutorialOverlay(engine, root, tutorial, authored);
+                              });
 }
 
 }  // namespace scene

@@ -1,0 +1,57 @@
+// What the tutorials share: the hub, the overlay canvas, the local copy of the progress, and the
+// hub's b_Tutorial flag, which a tutorial holds while it shows and gives back if its stage goes.
+#pragma once
+
+#include "board/game_manager.h"
+#include "engine/component.h"
+#include "engine/object_ref.h"
+#include "engine/reflection.h"
+
+namespace tutorials {
+
+// The stored tutorial progress "tutoclear", 0 to 6.
+int ReadProgress(engine::Engine& engine);
+void WriteProgress(engine::Engine& engine, int value);
+
+template <class Derived>
+class TutorialBase : public engine::Behaviour<Derived> {
+ public:
+  board::GameManager* GM = nullptr;
+  engine::ObjectRef canvas;  // the overlay's screen layer, drawn in front of the stage
+  int TutoClear = 0;
+
+  // A stage left while the tutorial shows takes the flag with it.
+  void OnHidden() override {
+    if (holding_) Release();
+  }
+
+ protected:
+  static void DescribeShared(engine::TypeBuilder<Derived>& t) {
+    t.template Field<engine::ObjectRef>("canvas", &Derived::canvas);
+    t.template Field<int>("TutoClear", &Derived::TutoClear);
+  }
+
+  // Finds the hub and reads the progress into TutoClear.
+  int ReadStored() {
+    GM = board::FindHub(*this);
+    TutoClear = ReadProgress(this->engine());
+    return TutoClear;
+  }
+  void Hold() {
+    GM->b_Tutorial = true;
+    holding_ = true;
+  }
+  void Release() {
+    GM->b_Tutorial = false;
+    holding_ = false;
+  }
+  void Complete(int value) {
+    TutoClear = value;
+    WriteProgress(this->engine(), value);
+  }
+
+ private:
+  bool holding_ = false;
+};
+
+}  // namespace tutorials
