@@ -17,9 +17,21 @@ const engine::GameObject* CanvasOf(const engine::GameObject& object) {
   return nullptr;
 }
 
+// Near the bottom edge the hand comes from above, pointing down, so that it stays on screen.
+void TurnHand(engine::GameObject& effect, engine::Vec2 point) {
+  const bool fromAbove = point.y < -engine::Canvas::kHeight / 4;
+  for (auto& child : effect.children()) {
+    if (child->name() != PointingEffect::kHand) continue;
+    const engine::Vec3 p = child->localPosition();
+    if ((p.y > 0) != fromAbove) child->SetLocalPosition({-p.x, -p.y, p.z});
+    child->SetLocalEuler({0, 0, fromAbove ? 180.0f : 0.0f});
+  }
+}
+
 void MoveOnCanvas(engine::GameObject& effect, engine::Vec2 point) {
   // Overlays hang straight under their canvas, so the canvas point is the local position.
   effect.SetLocalPosition({point.x, point.y, effect.localPosition().z});
+  TurnHand(effect, point);
 }
 
 }  // namespace
