@@ -51,6 +51,11 @@ void Tutorial2::Start() {
   StartCoroutine(&Tutorial2::TutoSteps);
 }
 
+void Tutorial2::ShowOverlay(bool shown) {
+  engine::SetShown(canvas, shown);
+  engine::SetShown(canvas2, shown);
+}
+
 engine::Routine Tutorial2::TutoSteps() {
   co_await engine::WaitForSeconds(1.5);
   engine::Show(Step2TextObj);

@@ -23,6 +23,7 @@ class Tutorial2 : public TutorialBase<Tutorial2> {
   static constexpr int kDone = 3;
 
   void Start() override;
+  void ShowOverlay(bool shown);
   engine::Routine TutoSteps();
   void TutoMenuOff();
 };

@@ -6,8 +6,12 @@
 #include "engine/component.h"
 #include "engine/object_ref.h"
 #include "engine/reflection.h"
+#include "engine/widgets.h"
 
 namespace tutorials {
+
+// The result or the game-over screen shows.
+bool EndScreenShown(board::GameState state);
 
 // The stored tutorial progress "tutoclear", 0 to 6.
 int ReadProgress(engine::Engine& engine);
@@ -24,6 +28,11 @@ class TutorialBase : public engine::Behaviour<Derived> {
   void OnHidden() override {
     if (holding_) Release();
   }
+  // The result and game-over screens lie under the overlay: it steps aside while they show.
+  void Update() override {
+    if (GM) static_cast<Derived*>(this)->ShowOverlay(!EndScreenShown(GM->GS));
+  }
+  void ShowOverlay(bool shown) { engine::SetShown(canvas, shown); }
 
  protected:
   static void DescribeShared(engine::TypeBuilder<Derived>& t) {
