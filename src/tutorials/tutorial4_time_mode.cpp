@@ -39,9 +39,7 @@ void Tutorial4_TimeMode::Start() {
 }
 
 engine::Routine Tutorial4_TimeMode::ClockCheck() {
-  co_await engine::WaitForSeconds(1.0);
-  while (!GM->TimerOBJ || !GM->TimerOBJ->IsLive()) co_await engine::NextFrame();
-  engine::Hide(GM->TimerOBJ);
+  co_await CatchClock(*GM);
   if (board::Mode_Time* clock = StageClock(*GM)) clock->StopTimer();
 }
 

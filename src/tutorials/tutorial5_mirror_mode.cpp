@@ -27,11 +27,7 @@ void Tutorial5_MirrorMode::Start() {
   if (GM->LocalMng) engine::SetText(TutoText, GM->LocalMng->TutorialSTR[3]);
 }
 
-engine::Routine Tutorial5_MirrorMode::ClockCheck() {
-  co_await engine::WaitForSeconds(1.0);
-  while (!GM->TimerOBJ || !GM->TimerOBJ->IsLive()) co_await engine::NextFrame();
-  engine::Hide(GM->TimerOBJ);
-}
+engine::Routine Tutorial5_MirrorMode::ClockCheck() { co_await CatchClock(*GM); }
 
 void Tutorial5_MirrorMode::EffectOn() {
   engine::Hide(MirrorModeEff);

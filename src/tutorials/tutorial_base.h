@@ -6,12 +6,17 @@
 #include "engine/component.h"
 #include "engine/object_ref.h"
 #include "engine/reflection.h"
+#include "engine/routine.h"
 #include "engine/widgets.h"
 
 namespace tutorials {
 
 // The result or the game-over screen shows.
 bool EndScreenShown(board::GameState state);
+
+// Waits a second, then until the time-mode clock shows, and hides it (the explanations keep it out
+// of the way until they are closed).
+engine::Routine CatchClock(board::GameManager& hub);
 
 // The stored tutorial progress "tutoclear", 0 to 6.
 int ReadProgress(engine::Engine& engine);
