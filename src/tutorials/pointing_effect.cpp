@@ -55,7 +55,11 @@ engine::Vec2 CanvasPoint(const engine::Engine& engine, const engine::GameObject&
 }
 
 void PointingEffect::Update() {
-  if (engine::GameObject* t = target.get()) MoveOnCanvas(gameObject(), CanvasPoint(engine(), *t));
+  if (engine::GameObject* t = target.get()) {
+    MoveOnCanvas(gameObject(), CanvasPoint(engine(), *t));
+    // Nothing to point at until the target shows.
+    for (auto& child : gameObject().children()) child->SetActive(t->IsLive());
+  }
   if (period <= 0) return;
   phase_ = std::fmod(phase_ + static_cast<float>(engine().deltaTime()) / period, 1.0f);
   const float s = 1 + pulse * std::sin(phase_ * 2 * engine::kPi);

@@ -1,6 +1,6 @@
 // An overlay piece that stays over what it points at: a button on a screen layer or a tile in the
-// world, followed every frame (the item buttons are laid out again and tiles slide in). Its first
-// child named "Ring", if any, breathes gently so that the eye finds it.
+// world, followed every frame (the item buttons are laid out again and tiles slide in), and drawn
+// only while that shows. Its child named "Ring", if any, breathes gently so that the eye finds it.
 #pragma once
 
 #include "engine/component.h"
