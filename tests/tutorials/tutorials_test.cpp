@@ -91,7 +91,9 @@ TEST(ItemBar, SpreadsTheShownButtonsEvenlyInTheirOrder) {
     for (int i = 0; i < 3; ++i) buttons[i]->SetActive(shown[i]);
     tutorials::LayoutItemButtons(hub);
     for (int i = 0; i < 3; ++i) {
-      if (shown[i]) EXPECT_FLOAT_EQ(buttons[i]->localPosition().x, c.x[i]) << c.hint << c.turn << c.back << i;
+      if (shown[i]) {
+        EXPECT_FLOAT_EQ(buttons[i]->localPosition().x, c.x[i]) << c.hint << c.turn << c.back << i;
+      }
     }
     if (c.turn) {
       EXPECT_FLOAT_EQ(glow.localPosition().x, buttons[1]->localPosition().x);
