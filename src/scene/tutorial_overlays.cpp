@@ -35,7 +35,9 @@ constexpr float kStepY = -330;         // between the board and the item bar
 constexpr float kCardWidth = 640, kTextWidth = 590;
 constexpr float kButtonHole = 176, kTileHole = 150, kTargetHole = 230;
 
-struct Language {
+// The overlay's words in the game's language: its own headings and labels, and the step texts that
+// come with the level template.
+struct Wording {
   localization::Language language;
   std::string operator()(const localization::Entry& entry) const {
     return std::string(localization::TextOf(entry, language));
@@ -97,12 +99,10 @@ void Spotlight(GameObject& parent, float hole) {
   }
 }
 
-// A dimmed background with a window that follows `target` (set now or by the tutorial).
-GameObject& DimWithWindow(GameObject& parent, const std::string& name, float hole, ObjectRef target = {}) {
+// A dimmed background with a window at what the tutorial points it at.
+GameObject& DimWithWindow(GameObject& parent, const std::string& name, float hole) {
   GameObject& node = Node(parent, name, {}, false);
-  auto& pointing = node.AddComponent<tutorials::PointingEffect>();
-  pointing.target = target;
-  pointing.pulse = 0;
+  node.AddComponent<tutorials::PointingEffect>().pulse = 0;
   Spotlight(node, hole);
   return node;
 }
@@ -155,16 +155,6 @@ engine::Binding Close(GameObject& root, const engine::Component& tutorial) {
   return Bind(root, tutorial.Type().name, "TutoMenuOff");
 }
 
-// The first locked tile of the board.
-ObjectRef FirstLockedTile(GameObject& root) {
-  for (auto& group : root.children())
-    if (group->name() == "BaseLevel")
-      for (auto& tile : group->children())
-        if (auto* hexagon = tile->GetComponent<board::HexagonTurn>(); hexagon && hexagon->b_Freeze > 0)
-          return ObjectRef(tile.get());
-  return {};
-}
-
 GameObject* FindChild(GameObject& root, const std::string& name) {
   for (auto& child : root.children()) {
     if (child->name() == name) return child.get();
@@ -173,7 +163,16 @@ GameObject* FindChild(GameObject& root, const std::string& name) {
   return nullptr;
 }
 
-void BuildFirstTap(GameObject& root, tutorials::Tutorial& t, const Language& say) {
+// The first locked tile of the board.
+ObjectRef FirstLockedTile(GameObject& root) {
+  if (GameObject* board = FindChild(root, "BaseLevel"))
+    for (auto& tile : board->children())
+      if (auto* hexagon = tile->GetComponent<board::HexagonTurn>(); hexagon && hexagon->b_Freeze > 0)
+        return ObjectRef(tile.get());
+  return {};
+}
+
+void BuildFirstTap(GameObject& root, tutorials::Tutorial& t, const Wording& say) {
   GameObject& canvas = OverlayCanvas(root, "TutorialCanvas", kOverlaySorting);
   t.canvas = ObjectRef(&canvas);
   t.TutoEff_01 = ObjectRef(&Pointer(canvas, "TutoEff_01", kTileHole));
@@ -182,7 +181,7 @@ void BuildFirstTap(GameObject& root, tutorials::Tutorial& t, const Language& say
   t.TutoText = {ObjectRef(card.text)};
 }
 
-void BuildTurnItem(GameObject& root, tutorials::Tutorial2& t, const Language& say,
+void BuildTurnItem(GameObject& root, tutorials::Tutorial2& t, const Wording& say,
                    const stages::TutorialTemplate& authored) {
   GameObject& backgrounds = OverlayCanvas(root, "TutorialCanvas2", kOverlaySorting);
   GameObject& canvas = OverlayCanvas(root, "TutorialCanvas", kOverlaySorting + 1);
@@ -206,7 +205,7 @@ void BuildTurnItem(GameObject& root, tutorials::Tutorial2& t, const Language& sa
   t.TutoClearBtn = ObjectRef(closing.button);
 }
 
-void BuildReturnItem(GameObject& root, tutorials::Tutorial3& t, const Language& say,
+void BuildReturnItem(GameObject& root, tutorials::Tutorial3& t, const Wording& say,
                      const stages::TutorialTemplate& authored) {
   GameObject& canvas = OverlayCanvas(root, "TutorialCanvas", kOverlaySorting);
   t.canvas = ObjectRef(&canvas);
@@ -220,7 +219,7 @@ void BuildReturnItem(GameObject& root, tutorials::Tutorial3& t, const Language& 
   t.OkButtonObj = ObjectRef(closing.button);
 }
 
-void BuildHint(GameObject& root, tutorials::Tutorial_Hint& t, const Language& say) {
+void BuildHint(GameObject& root, tutorials::Tutorial_Hint& t, const Wording& say) {
   GameObject& canvas = OverlayCanvas(root, "TutorialCanvas", kOverlaySorting);
   t.canvas = ObjectRef(&canvas);
   t.TutoEff_BG = ObjectRef(&DimWithWindow(canvas, "TutoEff_BG", kButtonHole));
@@ -238,7 +237,7 @@ void BuildHint(GameObject& root, tutorials::Tutorial_Hint& t, const Language& sa
 template <class T>
 CardParts Explanation(GameObject& canvas, GameObject& root, T& t, const std::string& menuName,
                       const std::string& buttonName, const std::string& heading, ObjectRef target, float hole,
-                      const Language& say) {
+                      const Wording& say) {
   GameObject& menu = Node(canvas, menuName, {}, false);
   GameObject& pointer = Pointer(menu, "TutoEff", hole, target, hole);
   pointer.SetActive(true);
@@ -249,7 +248,7 @@ CardParts Explanation(GameObject& canvas, GameObject& root, T& t, const std::str
   return card;
 }
 
-void BuildTimeMode(GameObject& root, tutorials::Tutorial4_TimeMode& t, const Language& say) {
+void BuildTimeMode(GameObject& root, tutorials::Tutorial4_TimeMode& t, const Wording& say) {
   GameObject& canvas = OverlayCanvas(root, "TutorialCanvas", kOverlaySorting);
   t.canvas = ObjectRef(&canvas);
   // The clock is the hub's: the tutorial points there when the panel opens.
@@ -261,7 +260,7 @@ void BuildTimeMode(GameObject& root, tutorials::Tutorial4_TimeMode& t, const Lan
   t.TutoEff_01 = ObjectRef(parts.pointer);
 }
 
-void BuildMirrorMode(GameObject& root, tutorials::Tutorial5_MirrorMode& t, const Language& say) {
+void BuildMirrorMode(GameObject& root, tutorials::Tutorial5_MirrorMode& t, const Wording& say) {
   GameObject& canvas = OverlayCanvas(root, "TutorialCanvas", kOverMirrorSorting);
   t.canvas = ObjectRef(&canvas);
   const ObjectRef target(FindChild(root, "ThumbnailOBJ"));
@@ -276,7 +275,7 @@ void BuildMirrorMode(GameObject& root, tutorials::Tutorial5_MirrorMode& t, const
 }
 
 template <class T>
-void BuildTilePanel(GameObject& root, T& t, const std::string& heading, ObjectRef tile, const Language& say) {
+void BuildTilePanel(GameObject& root, T& t, const std::string& heading, ObjectRef tile, const Wording& say) {
   GameObject& canvas = OverlayCanvas(root, "TutorialCanvas", kOverlaySorting);
   t.canvas = ObjectRef(&canvas);
   CardParts parts = Explanation(canvas, root, t, "TutoOBJ", "TutoClearBtn", heading, tile, kTileHole, say);
@@ -289,7 +288,7 @@ void BuildTilePanel(GameObject& root, T& t, const std::string& heading, ObjectRe
 
 void BuildTutorialOverlay(const engine::Engine& engine, GameObject& root, engine::Component& tutorial,
                           const stages::TutorialTemplate& authored) {
-  const Language say{localization::LanguageFor(engine.language())};
+  const Wording say{localization::LanguageFor(engine.language())};
   if (auto* t = dynamic_cast<tutorials::Tutorial*>(&tutorial)) return BuildFirstTap(root, *t, say);
   if (auto* t = dynamic_cast<tutorials::Tutorial2*>(&tutorial)) return BuildTurnItem(root, *t, say, authored);
   if (auto* t = dynamic_cast<tutorials::Tutorial3*>(&tutorial))
