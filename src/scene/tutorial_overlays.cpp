@@ -30,8 +30,9 @@ namespace texts = localization::tutorial_texts;
 
 constexpr int kOverlaySorting = 3;     // over the stage's bars, under the shops and popups
 constexpr int kOverMirrorSorting = 6;  // over the mirror stage's target card
-constexpr float kInstructionY = 330;   // between the top bar and the board
-constexpr float kStepY = -330;         // between the board and the item bar
+// Where cards stand: hanging under the top bar, or standing on the item bar.
+enum class Place { kUnderTopBar, kOnItemBar };
+constexpr float kTopBarBottom = 430, kItemBarTop = -462;
 constexpr float kCardWidth = 640, kTextWidth = 590;
 constexpr float kButtonHole = 176, kTileHole = 150, kTargetHole = 230;
 
@@ -127,24 +128,28 @@ struct CardParts {
 };
 
 // A card with an optional heading, its text and an optional closing button (hidden until shown).
-CardParts Card(GameObject& parent, const std::string& name, float y, const std::string& heading,
+CardParts Card(GameObject& parent, const std::string& name, Place place, const std::string& heading,
                const std::string& text, const std::string& buttonName = {}, engine::Binding onClick = {},
                const std::string& label = {}) {
+  constexpr float kPadding = 22, kHeadingRow = 48, kTextBox = 140, kButtonRow = 96;
   const bool withButton = !buttonName.empty();
-  const float height = (heading.empty() ? 150.0f : 190.0f) + (withButton ? 100.0f : 0.0f);
+  const float height =
+      2 * kPadding + (heading.empty() ? 0 : kHeadingRow) + kTextBox + (withButton ? kButtonRow : 0);
   CardParts parts;
+  const float y = place == Place::kUnderTopBar ? kTopBarBottom - height / 2 : kItemBarTop + height / 2;
   parts.card = &Panel(parent, name, {0, y}, {kCardWidth, height});
   parts.card->SetActive(false);
-  float top = height / 2 - 24;
+  float top = height / 2 - kPadding;  // the top of the next row
   if (!heading.empty()) {
-    Label(*parts.card, "Heading", {0, top - 18}, heading, font::kSmall, art::palette::kTextAccent,
-          {kTextWidth, 40}, engine::TextAlign::Center, true);
-    top -= 48;
+    Label(*parts.card, "Heading", {0, top - kHeadingRow / 2 + 4}, heading, font::kSmall,
+          art::palette::kTextAccent, {kTextWidth, 40}, engine::TextAlign::Center, true);
+    top -= kHeadingRow;
   }
-  parts.text = &Label(*parts.card, "Text", {0, top - 56}, text, font::kSmall, art::palette::kTextPrimary,
-                      {kTextWidth, 112});
+  parts.text = &Label(*parts.card, "Text", {0, top - kTextBox / 2}, text, font::kSmall,
+                      art::palette::kTextPrimary, {kTextWidth, kTextBox});
+  top -= kTextBox;
   if (withButton) {
-    parts.button = &TextButton(*parts.card, buttonName, {0, -height / 2 + 62}, {240, 76},
+    parts.button = &TextButton(*parts.card, buttonName, {0, top - kButtonRow / 2}, {240, 76},
                                art::ButtonStyle::kPrimary, label, std::move(onClick), font::kSmall);
     parts.button->SetActive(false);
   }
@@ -176,7 +181,7 @@ void BuildFirstTap(GameObject& root, tutorials::Tutorial& t, const Wording& say)
   GameObject& canvas = OverlayCanvas(root, "TutorialCanvas", kOverlaySorting);
   t.canvas = ObjectRef(&canvas);
   t.TutoEff_01 = ObjectRef(&Pointer(canvas, "TutoEff_01", kTileHole));
-  CardParts card = Card(canvas, "TutoEff_02", kInstructionY, say(texts::kFirstTap), "");
+  CardParts card = Card(canvas, "TutoEff_02", Place::kUnderTopBar, say(texts::kFirstTap), "");
   t.TutoEff_02 = ObjectRef(card.card);
   t.TutoText = {ObjectRef(card.text)};
 }
@@ -196,13 +201,15 @@ void BuildTurnItem(GameObject& root, tutorials::Tutorial2& t, const Wording& say
   t.TutoEff_01 = ObjectRef(&card);
   t.TutoEff_02_BG = ObjectRef(&DimWithWindow(backgrounds, "TutoEff_02_BG", kButtonHole));
   t.TutoEff_03_BG = ObjectRef(&DimWithWindow(backgrounds, "TutoEff_03_BG", kTileHole));
-  t.TutoEff_02 = ObjectRef(&Pointer(canvas, "TutoEff_02", kButtonHole));
-  t.TutoEff_03 = ObjectRef(&Pointer(canvas, "TutoEff_03", kTileHole));
-  t.Step2TextObj = ObjectRef(Card(canvas, "Step2TextObj", kStepY, "", say(authored, "Step2TextObj")).card);
-  CardParts closing = Card(canvas, "Step3TextObj", kStepY, "", say(authored, "Step3TextObj"), "TutoClearBtn",
-                           Close(root, t), say(texts::kGotIt));
+  t.Step2TextObj =
+      ObjectRef(Card(canvas, "Step2TextObj", Place::kOnItemBar, "", say(authored, "Step2TextObj")).card);
+  CardParts closing = Card(canvas, "Step3TextObj", Place::kOnItemBar, "", say(authored, "Step3TextObj"),
+                           "TutoClearBtn", Close(root, t), say(texts::kGotIt));
   t.Step3TextObj = ObjectRef(closing.card);
   t.TutoClearBtn = ObjectRef(closing.button);
+  // The pointers come over the cards: a hand near the bottom edge reaches down across them.
+  t.TutoEff_02 = ObjectRef(&Pointer(canvas, "TutoEff_02", kButtonHole));
+  t.TutoEff_03 = ObjectRef(&Pointer(canvas, "TutoEff_03", kTileHole));
 }
 
 void BuildReturnItem(GameObject& root, tutorials::Tutorial3& t, const Wording& say,
@@ -210,13 +217,13 @@ void BuildReturnItem(GameObject& root, tutorials::Tutorial3& t, const Wording& s
   GameObject& canvas = OverlayCanvas(root, "TutorialCanvas", kOverlaySorting);
   t.canvas = ObjectRef(&canvas);
   t.TutoEff_01 = ObjectRef(&DimWithWindow(canvas, "TutoEff_01", kButtonHole));
-  t.TutoEff_02 = ObjectRef(&Pointer(canvas, "TutoEff_02", kButtonHole));
-  t.TutoText1 =
-      ObjectRef(Card(canvas, "TutoText1", kStepY, say(texts::kReturnItem), say(authored, "TutoText1")).card);
-  CardParts closing = Card(canvas, "TutoText2", kStepY, say(texts::kReturnItem), say(authored, "TutoText2"),
-                           "OkButtonObj", Close(root, t), say(texts::kOk));
+  t.TutoText1 = ObjectRef(
+      Card(canvas, "TutoText1", Place::kOnItemBar, say(texts::kReturnItem), say(authored, "TutoText1")).card);
+  CardParts closing = Card(canvas, "TutoText2", Place::kOnItemBar, say(texts::kReturnItem),
+                           say(authored, "TutoText2"), "OkButtonObj", Close(root, t), say(texts::kOk));
   t.TutoText2 = ObjectRef(closing.card);
   t.OkButtonObj = ObjectRef(closing.button);
+  t.TutoEff_02 = ObjectRef(&Pointer(canvas, "TutoEff_02", kButtonHole));
 }
 
 void BuildHint(GameObject& root, tutorials::Tutorial_Hint& t, const Wording& say) {
@@ -225,7 +232,7 @@ void BuildHint(GameObject& root, tutorials::Tutorial_Hint& t, const Wording& say
   t.TutoEff_BG = ObjectRef(&DimWithWindow(canvas, "TutoEff_BG", kButtonHole));
   GameObject& menu = Node(canvas, "TutoMunu", {}, false);
   t.TutoMunu = ObjectRef(&menu);
-  CardParts card = Card(menu, "Card", kStepY, say(texts::kHint), "");
+  CardParts card = Card(menu, "Card", Place::kOnItemBar, say(texts::kHint), "");
   card.card->SetActive(true);
   t.TutoText = ObjectRef(card.text);
   GameObject& pointer = Pointer(menu, "TutoEff", kButtonHole);
@@ -241,7 +248,8 @@ CardParts Explanation(GameObject& canvas, GameObject& root, T& t, const std::str
   GameObject& menu = Node(canvas, menuName, {}, false);
   GameObject& pointer = Pointer(menu, "TutoEff", hole, target, hole);
   pointer.SetActive(true);
-  CardParts card = Card(menu, "Card", kStepY, heading, "", buttonName, Close(root, t), say(texts::kOk));
+  CardParts card =
+      Card(menu, "Card", Place::kOnItemBar, heading, "", buttonName, Close(root, t), say(texts::kOk));
   card.card->SetActive(true);
   card.card = &menu;
   card.pointer = &pointer;

@@ -17,14 +17,21 @@ const engine::GameObject* CanvasOf(const engine::GameObject& object) {
   return nullptr;
 }
 
-// Near the bottom edge the hand comes from above, pointing down, so that it stays on screen.
+// Near the bottom edge the hand comes from the side that faces the middle, so that it stays on
+// screen and off the cards above the item bar: it turns a quarter about the ring's centre.
 void TurnHand(engine::GameObject& effect, engine::Vec2 point) {
-  const bool fromAbove = point.y < -engine::Canvas::kHeight / 4;
+  const bool nearBottom = point.y < -engine::Canvas::kHeight / 4;
+  const float angle = nearBottom ? (point.x > 0 ? -90.0f : 90.0f) : 0.0f;
   for (auto& child : effect.children()) {
     if (child->name() != PointingEffect::kHand) continue;
     const engine::Vec3 p = child->localPosition();
-    if ((p.y > 0) != fromAbove) child->SetLocalPosition({-p.x, -p.y, p.z});
-    child->SetLocalEuler({0, 0, fromAbove ? 180.0f : 0.0f});
+    // A widget's rotation turns it clockwise on screen, the other way from the offset's.
+    const float current = -child->localEuler().z;
+    if (current == angle) continue;
+    const engine::Vec2 rest = engine::Affine2::Rotate(-current).Apply({p.x, p.y});
+    const engine::Vec2 turned = engine::Affine2::Rotate(angle).Apply(rest);
+    child->SetLocalPosition({turned.x, turned.y, p.z});
+    child->SetLocalEuler({0, 0, -angle});
   }
 }
 

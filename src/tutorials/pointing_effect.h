@@ -14,7 +14,7 @@ class PointingEffect : public engine::Behaviour<PointingEffect> {
   static constexpr const char* kTypeName = "PointingEffect";
   static void Describe(engine::TypeBuilder<PointingEffect>& t);
   static constexpr const char* kRing = "Ring";
-  static constexpr const char* kHand = "Hand";  // under the ring, or above it near the bottom edge
+  static constexpr const char* kHand = "Hand";  // under the ring, or beside it near the bottom edge
 
   engine::ObjectRef target;  // none: the effect stays where it was authored
   float pulse = 0.08f;       // the ring's scale swing
