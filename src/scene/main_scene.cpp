@@ -7,6 +7,7 @@
 #include "scene/pre_draw.h"
 #include "scene/scenes.h"
 #include "scene/screens.h"
+#include "scene/tutorial_overlays.h"
 #include "scene/ui_kit.h"
 #include "screens/select_menu.h"
 #include "services/social_manager.h"
@@ -60,7 +61,11 @@ void BuildMain(engine::Scene& scene) {
 void RegisterScenes(engine::Engine& engine) {
   engine.RegisterScene(kLogoScene, BuildLogo);
   engine.RegisterScene(kMainScene, BuildMain);
-  stages::RegisterLevelLoader(engine.resources());
+  stages::RegisterLevelLoader(engine.resources(),
+                              [&engine](engine::GameObject& root, engine::Component& tutorial,
+                                        const puzzle::TutorialTemplate& authored) {
+                                BuildTutorialOverlay(engine, root, tutorial, authored);
+                              });
 }
 
 }  // namespace scene

@@ -7,6 +7,8 @@
 #include "engine/log.h"
 #include "stages/level_manager.h"
 #include "stages/move_ctrl.h"
+#include "tutorials/add_tutorial.h"
+#include "tutorials/tutorial_item_btn.h"
 
 namespace stages {
 
@@ -39,9 +41,26 @@ void AddLevelManager(engine::GameObject& root, const puzzle::LevelManagerValues&
   manager.MirrorMode = values.MirrorMode;
 }
 
+void AddTutorials(engine::GameObject& root, const puzzle::LevelTemplate& level,
+                  const TutorialOverlay& overlay) {
+  if (level.hasTutorialItemBtn) root.AddComponent<tutorials::Tutorial_ItemBtn>();
+  if (!level.tutorial) return;
+  tutorials::TutorialPlaces places;
+  for (auto& child : root.children()) {
+    if (child->name() == "BaseLevel") places.BaseLevel = engine::ObjectRef(child.get());
+    if (child->name() == "TutoLevel") places.TutoLevel = engine::ObjectRef(child.get());
+  }
+  const auto& baseTiles = places.BaseLevel->children();
+  if (level.tutorial->HTurn < static_cast<int>(baseTiles.size()))
+    places.HTurn = engine::ObjectRef(baseTiles[level.tutorial->HTurn].get());
+  engine::Component* tutorial = tutorials::AddTutorial(root, level.tutorial->component, places);
+  if (tutorial && overlay) overlay(root, *tutorial, *level.tutorial);
+}
+
 }  // namespace
 
-std::shared_ptr<engine::GameObject> BuildLevel(const puzzle::LevelTemplate& level, const std::string& name) {
+std::shared_ptr<engine::GameObject> BuildLevel(const puzzle::LevelTemplate& level, const std::string& name,
+                                               const TutorialOverlay& overlay) {
   auto root = engine::GameObject::Create(name);
   root->SetLocalPosition({static_cast<float>(level.position[0]), static_cast<float>(level.position[1]),
                           static_cast<float>(level.position[2])});
@@ -64,19 +83,21 @@ std::shared_ptr<engine::GameObject> BuildLevel(const puzzle::LevelTemplate& leve
     AddTiles(*tuto, level.tutoTiles);
     root->AddChild(std::move(tuto));
   }
+  AddTutorials(*root, level, overlay);
   return root;
 }
 
-void RegisterLevelLoader(engine::Resources& resources) {
+void RegisterLevelLoader(engine::Resources& resources, TutorialOverlay overlay) {
   resources.RegisterLoader("Prefab/",
-                           [](const std::string& text, const std::string& file,
-                              std::string& error) -> std::shared_ptr<engine::GameObject> {
+                           [overlay](const std::string& text, const std::string& file,
+                                     std::string& error) -> std::shared_ptr<engine::GameObject> {
                              puzzle::ParseResult parsed = puzzle::Parse(text, file);
                              if (!parsed.ok()) {
                                error = parsed.error;
                                return nullptr;
                              }
-                             return BuildLevel(*parsed.level, std::filesystem::path(file).stem().string());
+                             return BuildLevel(*parsed.level, std::filesystem::path(file).stem().string(),
+                                               overlay);
                            });
 }
 

@@ -2,6 +2,7 @@
 // object per template tile, ready to be instantiated onto the board.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,9 +14,14 @@ namespace stages {
 
 inline constexpr const char* kLevelPrefix = "Prefab/Level";
 
-std::shared_ptr<engine::GameObject> BuildLevel(const puzzle::LevelTemplate& level, const std::string& name);
+// Lays out the overlay of a template's tutorial component on its root (the scene's authored look).
+using TutorialOverlay = std::function<void(engine::GameObject& root, engine::Component& tutorial,
+                                           const puzzle::TutorialTemplate& authored)>;
+
+std::shared_ptr<engine::GameObject> BuildLevel(const puzzle::LevelTemplate& level, const std::string& name,
+                                               const TutorialOverlay& overlay = {});
 // Makes the resource loader answer "Prefab/Level" + N with the built template of LevelN.json.
-void RegisterLevelLoader(engine::Resources& resources);
+void RegisterLevelLoader(engine::Resources& resources, TutorialOverlay overlay = {});
 // The resource path of stage N.
 std::string LevelPath(int stageId);
 
