@@ -5,7 +5,7 @@
 #include "scene/menu_icons.h"
 #include "scene/screens.h"
 #include "scene/ui_kit.h"
-#include "services/social_manager.h"
+#include "social/social_manager.h"
 
 namespace scene {
 
@@ -31,7 +31,7 @@ GameObject& Popup(GameObject& canvas, const std::string& name, Vec2 size, GameOb
   return root;
 }
 
-void BuildCloudMenu(GameObject& canvas, services::SocialManager& social,
+void BuildCloudMenu(GameObject& canvas, social::SocialManager& social,
                     localization::LocalizingManager& texts) {
   const engine::Scene& scene = *canvas.scene();
   GameObject& owner = social.gameObject();
@@ -70,7 +70,7 @@ void BuildCloudMenu(GameObject& canvas, services::SocialManager& social,
   social.CloudPopUpOBJ = ObjectRef(&root);
 }
 
-void BuildLoadQuestion(GameObject& canvas, services::SocialManager& social,
+void BuildLoadQuestion(GameObject& canvas, social::SocialManager& social,
                        localization::LocalizingManager& texts) {
   const engine::Scene& scene = *canvas.scene();
   GameObject& owner = social.gameObject();
@@ -90,7 +90,7 @@ void BuildLoadQuestion(GameObject& canvas, services::SocialManager& social,
 }
 
 // A message with an emblem and one button that closes it; returns the message's label.
-GameObject& Message(GameObject& canvas, services::SocialManager& social, const std::string& name,
+GameObject& Message(GameObject& canvas, social::SocialManager& social, const std::string& name,
                     engine::SpriteRef emblem, const std::string& text, const char* close,
                     ObjectRef& panelRef) {
   const engine::Scene& scene = *canvas.scene();
@@ -105,7 +105,7 @@ GameObject& Message(GameObject& canvas, services::SocialManager& social, const s
   return label;
 }
 
-void BuildMessages(GameObject& canvas, services::SocialManager& social,
+void BuildMessages(GameObject& canvas, social::SocialManager& social,
                    localization::LocalizingManager& texts) {
   const engine::Scene& scene = *canvas.scene();
   const engine::SpriteRef cloud = MenuIcon(MenuSymbol::kCloud, 128);
@@ -134,7 +134,7 @@ void BuildMessages(GameObject& canvas, services::SocialManager& social,
 }  // namespace
 
 void BuildCloudPanels(GameObject& canvas, board::GameManager& hub) {
-  auto* social = hub.gameObject().GetComponent<services::SocialManager>();
+  auto* social = hub.gameObject().GetComponent<social::SocialManager>();
   if (!social || !hub.LocalMng) return;
   BuildCloudMenu(canvas, *social, *hub.LocalMng);
   BuildLoadQuestion(canvas, *social, *hub.LocalMng);

@@ -10,7 +10,7 @@
 #include "scene/tutorial_overlays.h"
 #include "scene/ui_kit.h"
 #include "screens/select_menu.h"
-#include "services/social_manager.h"
+#include "social/social_manager.h"
 #include "stages/bijungsang.h"
 #include "stages/level_loader.h"
 
@@ -23,9 +23,8 @@ void BuildMain(engine::Scene& scene) {
   auto& select = camera.AddComponent<screens::SelectMenu>();  // third: reads the texts at its start
   select.GM = &hub;
   hub.AS = &camera.AddComponent<engine::AudioSource>();
-  hub.stageEvents =
-      &camera.AddComponent<services::SocialManager>();  // after the texts and the menu it labels
-  camera.AddComponent<stages::bijungsang>();            // last of the hub's companions
+  hub.stageEvents = &camera.AddComponent<social::SocialManager>();  // after the texts and the menu it labels
+  camera.AddComponent<stages::bijungsang>();                        // last of the hub's companions
   for (int i = 0; i < art::kSoundClipCount; ++i) hub.Sound.push_back(art::SoundClip(i));
 
   // The view's right edge: a 9:16 window puts it 5.625 units right of the centre.

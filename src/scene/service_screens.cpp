@@ -7,7 +7,7 @@
 #include "scene/ui_kit.h"
 #include "services/achievement_catalog.h"
 #include "services/service_panels.h"
-#include "services/social_manager.h"
+#include "social/social_manager.h"
 
 namespace scene {
 
@@ -158,7 +158,7 @@ void BuildLeaderboardPanel(GameObject& canvas, services::LocalServicePanels& pan
   panels.LeaderboardPanelOBJ = ObjectRef(&root);
 }
 
-void BuildLoadingPanel(GameObject& canvas, services::SocialManager& social) {
+void BuildLoadingPanel(GameObject& canvas, social::SocialManager& social) {
   GameObject& root = Node(canvas, "LoadingUI", {}, false);
   Scrim(root, "Scrim");
   GameObject& panel = Panel(root, "Panel", {0, 0}, {360, 300});
@@ -169,7 +169,7 @@ void BuildLoadingPanel(GameObject& canvas, services::SocialManager& social) {
 }
 
 // The settings page has the sign-in button's label; the status of the identity exchange goes under its rows.
-void WireSettingsPage(engine::Scene& scene, board::GameManager& hub, services::SocialManager& social) {
+void WireSettingsPage(engine::Scene& scene, board::GameManager& hub, social::SocialManager& social) {
   if (GameObject* label = scene.root().FindInChildren("LoginStateText"))
     social.LoginStateText = ObjectRef(label);
   GameObject* page = scene.root().FindInChildren("OptionBTN_OBJ");
@@ -177,10 +177,10 @@ void WireSettingsPage(engine::Scene& scene, board::GameManager& hub, services::S
   GameObject& camera = hub.gameObject();
   social.AchievementBTN = ObjectRef(&IconButton(*page, "AchievementBtn", {-90, -316}, 112,
                                                 IconId::kStarFilled, ButtonStyle::kSecondary,
-                                                Bind(camera, &services::SocialManager::ShowAchievementUI)));
+                                                Bind(camera, &social::SocialManager::ShowAchievementUI)));
   social.LeaderBoardBTN =
       ObjectRef(&IconButton(*page, "LeaderboardBtn", {90, -316}, 112, IconId::kList, ButtonStyle::kSecondary,
-                            Bind(camera, &services::SocialManager::ShowLeaderBoaderUI)));
+                            Bind(camera, &social::SocialManager::ShowLeaderBoaderUI)));
   Label(*page, "AchievementCaption", {-90, -396}, Text(scene, kSceneTexts.services.achievements), font::kTiny,
         palette::kTextSecondary, {170, 34});
   Label(*page, "LeaderboardCaption", {90, -396}, Text(scene, kSceneTexts.services.leaderboards), font::kTiny,
@@ -192,7 +192,7 @@ void WireSettingsPage(engine::Scene& scene, board::GameManager& hub, services::S
 }  // namespace
 
 void BuildServicePanels(engine::Scene& scene, board::GameManager& hub) {
-  auto* social = hub.gameObject().GetComponent<services::SocialManager>();
+  auto* social = hub.gameObject().GetComponent<social::SocialManager>();
   if (!social) return;
   GameObject& canvas = Canvas(scene, "ServiceCanvas", 40);
   auto& panels = canvas.AddComponent<services::LocalServicePanels>();

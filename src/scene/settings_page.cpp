@@ -8,7 +8,7 @@
 #include "scene/screens.h"
 #include "scene/ui_kit.h"
 #include "screens/select_menu.h"
-#include "services/social_manager.h"
+#include "social/social_manager.h"
 
 namespace scene {
 
@@ -58,11 +58,11 @@ void BuildSettingsPage(GameObject& page, board::GameManager& hub) {
   const SettingsRow rows[] = {
       {"SoundBtn", kSceneTexts.settings.sound, nullptr, Bind(camera, &board::GameManager::SelectSound)},
       {"LoginBtn", kSceneTexts.settings.account, MenuIcon(MenuSymbol::kAccount, 60),
-       Bind(camera, &services::SocialManager::SelectLogin)},
+       Bind(camera, &social::SocialManager::SelectLogin)},
       {"StatisticsBtn", kSceneTexts.settings.statistics, MenuIcon(MenuSymbol::kStatistics, 60),
        Bind(camera, &screens::SelectMenu::SelectStatistics)},
       {"CloudBtn", kSceneTexts.settings.cloudSave, MenuIcon(MenuSymbol::kCloud, 60),
-       Bind(camera, &services::SocialManager::SelectCloudMenu)},
+       Bind(camera, &social::SocialManager::SelectCloudMenu)},
       {"ReviewBtn", kSceneTexts.settings.rateTheGame, art::Icon(IconId::kStarFilled, 60),
        Bind(camera, &board::GameManager::GoReview)},
       {"MailBtn", kSceneTexts.settings.contactSupport, MenuIcon(MenuSymbol::kMail, 60),

@@ -8,7 +8,7 @@
 #include "engine/widgets.h"
 #include "localization/localizing_manager.h"
 #include "persistence/sealed_store.h"
-#include "services/social_manager.h"
+#include "social/social_manager.h"
 
 namespace screens {
 
@@ -47,7 +47,7 @@ void SelectMenu::Start() {
   if (!GM) GM = board::FindHub(*this);
   StartCoroutine(&SelectMenu::PlayTimeCheck);
   StampFirstPlayTime();
-  if (auto* social = gameObject().GetComponent<services::SocialManager>()) social->playTime = this;
+  if (auto* social = gameObject().GetComponent<social::SocialManager>()) social->playTime = this;
   if (persistence::Sealed(engine()).GetInt(persistence::keys::Stage(1)) == 0)
     StartCoroutine(&SelectMenu::Check_turorial);
 }
@@ -135,7 +135,7 @@ void SelectMenu::SelectOptionBtn() {
   ShowTab(Tab::Settings);
   GM->CoinShopBtnAni2_Stop();
   GM->hooks.SkinAlarm();
-  if (auto* social = gameObject().GetComponent<services::SocialManager>()) social->LoginCheck();
+  if (auto* social = gameObject().GetComponent<social::SocialManager>()) social->LoginCheck();
   GM->hooks.FreecoinOutline(false);
 }
 

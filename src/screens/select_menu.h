@@ -8,7 +8,7 @@
 #include "engine/object_ref.h"
 #include "engine/routine.h"
 #include "localization/statistics_title.h"
-#include "services/social_manager.h"
+#include "social/social_manager.h"
 
 namespace board {
 class GameManager;
@@ -18,7 +18,7 @@ namespace screens {
 
 class SelectMenu : public engine::Behaviour<SelectMenu>,
                    public localization::StatisticsTitle,
-                   public services::PlayTimeKeeper {
+                   public social::PlayTimeKeeper {
  public:
   static constexpr const char* kTypeName = "SelectMenu";
   static void Describe(engine::TypeBuilder<SelectMenu>& t);

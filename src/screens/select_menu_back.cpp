@@ -6,7 +6,7 @@
 #include "persistence/sealed_store.h"
 #include "screens/back_key.h"
 #include "screens/select_menu.h"
-#include "services/social_manager.h"
+#include "social/social_manager.h"
 
 namespace screens {
 
@@ -71,13 +71,13 @@ void SelectMenu::OnBackKey() {
       ExitUiOn();
       return;
     case BackStep::CloseCloudMenu:
-      if (auto* social = gameObject().GetComponent<services::SocialManager>()) social->CloseCloudMenu();
+      if (auto* social = gameObject().GetComponent<social::SocialManager>()) social->CloseCloudMenu();
       return;
     case BackStep::CloseStatistics:
       CloseStatistics();
       return;
     case BackStep::CloseServiceMessages:
-      if (auto* social = gameObject().GetComponent<services::SocialManager>()) {
+      if (auto* social = gameObject().GetComponent<social::SocialManager>()) {
         social->CloseFaildUI();
         social->CloseCompleteUI();
         social->CloseNoInternetUI();

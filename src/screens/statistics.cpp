@@ -9,7 +9,7 @@
 #include "localization/localizing_manager.h"
 #include "persistence/sealed_store.h"
 #include "screens/select_menu.h"
-#include "services/social_manager.h"
+#include "social/social_manager.h"
 
 namespace screens {
 
@@ -65,7 +65,7 @@ void SelectMenu::OnApplicationPause(bool pause) {
 void SelectMenu::OnApplicationQuit() { StorePlayTime(); }
 
 void SelectMenu::Check_login() {
-  if (auto* social = gameObject().GetComponent<services::SocialManager>()) social->SignInCheck();
+  if (auto* social = gameObject().GetComponent<social::SocialManager>()) social->SignInCheck();
 }
 
 void SelectMenu::SelectStatistics() {

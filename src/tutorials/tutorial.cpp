@@ -1,10 +1,9 @@
 // First tap: shown at progress 0, completed when the stage ends by a clear or by running out of taps.
 #include "tutorials/tutorial.h"
 
+#include "board/game_manager.h"
 #include "engine/widgets.h"
 #include "localization/localizing_manager.h"
-#include "services/gpgs_ids.h"
-#include "services/social_manager.h"
 #include "tutorials/pointing_effect.h"
 
 namespace tutorials {
@@ -44,8 +43,6 @@ engine::Routine Tutorial::ClearCheck() {
   Achieve_Tuto();
 }
 
-void Tutorial::Achieve_Tuto() {
-  services::ReportAchievement(engine(), services::GPGSIds::achievement_tutorial_clear);
-}
+void Tutorial::Achieve_Tuto() { GM->Events().ReportAchievement(board::Achievement::TutorialClear); }
 
 }  // namespace tutorials

@@ -1,10 +1,9 @@
 // Hint: completed when the hint use menu opens; the hint shop (no hint in stock) does not count.
 #include "tutorials/tutorial_hint.h"
 
+#include "board/game_manager.h"
 #include "engine/widgets.h"
 #include "localization/localizing_manager.h"
-#include "services/gpgs_ids.h"
-#include "services/social_manager.h"
 #include "tutorials/pointing_effect.h"
 #include "tutorials/tutorial_item_btn.h"
 
@@ -51,8 +50,6 @@ engine::Routine Tutorial_Hint::HintMenuCheck() {
   Achieve2_UseHint();
 }
 
-void Tutorial_Hint::Achieve2_UseHint() {
-  services::ReportAchievement(engine(), services::GPGSIds::achievement_use_hint_item);
-}
+void Tutorial_Hint::Achieve2_UseHint() { GM->Events().ReportAchievement(board::Achievement::UseHintItem); }
 
 }  // namespace tutorials

@@ -11,7 +11,7 @@
 #include "services/gpgs_ids.h"
 #include "services/json_file.h"
 #include "services/local_game_service.h"
-#include "services/social_manager.h"
+#include "social/social_manager.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -29,7 +29,7 @@ class LocalServicesTest : public testing_support::GameFixture,
   double Reports(std::string_view constant) {
     return *engine::ToNumber(*game().Query("achievement", std::string(constant)));
   }
-  void Report(std::string_view id) { services::ReportAchievement(game().engine(), id); }
+  void Report(std::string_view id) { social::ReportAchievement(game().engine(), id); }
   nlohmann::json Achievements() {
     const auto file =
         services::ReadJsonFile(testGame().dataDirectory() / services::LocalGameService::kAchievementsFile);

@@ -7,9 +7,9 @@
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "persistence/sealed_store.h"
-#include "services/social_manager.h"
+#include "social/social_manager.h"
 
-namespace services {
+namespace social {
 
 using board::GameState;
 
@@ -107,4 +107,4 @@ void SocialManager::ShowCooldown(bool shown) {
     button->interactable = !shown;
 }
 
-}  // namespace services
+}  // namespace social

@@ -7,9 +7,9 @@
 #include "engine/widgets.h"
 #include "localization/localizing_manager.h"
 #include "persistence/sealed_store.h"
-#include "services/social_manager.h"
+#include "social/social_manager.h"
 
-namespace services {
+namespace social {
 
 void SocialManager::DescribeSignIn(engine::TypeBuilder<SocialManager>& t) {
   t.Op("SignInCheck", &SocialManager::SignInCheck)
@@ -46,20 +46,20 @@ void SocialManager::SignInFailed() {
 }
 
 bool SocialManager::CheckLogin() {
-  GameService* service = Service();
+  services::GameService* service = Service();
   return service && service->IsSignedIn();
 }
 
 void SocialManager::SignInCheck() {
   engine::log::Info("SignInCheck");
-  GameService* service = Service();
+  services::GameService* service = Service();
   if (!service) return;
   if (service->IsSignedIn()) {
     engine::log::Info("We're already signed in");
     ShowLabel(true);
     return;
   }
-  service->Authenticate(SignInMode::Silent, Later([](SocialManager& self, bool success) {
+  service->Authenticate(services::SignInMode::Silent, Later([](SocialManager& self, bool success) {
                           if (success) {
                             self.SignedIn();
                             self.StartCoroutine(&SocialManager::coLogin);
@@ -71,11 +71,11 @@ void SocialManager::SignInCheck() {
 }
 
 void SocialManager::SignIn() {
-  GameService* service = Service();
+  services::GameService* service = Service();
   if (!service) return;
   if (service->IsSignedIn()) return ShowLabel(true);
   ShowLabel(false);
-  service->Authenticate(SignInMode::Interactive, Later([](SocialManager& self, bool success) {
+  service->Authenticate(services::SignInMode::Interactive, Later([](SocialManager& self, bool success) {
                           if (!success) return self.SignInFailed();
                           self.SignedIn();
                           self.LoginCheck();
@@ -86,7 +86,7 @@ void SocialManager::SignIn() {
 // The label changes before the service has signed out.
 void SocialManager::SignOut() {
   ShowLabel(false);
-  if (GameService* service = Service()) service->SignOut();
+  if (services::GameService* service = Service()) service->SignOut();
 }
 
 void SocialManager::SelectLogin() {
@@ -116,9 +116,9 @@ void SocialManager::CloseLoadingUI() {
 }
 
 engine::Routine SocialManager::coLogin() {
-  Platform* platform = Of(engine());
+  services::Platform* platform = services::Of(engine());
   if (!platform) co_return;
-  IdentityService& identity = platform->identity();
+  services::IdentityService& identity = platform->identity();
   co_await engine::WaitForSeconds(1);
   engine::SetText(result_text, "Try to get Token...");
   std::string token = platform->game().IdToken();
@@ -126,10 +126,10 @@ engine::Routine SocialManager::coLogin() {
     co_await engine::NextFrame();
     token = platform->game().IdToken();
   }
-  const auto task = identity.SignInWithCredentialAsync(GameServiceCredential(token));
+  const auto task = identity.SignInWithCredentialAsync(services::GameServiceCredential(token));
   // The task may end on another thread: its handling waits for the main thread.
   task->ContinueWith(
-      [&engine = engine(), owner = engine::ObjectRef(&gameObject())](const IdentityResult& result) {
+      [&engine = engine(), owner = engine::ObjectRef(&gameObject())](const services::IdentityResult& result) {
         engine.Post([owner, result] {
           if (auto* self = owner ? owner->GetComponent<SocialManager>() : nullptr)
             self->OnIdentityResult(result);
@@ -137,14 +137,14 @@ engine::Routine SocialManager::coLogin() {
       });
 }
 
-void SocialManager::OnIdentityResult(const IdentityResult& result) {
-  using Kind = IdentityResult::Kind;
+void SocialManager::OnIdentityResult(const services::IdentityResult& result) {
+  using Kind = services::IdentityResult::Kind;
   if (result.kind == Kind::Cancelled) return engine::log::Error("SignInWithCredentialAsync was canceled.");
   if (result.kind == Kind::Faulted)
     return engine::log::Error("SignInWithCredentialAsync encountered an error: " + result.error);
-  if (Platform* platform = Of(engine())) platform->analytics().LogEvent("Login");
+  if (services::Platform* platform = services::Of(engine())) platform->analytics().LogEvent("Login");
   engine::SetText(result_text, "User signed in successfully: " + result.user.displayName + " (" +
                                    result.user.userId + ")");
 }
 
-}  // namespace services
+}  // namespace social

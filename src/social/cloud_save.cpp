@@ -6,9 +6,9 @@
 #include "engine/widgets.h"
 #include "persistence/cloud_document.h"
 #include "persistence/sealed_store.h"
-#include "services/social_manager.h"
+#include "social/social_manager.h"
 
-namespace services {
+namespace social {
 
 void SocialManager::DescribeCloud(engine::TypeBuilder<SocialManager>& t) {
   t.Field("MySaveData", &SocialManager::MySaveData)
@@ -59,9 +59,9 @@ bool SocialManager::Flagged() {
 // An interactive sign-in when signed out; `signedIn` or `refused` runs with its answer.
 void SocialManager::SignInThen(const std::function<void(SocialManager&)>& signedIn,
                                const std::function<void(SocialManager&)>& refused) {
-  GameService* service = Service();
+  services::GameService* service = Service();
   if (!service || service->IsSignedIn()) return;
-  service->Authenticate(SignInMode::Interactive,
+  service->Authenticate(services::SignInMode::Interactive,
                         Later([signedIn, refused](SocialManager& self, bool success) {
                           if (success) {
                             self.SignedIn();
@@ -79,12 +79,12 @@ void SocialManager::SaveToCloud() {
       [](SocialManager& self) {
         self.CloseCloudMenu();
         self.OpenLoadingUI();
-        self.OpenSavedGame(kCloudSlot, true);
+        self.OpenSavedGame(services::kCloudSlot, true);
       },
       [](SocialManager& self) { self.CloseCloudMenu(); });
   CloseCloudMenu();
   OpenLoadingUI();
-  OpenSavedGame(kCloudSlot, true);
+  OpenSavedGame(services::kCloudSlot, true);
 }
 
 void SocialManager::LoadFromCloud() {
@@ -92,12 +92,12 @@ void SocialManager::LoadFromCloud() {
   SignInThen(
       [](SocialManager& self) {
         self.OpenLoadingUI();
-        self.OpenSavedGame(kCloudSlot, false);
+        self.OpenSavedGame(services::kCloudSlot, false);
       },
       [](SocialManager& self) { self.OpenNotLoginUI(); });
   OpenLoadingUI();
   CloseCloudMenu();
-  OpenSavedGame(kCloudSlot, false);
+  OpenSavedGame(services::kCloudSlot, false);
 }
 
 // The question's accept button, and the first load after the first sign-in.
@@ -105,14 +105,14 @@ void SocialManager::LoadFromCloud_Auto() {
   HideQuestion();
   if (Flagged() || !CheckLogin()) return;
   OpenLoadingUI();
-  OpenSavedGame(kCloudSlot, false);
+  OpenSavedGame(services::kCloudSlot, false);
 }
 
 void SocialManager::CloudDataLoad() {
   OpenLoadingUI();
-  GameService* service = Service();
+  services::GameService* service = Service();
   if (!service) return CloseLoadingUI();
-  service->Authenticate(SignInMode::Interactive, Later([](SocialManager& self, bool success) {
+  service->Authenticate(services::SignInMode::Interactive, Later([](SocialManager& self, bool success) {
                           if (!success) return self.SignInFailed();
                           self.SignedIn();
                           self.LoginCheck();
@@ -133,17 +133,18 @@ void SocialManager::OpenSavedGame(const std::string& filename, bool bSave) {
   const char* state = bSave ? "데이터 저장 시작" : "데이터 불러오기 시작";
   engine::SetText(TestStateText, state);
   engine::log::Error(state);
-  GameService* service = Service();
+  services::GameService* service = Service();
   if (!service) return CloseLoadingUI();
   ++cloudRequest_;
   Invoke(&SocialManager::CloudNoAnswer, kCloudAnswerSeconds);
-  service->OpenSavedGame(filename, ForRequest<bool, const SavedGame&>(
-                                       [bSave](SocialManager& self, bool success, const SavedGame& game) {
-                                         if (bSave)
-                                           self.OnSavedGameOpenedToSave(success, game);
-                                         else
-                                           self.OnSavedGameOpenedToRead(success, game);
-                                       }));
+  service->OpenSavedGame(filename,
+                         ForRequest<bool, const services::SavedGame&>(
+                             [bSave](SocialManager& self, bool success, const services::SavedGame& game) {
+                               if (bSave)
+                                 self.OnSavedGameOpenedToSave(success, game);
+                               else
+                                 self.OnSavedGameOpenedToRead(success, game);
+                             }));
 }
 
 void SocialManager::CloudNoAnswer() {
@@ -153,7 +154,7 @@ void SocialManager::CloudNoAnswer() {
   OpenFaildUI();
 }
 
-void SocialManager::OnSavedGameOpenedToSave(bool success, const SavedGame& game) {
+void SocialManager::OnSavedGameOpenedToSave(bool success, const services::SavedGame& game) {
   if (!success) return CloseLoadingUI();
   UserDataSave();
   // The played time decides conflicts: the total play time, so that the copy with more play wins.
@@ -167,8 +168,9 @@ void SocialManager::UserDataSave() {
   MySaveData = persistence::BuildCloudDocument(persistence::Sealed(engine()));
 }
 
-void SocialManager::SaveGame(const SavedGame& game, const std::string& savedData, double totalPlaytime) {
-  GameService* service = Service();
+void SocialManager::SaveGame(const services::SavedGame& game, const std::string& savedData,
+                             double totalPlaytime) {
+  services::GameService* service = Service();
   if (!service) return CloseLoadingUI();
   const std::string description =
       "Saved game at " + engine().localClock().Now().Format("yyyy-MM-dd HH:mm:ss");
@@ -187,13 +189,13 @@ void SocialManager::OnSavedGameWritten(bool success) {
   OpenCompleteUI();
 }
 
-void SocialManager::OnSavedGameOpenedToRead(bool success, const SavedGame& game) {
+void SocialManager::OnSavedGameOpenedToRead(bool success, const services::SavedGame& game) {
   if (!success) return CloseLoadingUI();
   LoadGameData(game);
 }
 
-void SocialManager::LoadGameData(const SavedGame& game) {
-  GameService* service = Service();
+void SocialManager::LoadGameData(const services::SavedGame& game) {
+  services::GameService* service = Service();
   if (!service) return CloseLoadingUI();
   service->ReadSavedGame(game, ForRequest<bool, const std::optional<std::string>&>(
                                    [](SocialManager& self, bool ok, const std::optional<std::string>& bytes) {
@@ -251,4 +253,4 @@ void SocialManager::ApplyLoad(const std::string& bytes) {
   OpenLoadCompleteUI();
 }
 
-}  // namespace services
+}  // namespace social

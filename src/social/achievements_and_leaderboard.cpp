@@ -1,18 +1,18 @@
 // The achievements and leaderboard buttons: sign in first when needed, post the three-star count.
 #include "persistence/sealed_store.h"
 #include "services/gpgs_ids.h"
-#include "services/social_manager.h"
+#include "social/social_manager.h"
 
-namespace services {
+namespace social {
 
 // The screen is asked for at once; while signed out that shows nothing, and a sign-in shows it after.
 void SocialManager::ShowAchievementUI() {
-  GameService* service = Service();
+  services::GameService* service = Service();
   if (!service) return;
   if (!service->IsSignedIn()) {
-    service->Authenticate(SignInMode::Interactive, Later([](SocialManager& self, bool success) {
+    service->Authenticate(services::SignInMode::Interactive, Later([](SocialManager& self, bool success) {
                             self.SetSignInFlag(success ? 1 : 0);
-                            if (GameService* signedIn = success ? self.Service() : nullptr)
+                            if (services::GameService* signedIn = success ? self.Service() : nullptr)
                               signedIn->ShowAchievementsUI();
                             self.ShowLabel(success);
                           }));
@@ -21,10 +21,10 @@ void SocialManager::ShowAchievementUI() {
 }
 
 void SocialManager::ShowLeaderBoaderUI() {
-  GameService* service = Service();
+  services::GameService* service = Service();
   if (!service) return;
   if (!service->IsSignedIn()) {
-    service->Authenticate(SignInMode::Interactive, Later([](SocialManager& self, bool success) {
+    service->Authenticate(services::SignInMode::Interactive, Later([](SocialManager& self, bool success) {
                             self.SetSignInFlag(success ? 1 : 0);
                             if (success) self.BestScoreRankingSave();
                             self.ShowLabel(success);
@@ -34,13 +34,14 @@ void SocialManager::ShowLeaderBoaderUI() {
 }
 
 void SocialManager::BestScoreRankingSave() {
-  GameService* service = Service();
+  services::GameService* service = Service();
   if (!service) return;
   const int64_t score = persistence::Sealed(engine()).GetInt(persistence::keys::Clear3Stars);
-  service->ReportScore(score, GPGSIds::leaderboard_clear3stars, Later([](SocialManager& self, bool success) {
+  service->ReportScore(score, services::GPGSIds::leaderboard_clear3stars,
+                       Later([](SocialManager& self, bool success) {
                          if (!success) return;
-                         if (GameService* posted = self.Service()) posted->ShowLeaderboardUI();
+                         if (services::GameService* posted = self.Service()) posted->ShowLeaderboardUI();
                        }));
 }
 
-}  // namespace services
+}  // namespace social

@@ -1,9 +1,9 @@
 // The gameplay events: each names the player's progress stage, read from the store when it is sent.
 #include "engine/log.h"
 #include "persistence/sealed_store.h"
-#include "services/social_manager.h"
+#include "social/social_manager.h"
 
-namespace services {
+namespace social {
 
 void SocialManager::DescribeAnalytics(engine::TypeBuilder<SocialManager>& t) {
   t.Op("Event_LevelStart", &SocialManager::Event_LevelStart)
@@ -22,8 +22,8 @@ void SocialManager::SendStageEvent(std::string_view event, std::string_view logP
   const int lastCleared = persistence::Sealed(engine()).GetInt(persistence::keys::LastclearStage);
   const std::string level = "Stage_" + std::to_string(lastCleared + offset);
   engine::log::Error(std::string(logPrefix) + level);
-  if (Platform* platform = Of(engine()))
-    platform->analytics().LogEvent(event, {{std::string(Analytics::kParameterLevelName), level}});
+  if (services::Platform* platform = services::Of(engine()))
+    platform->analytics().LogEvent(event, {{std::string(services::Analytics::kParameterLevelName), level}});
 }
 
-}  // namespace services
+}  // namespace social

@@ -21,9 +21,9 @@ namespace board {
 class GameManager;
 }
 
-namespace services {
+namespace social {
 
-// Progress 100 for an achievement (a GPGSIds identifier), with the log line its callback writes.
+// Progress 100 for an achievement (a services::GPGSIds identifier), with the log line its callback writes.
 // achievement_tutorial_clear is reported only while the local user is signed in.
 void ReportAchievement(engine::Engine& engine, std::string_view achievementId);
 
@@ -81,8 +81,8 @@ class SocialManager : public engine::Behaviour<SocialManager>, public board::Sta
   void CloseCloudMenu_Load();
   void OpenSavedGame(const std::string& filename, bool bSave);
   void UserDataSave();
-  void SaveGame(const SavedGame& game, const std::string& savedData, double totalPlaytime);
-  void LoadGameData(const SavedGame& game);
+  void SaveGame(const services::SavedGame& game, const std::string& savedData, double totalPlaytime);
+  void LoadGameData(const services::SavedGame& game);
   // A cloud request that never answered: the loading panel gives way to the failure panel.
   void CloudNoAnswer();
 
@@ -131,20 +131,20 @@ class SocialManager : public engine::Behaviour<SocialManager>, public board::Sta
   static void DescribeAnalytics(engine::TypeBuilder<SocialManager>& t);
   static void DescribeCloud(engine::TypeBuilder<SocialManager>& t);
 
-  GameService* Service();
+  services::GameService* Service();
   void SetSignInFlag(int value);
   void ShowLabel(bool signedIn);
   void SignedIn();
   void SignInFailed();
-  void OnIdentityResult(const IdentityResult& result);
+  void OnIdentityResult(const services::IdentityResult& result);
   void SendStageEvent(std::string_view event, std::string_view logPrefix, int offset);
 
   bool Flagged();
   void SignInThen(const std::function<void(SocialManager&)>& signedIn,
                   const std::function<void(SocialManager&)>& refused);
-  void OnSavedGameOpenedToSave(bool success, const SavedGame& game);
+  void OnSavedGameOpenedToSave(bool success, const services::SavedGame& game);
   void OnSavedGameWritten(bool success);
-  void OnSavedGameOpenedToRead(bool success, const SavedGame& game);
+  void OnSavedGameOpenedToRead(bool success, const services::SavedGame& game);
   void OnSavedGameDataRead(bool success, const std::optional<std::string>& bytes);
   void AskToLoad();
   void HideQuestion();
@@ -160,11 +160,11 @@ class SocialManager : public engine::Behaviour<SocialManager>, public board::Sta
   board::GameState underQuestion_ = board::GameState::Title;
   // A callback that runs `step` on this component if it still exists when the callback comes.
   template <class Step>
-  SuccessCallback Later(Step step);
+  services::SuccessCallback Later(Step step);
 };
 
 template <class Step>
-SuccessCallback SocialManager::Later(Step step) {
+services::SuccessCallback SocialManager::Later(Step step) {
   return [owner = engine::ObjectRef(&gameObject()), step](bool success) {
     if (auto* self = owner ? owner->GetComponent<SocialManager>() : nullptr) step(*self, success);
   };
@@ -178,4 +178,4 @@ std::function<void(Args...)> SocialManager::ForRequest(Step step) {
   };
 }
 
-}  // namespace services
+}  // namespace social

@@ -1,5 +1,5 @@
 // SocialManager's start-up and its field and operation tables.
-#include "services/social_manager.h"
+#include "social/social_manager.h"
 
 #include "board/game_manager.h"
 #include "engine/engine.h"
@@ -7,7 +7,7 @@
 #include "engine/log.h"
 #include "persistence/sealed_store.h"
 
-namespace services {
+namespace social {
 
 void SocialManager::Describe(engine::TypeBuilder<SocialManager>& t) {
   t.Field("LoginStateText", &SocialManager::LoginStateText)
@@ -24,9 +24,9 @@ void SocialManager::Describe(engine::TypeBuilder<SocialManager>& t) {
 // The sealed store's key strings are constants of the build, so there is no key list to install.
 void SocialManager::Start() {
   GM = gameObject().GetComponent<board::GameManager>();
-  GameService* service = Service();
+  services::GameService* service = Service();
   if (!service) return;
-  ClientConfiguration configuration;
+  services::ClientConfiguration configuration;
   configuration.requestIdToken = true;
   configuration.enableSavedGames = true;
   service->Initialize(configuration);
@@ -41,10 +41,10 @@ void SocialManager::Start() {
   Delaytimer();
 }
 
-GameService* SocialManager::Service() {
-  Platform* platform = Of(engine());
+services::GameService* SocialManager::Service() {
+  services::Platform* platform = services::Of(engine());
   if (!platform) engine::log::Warning("SocialManager: no platform services");
   return platform ? &platform->game() : nullptr;
 }
 
-}  // namespace services
+}  // namespace social
