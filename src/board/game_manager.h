@@ -336,6 +336,18 @@ class GameManager : public engine::Behaviour<GameManager> {
   void SelectCoincontinue();
   void Selectcontinue2();
 
+  // Economy: the skin popup, the badges and closing the draw panel (economy/skin_shop.cpp).
+  static void DescribeSkinShop(engine::TypeBuilder<GameManager>& t);
+  void SkinAlarm();
+  void SelectUnlockSkin();
+  void SkinUiOff();
+  void CloseGoShopUI();
+  void CloseRandomSkinUi();
+  // The skin popup for a skin of `price` coins: its buy button when the balance pays for it, else
+  // the message with the way to the shop.
+  void OpenSkinPopup(const engine::SpriteRef& preview, int price);
+  void ShowSkinNeedCoins(const engine::SpriteRef& preview, int price);
+
   // Economy: the pop-in of a panel's buttons, one after another (economy/attention.cpp).
   static void DescribeAttention(engine::TypeBuilder<GameManager>& t);
   engine::Routine ContinueBtnAni();

@@ -2,7 +2,6 @@
 // turn grants of the in-stage item panel, and the closing of the shop and the clear-bonus panel.
 #include <string>
 
-#include "board/call_if_present.h"
 #include "board/game_manager.h"
 #include "economy/pop_in.h"
 #include "engine/engine.h"
@@ -48,7 +47,7 @@ void GameManager::BuyHints(int price, int amount) {
   engine::SetText(CoinsText, std::to_string(Coins));
   AddHintItem();
   RecordSpend(price);
-  CallIfPresent(this, "SkinAlarm");
+  SkinAlarm();
 }
 
 void GameManager::SelectAddHintItem01() { BuyHints(20, 1); }

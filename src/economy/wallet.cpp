@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "board/call_if_present.h"
 #include "board/game_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -75,7 +74,7 @@ engine::Routine CountUpCoins(board::GameManager& GM, engine::ObjectRef highlight
   // The balance as it is now: a spend during the count-up shows at once.
   engine::SetText(GM.CoinsText, std::to_string(GM.Coins));
   engine::log::Info("Coins20");
-  board::CallIfPresent(&GM, "SkinAlarm");
+  GM.SkinAlarm();
 }
 
 }  // namespace economy

@@ -43,7 +43,9 @@ void BuildPages(GameObject& menu, board::GameManager& hub, screens::SelectMenu& 
                 localization::LocalizingManager& texts) {
   select.ListBTN_OBJ = ObjectRef(&Page(menu, "ListBTN_OBJ", true));
 
-  GameObject& skins = Page(menu, "SkinBTN_OBJ", false);
+  // Shown with the menu's first opening for a moment, so that every skin button sets up then.
+  GameObject& skins = Page(menu, "SkinBTN_OBJ", true);
+  hub.SkinMenuUI = ObjectRef(&skins);
   texts.MainMenuText[0] = ObjectRef(&PageHeader(skins, "Skins"));
   GameObject& owned = Panel(skins, "OwnedSkins", {0, 408}, {200, 56}, art::PanelStyle::kInset);
   Icon(owned, "Icon", {-62, 0}, IconId::kSkins, 44);

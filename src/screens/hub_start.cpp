@@ -1,13 +1,12 @@
 // The hub's start in the scene "Main" (stored counts, sound, layout), the title's blinking
 // prompt and start button, and the hand-over to the main menu.
-#include "board/call_if_present.h"
 #include "board/game_manager.h"
+#include "economy/coin_gift.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/widgets.h"
 #include "localization/localizing_manager.h"
 #include "persistence/sealed_store.h"
-#include "screens/optional_call.h"
 
 namespace board {
 
@@ -86,9 +85,9 @@ void GameManager::StartButton() {
   Show(SeneEffect);
   StopCoroutine("StartTextOnOff");
   Invoke("StartButton2", 0.7);
-  CallIfPresent(Companion(*this, "CoinGift"), "CoinGiftStart");
+  if (auto* gift = gameObject().GetComponent<economy::CoinGift>()) gift->CoinGiftStart();
   SelectLevel_Start();
-  CallIfPresent(this, "SkinAlarm");
+  SkinAlarm();
   if (LastClearStageID == 0) Hide(FreeCoinAlarmOBJ);
 }
 

@@ -60,12 +60,19 @@ class SelectMenu : public engine::Behaviour<SelectMenu> {
   engine::Routine SkinTuto_Outline();
   void SkinTuto_Stop();
 
+  // The free-coin gift button's blinking outline (element 7 of the coin page's buttons).
+  engine::Routine FreeCoin_Outline();
+  void FreecoinOutline_Start();
+  void FreecoinOutline_Stop();
+
   // The back key's decision list, run when the key went down this frame.
   void OnBackKey();
 
  private:
   enum class Tab { List, Skins, Shop, Settings };
   void ShowTab(Tab tab);
+  void CloseSkinTutorial();
+  bool FreeCoinsReady() const;
   void StampFirstPlayTime();
 };
 

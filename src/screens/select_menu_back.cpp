@@ -28,6 +28,11 @@ void SelectMenu::ExitUiOff() {
 void SelectMenu::Exit() { engine().RequestQuit(); }
 
 void SelectMenu::OnBackKey() {
+  // The skin tutorial's prompt holds BackLock only while it shows: back puts it away.
+  if (GM->GS == GameState::BackLock && GM->Tuto_Randomskin && GM->Tuto_Randomskin->activeSelf()) {
+    CloseSkinTutorial();
+    return;
+  }
   BackKeyInput in{GM->GS, GM->b_Loding, GM->b_Hint, GM->b_HintMenu, GM->b_Tutorial, GM->b_StageList, b_Exit};
   if (in.GS == GameState::ReviewMenu)
     in.review = persistence::Sealed(engine()).GetInt(persistence::keys::Review);
@@ -69,13 +74,17 @@ void SelectMenu::OnBackKey() {
     case BackStep::OpenExit:
       ExitUiOn();
       return;
-    // The panels of these steps (cloud save, statistics, skin popups and draw, the services' result
-    // messages) come with their own parts, which add their closing calls here; until then no
-    // operation enters their states, and the key stops at them as the list says.
+    case BackStep::CloseSkinPopup:
+      GM->SkinUiOff();
+      return;
+    case BackStep::CloseRandomSkin:
+      GM->CloseRandomSkinUi();
+      return;
+    // The panels of these steps (cloud save, statistics, the services' result messages) come with
+    // their own parts, which add their closing calls here; until then no operation enters their
+    // states, and the key stops at them as the list says.
     case BackStep::CloseCloudMenu:
     case BackStep::CloseStatistics:
-    case BackStep::CloseSkinPopup:
-    case BackStep::CloseRandomSkin:
     case BackStep::CloseServiceMessages:
       return;
   }

@@ -153,7 +153,7 @@ void GameManager::GoHome() {
     engine::Show(ReviewBtn_No);
     Invoke("ReviewMenuON", 0.7);
   }
-  CallIfPresent(this, "SkinAlarm");
+  SkinAlarm();
   if (UnlockSkinNum == 1 && LastClearStageID > 0) engine::Show(SkinAlarmOBJ);
 }
 
