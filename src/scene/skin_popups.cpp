@@ -119,7 +119,7 @@ void BuildReel(GameObject& panel, RandomSkin& draw) {
   draw.SkinScroll_B = ObjectRef(&Strip(reel, "SkinScroll_B", draw, 5));
   draw.SkinScroll_B->SetLocalPosition({-RandomSkin::kStripWidth, 0, 0});
 
-  GameObject& picker = Image(window, "RandomSkinColl", {}, art::Highlight(170, 210), {170 + 24, 210 + 24});
+  GameObject& picker = Image(reel, "RandomSkinColl", {}, art::Highlight(170, 210), {170 + 24, 210 + 24});
   auto& box = picker.AddComponent<engine::Collider2D>();
   box.isTrigger = true;
   box.size = {10, 200};
