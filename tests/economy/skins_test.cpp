@@ -84,6 +84,30 @@ TEST_F(Skins, ReelsHoldTenDifferentSkinsOfOneGrade) {
   EXPECT_EQ(gradesSeen.size(), 3u);
 }
 
+struct FreeDraw {
+  int drawsBefore, achievements;
+};
+
+class TutorialDraw : public Skins, public ::testing::WithParamInterface<FreeDraw> {};
+
+// The tutorial's draw takes no coins, counts as a spend of 20 and a draw, and reports the new-skin
+// achievement only for the very first draw.
+TEST_P(TutorialDraw, IsFreeAndCounted) {
+  const FreeDraw& d = GetParam();
+  game().SetSealedInt("randomskins", d.drawsBefore);
+  EXPECT_TRUE(
+      Run("restart\nwait 5.2\npress GM.StartBtnOBJ\nwait 0.8\nset GM.Coins 7\n"
+          "call SelectMenu.SelectSkinBtn\nexpect shown GM.Tuto_Randomskin == true\n"
+          "press GM.Tuto_RandomskinBtn\nexpect GM.GS == BackLock\nwait 5\nexpect GM.GS == RandomSkinMenu\n"
+          "expect GM.Coins == 7\nexpect pref spendcoins == 20\nexpect pref randomskins == " +
+          std::to_string(d.drawsBefore + 1) +
+          "\nexpect achievement v7.achievement.new_skin == " + std::to_string(d.achievements) + "\n"))
+      << errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TutorialDraw, ::testing::Values(FreeDraw{0, 1}, FreeDraw{3, 0}),
+                         [](const auto& info) { return "After" + std::to_string(info.param.drawsBefore); });
+
 // An owned prize is shown without the new-skin label and changes only the payment and the counter.
 TEST_F(Skins, AnOwnedPrizeChangesNothingButThePayment) {
   ASSERT_TRUE(Run(kToSkins)) << errors();
