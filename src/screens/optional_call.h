@@ -1,8 +1,7 @@
-// Reaches routines and flags of other parts of the game by name, when their owner has them (their
+// Reaches routines of other parts of the game by name, when their owner has them (their
 // operations go through board::CallIfPresent): parts added later take effect as they arrive.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "engine/component.h"
@@ -12,8 +11,5 @@ namespace screens {
 
 // Starts the timed routine `routine` on `owner` by name, when it has one.
 bool StartIfPresent(engine::Component* owner, std::string_view routine);
-// The boolean field `field` of the component named `component` of `object`, when both exist.
-std::optional<bool> FlagIfPresent(const engine::GameObject& object, std::string_view component,
-                                  std::string_view field);
 
 }  // namespace screens
