@@ -100,6 +100,9 @@ void GameManager::StartButton2() {
   GS = GameState::Main;
 }
 
-void GameManager::SkinMenuOn() { Hide(SkinMenuUI); }
+void GameManager::SkinMenuOn() {
+  Hide(SkinMenuUI);
+  if (SkinMenuUI) SkinMenuUI->SetLocalPosition({0, 0, SkinMenuUI->localPosition().z});
+}
 
 }  // namespace board
