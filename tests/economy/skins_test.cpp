@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "board/hexagon_turn.h"
 #include "board/tile_faces.h"
 #include "economy/coin_gift.h"
 #include "economy/random_skin.h"
@@ -132,20 +133,32 @@ TEST_F(Skins, AKillDuringTheSpinKeepsPaymentAndPrize) {
       << errors();
 }
 
-// The skin in use gives the board its faces, its spin and the lit face's scale.
-TEST_F(Skins, TheSkinInUseReachesTheBoard) {
-  for (int skin : {3, 47}) {
-    game().SetSealedInt("skin" + std::to_string(skin), 1);
-    game().SetSealedInt("skinNum", skin);
-    ASSERT_TRUE(Run("restart\n" + std::string(kToStage9701))) << errors();
-    const board::TileFaces faces = board::SkinTileFaces(skin);
-    EXPECT_EQ(Hub().SkinFrontIMG, faces.front);
-    EXPECT_EQ(Hub().SkinBackIMG, faces.back);
-    EXPECT_EQ(Hub().b_SkinRotation, faces.spins);
-    EXPECT_TRUE(Run(std::string("expect scale tile 0.LightIMG == ") + (skin <= 4 ? "1.5" : "1") + "\n"))
-        << errors();
+class BoardInSkin : public Skins, public ::testing::WithParamInterface<int> {};
+
+// The skin in use gives every tile of the next stage its faces, its spin and the lit face's scale.
+TEST_P(BoardInSkin, TilesTakeTheSkinInUse) {
+  const int skin = GetParam();
+  game().SetSealedInt("skin" + std::to_string(skin), 1);
+  game().SetSealedInt("skinNum", skin);
+  ASSERT_TRUE(
+      Run("restart\nwait 5.2\npress GM.StartBtnOBJ\nwait 0.8\nset GM.CurrentStageID 120\n"
+          "call GM.PlayButton\nwait 2.6\nexpect GM.GS == Play\nscreenshot board\n"))
+      << errors();
+  const board::TileFaces faces = board::SkinTileFaces(skin);
+  EXPECT_EQ(Hub().b_SkinRotation, faces.spins);
+  for (const engine::ObjectRef& tile : Hub().AllHexa) {
+    const auto* hexagon = tile->GetComponent<board::HexagonTurn>();
+    if (hexagon->b_Hide) continue;
+    if (hexagon->b_Freeze == 0) EXPECT_EQ(hexagon->SRenderFront->sprite, faces.front);
+    EXPECT_TRUE(hexagon->SRender->sprite == faces.back || hexagon->SRender->sprite == faces.front);
   }
+  EXPECT_TRUE(Run(std::string("expect scale tile 0.LightIMG == ") + (skin <= 4 ? "1.5" : "1") + "\n"))
+      << errors();
 }
+
+// One skin of each pattern family, across the three grades.
+INSTANTIATE_TEST_SUITE_P(Skins, BoardInSkin, ::testing::Values(0, 3, 9, 17, 26, 38, 47, 58, 68, 77),
+                         [](const auto& info) { return "Skin" + std::to_string(info.param); });
 
 TEST(CoinGiftText, TimeLeftRoundsHalvesAwayFromZeroAndStopsAtZero) {
   EXPECT_EQ(economy::CoinGift::TimeLeftText(1234.5), "00:20:35");
