@@ -149,7 +149,9 @@ TEST_P(BoardInSkin, TilesTakeTheSkinInUse) {
   for (const engine::ObjectRef& tile : Hub().AllHexa) {
     const auto* hexagon = tile->GetComponent<board::HexagonTurn>();
     if (hexagon->b_Hide) continue;
-    if (hexagon->b_Freeze == 0) EXPECT_EQ(hexagon->SRenderFront->sprite, faces.front);
+    if (hexagon->b_Freeze == 0) {
+      EXPECT_EQ(hexagon->SRenderFront->sprite, faces.front);
+    }
     EXPECT_TRUE(hexagon->SRender->sprite == faces.back || hexagon->SRender->sprite == faces.front);
   }
   EXPECT_TRUE(Run(std::string("expect scale tile 0.LightIMG == ") + (skin <= 4 ? "1.5" : "1") + "\n"))
