@@ -5,6 +5,7 @@
 
 #include "art/pre_drawer.h"
 #include "board/game_manager.h"
+#include "economy/select_skin.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/render_list.h"
@@ -111,6 +112,8 @@ engine::GameObject* Game::NamedObject(const std::string& kind, int number) {
                                                 [&](const auto& b) { return b.CurrentStage == number; });
   if (kind == "pagebtn")
     return FindByComponent<stages::LevelList>(scene, [&](const auto& b) { return b.ListNum == number; });
+  if (kind == "skinbtn")
+    return FindByComponent<economy::SelectSkin>(scene, [&](const auto& b) { return b.SkinNum == number; });
   if (kind == "tile") return CurrentTile(number);
   return nullptr;
 }

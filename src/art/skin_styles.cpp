@@ -109,7 +109,8 @@ SkinStyle StyleOfSkin(int skin) {
   const ColourPair colours = kColourPairs[skin % kColourPairs.size()];
   const int family = skin < 5 ? 0 : std::min<int>((skin + 5) / 10, kFamilies.size() - 1);
   const Pattern pattern = kFamilies[family];
-  return {colours.light, colours.body, pattern, Spins(pattern), skin < 5};
+  const Finish finish = skin <= 28 ? Finish::kSoft : skin <= 55 ? Finish::kGlaze : Finish::kGilded;
+  return {colours.light, colours.body, pattern, Spins(pattern), skin < 5, finish};
 }
 
 float PatternInk(Pattern pattern, Vec2 p, float pixel) {

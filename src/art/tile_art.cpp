@@ -38,6 +38,15 @@ engine::Color Outline(const engine::Color& c, float d, float width, float streng
   return Mix(c, Darken(c, 0.55f), Clamp01(0.5f + (d + width) / kPixel) * strength);
 }
 
+// The gilded skins' metal: a thin gold ring along the zero line of a shape's distance.
+constexpr engine::Color kGold = Hex(0xE8C46A);
+float GoldRim(float d) { return Coverage((std::abs(d) - 0.022f) / kPixel); }
+
+// The glazed skins' highlight: a small bright spot up and to the left.
+float Highlight(Vec2 p) {
+  return 1.0f - SmoothStep(0.02f, 0.16f, Length(Vec2{p.x + 0.3f, (p.y - 0.36f) * 1.6f}));
+}
+
 engine::Color BodyColour(const SkinStyle& style, Vec2 p) {
   const float d = TileSdf(p);
   engine::Color c = Mix(Lighten(style.body, 0.14f), Darken(style.body, 0.25f), Clamp01(0.5f - p.y * 0.55f));
@@ -47,6 +56,7 @@ engine::Color BodyColour(const SkinStyle& style, Vec2 p) {
   c = Mix(c, Darken(style.body, 0.1f), inside * 0.55f);
   if (socket < 0) c = BevelEdge(c, SocketSdf, p, socket, 0.06f, -0.35f, kPixel);
   c = Mix(c, Lighten(style.body, 0.2f), PatternInk(style.pattern, p, kPixel) * inside * 0.45f);
+  if (style.finish == Finish::kGilded) c = Mix(c, Darken(kGold, 0.35f), GoldRim(socket));
   c = BevelEdge(c, TileSdf, p, d, 0.12f, 0.5f, kPixel);
   return Outline(c, d, 0.022f, 0.7f);
 }
@@ -91,6 +101,8 @@ engine::Color LitBody(const SkinStyle& style, Vec2 p, float d) {
   const float gloss = 1.0f - SmoothStep(0.0f, 0.45f, Length(Vec2{p.x * 0.8f, p.y - 0.42f}));
   c = Lighten(c, gloss * 0.28f);
   if (style.spins) c = Mix(c, Lighten(light, 0.45f), Clamp01(0.5f + (d + 0.05f) / kPixel) * 0.6f);
+  if (style.finish == Finish::kGlaze) c = Lighten(c, 0.7f * Highlight(p));
+  if (style.finish == Finish::kGilded) c = Mix(c, Lighten(kGold, 0.2f), GoldRim(d + 0.07f));
   c = Lighten(c, 0.3f * Coverage((std::abs(d + 0.045f) - 0.007f) / kPixel));  // crisp inner rim
   return Outline(c, d, 0.018f, 0.35f);
 }

@@ -165,6 +165,7 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& t) {
   DescribeItemShop(t);
   DescribeContinue(t);
   DescribeAttention(t);
+  DescribeSkinShop(t);
 }
 
 GameManager* FindHub(const engine::Component& from) {

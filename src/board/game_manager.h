@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "board/feature_hooks.h"
 #include "board/game_state.h"
 #include "board/stage_events.h"
 #include "engine/audio_clip.h"
@@ -229,7 +228,6 @@ class GameManager : public engine::Behaviour<GameManager> {
   engine::AudioSource* AS = nullptr;
   localization::LocalizingManager* LocalMng = nullptr;
   StageEvents* stageEvents = nullptr;  // set by the scene when the services' side is present
-  FeatureHooks hooks;                  // filled by the features that provide them
   // The stage events' receiver; without services, one that ignores them.
   StageEvents& Events() const;
 
@@ -341,6 +339,18 @@ class GameManager : public engine::Behaviour<GameManager> {
   engine::Routine ContinueEff();
   void SelectCoincontinue();
   void Selectcontinue2();
+
+  // Economy: the skin popup, the badges and closing the draw panel (economy/skin_shop.cpp).
+  static void DescribeSkinShop(engine::TypeBuilder<GameManager>& t);
+  void SkinAlarm();
+  void SelectUnlockSkin();
+  void SkinUiOff();
+  void CloseGoShopUI();
+  void CloseRandomSkinUi();
+  // The skin popup for a skin of `price` coins: its buy button when the balance pays for it, else
+  // the message with the way to the shop.
+  void OpenSkinPopup(const engine::SpriteRef& preview, int price);
+  void ShowSkinNeedCoins(const engine::SpriteRef& preview, int price);
 
   // Economy: the pop-in of a panel's buttons, one after another (economy/attention.cpp).
   static void DescribeAttention(engine::TypeBuilder<GameManager>& t);

@@ -47,7 +47,7 @@ void GameManager::BuyHints(int price, int amount) {
   engine::SetText(CoinsText, std::to_string(Coins));
   AddHintItem();
   RecordSpend(price);
-  hooks.SkinAlarm();
+  SkinAlarm();
 }
 
 void GameManager::SelectAddHintItem01() { BuyHints(20, 1); }

@@ -74,7 +74,7 @@ engine::Routine CountUpCoins(board::GameManager& GM, engine::ObjectRef highlight
   // The balance as it is now: a spend during the count-up shows at once.
   engine::SetText(GM.CoinsText, std::to_string(GM.Coins));
   engine::log::Info("Coins20");
-  GM.hooks.SkinAlarm();
+  GM.SkinAlarm();
 }
 
 }  // namespace economy

@@ -43,7 +43,11 @@ void BuildPages(GameObject& menu, board::GameManager& hub, screens::SelectMenu& 
                 localization::LocalizingManager& texts) {
   select.ListBTN_OBJ = ObjectRef(&Page(menu, "ListBTN_OBJ", true));
 
-  GameObject& skins = Page(menu, "SkinBTN_OBJ", false);
+  // Shown with the menu's first opening for a moment, out of sight beside the screen, so that
+  // every skin button sets up then; the hub puts it in its place when it hides it.
+  GameObject& skins = Page(menu, "SkinBTN_OBJ", true);
+  skins.SetLocalPosition({2 * engine::Canvas::kWidth, 0, 0});
+  hub.SkinMenuUI = ObjectRef(&skins);
   texts.MainMenuText[0] = ObjectRef(&PageHeader(skins, "Skins"));
   GameObject& owned = Panel(skins, "OwnedSkins", {0, 408}, {200, 56}, art::PanelStyle::kInset);
   Icon(owned, "Icon", {-62, 0}, IconId::kSkins, 44);

@@ -1,6 +1,8 @@
 // The scene "Main": the main camera object with the hub and its companions, and every screen.
 #include "art/sounds.h"
 #include "board/game_manager.h"
+#include "economy/coin_gift.h"
+#include "economy/random_skin.h"
 #include "engine/widgets.h"
 #include "localization/localizing_manager.h"
 #include "scene/backdrop.h"
@@ -24,7 +26,11 @@ void BuildMain(engine::Scene& scene) {
   select.GM = &hub;
   hub.AS = &camera.AddComponent<engine::AudioSource>();
   hub.stageEvents = &camera.AddComponent<social::SocialManager>();  // after the texts and the menu it labels
-  camera.AddComponent<stages::bijungsang>();                        // last of the hub's companions
+  auto& gift = camera.AddComponent<economy::CoinGift>();  // after sign-in: its start reads the store
+  gift.GM = &hub;
+  gift.StartBlink = [&select] { select.FreecoinOutline_Start(); };
+  gift.StopBlink = [&select] { select.FreecoinOutline_Stop(); };
+  camera.AddComponent<stages::bijungsang>();  // last of the hub's companions
   for (int i = 0; i < art::kSoundClipCount; ++i) hub.Sound.push_back(art::SoundClip(i));
 
   // The view's right edge: a 9:16 window puts it 5.625 units right of the centre.
@@ -36,13 +42,19 @@ void BuildMain(engine::Scene& scene) {
   BuildResultScreen(canvas, hub);
   const size_t firstScreens = canvas.children().size();
   BuildTitleScreen(scene, canvas, hub);
+  BuildCoinCountGlow(canvas, gift);
   BuildMainMenu(scene, canvas, hub, select);
   std::vector<const engine::GameObject*> next;
   for (size_t i = firstScreens; i < canvas.children().size(); ++i) next.push_back(canvas.children()[i].get());
   BuildStageList(scene, hub, select);
+  economy::RandomSkin& draw = BuildRandomSkinPanel(scene, hub);
+  draw.StopTutorialOutline = [&select] { select.SkinTuto_Stop(); };
+  BuildSkinsPage(*select.SkinBTN_OBJ, hub, draw.gameObject());
   engine::GameObject& shops = Canvas(scene, "ShopCanvas", 5);
   BuildShopScreen(shops, hub, select);
+  BuildFreeCoinGift(*hub.CoinShopBtnOBJ[6], hub, gift);
   engine::GameObject& popups = Canvas(scene, "PopupCanvas", 10);
+  BuildSkinPopups(popups, hub, select, draw);
   BuildHintScreens(scene, popups, hub);
   BuildContinueScreen(popups, hub);
   BuildPausePanel(popups, hub);

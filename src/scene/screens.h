@@ -9,6 +9,11 @@ namespace screens {
 class SelectMenu;
 }
 
+namespace economy {
+class CoinGift;
+class RandomSkin;
+}  // namespace economy
+
 namespace scene {
 
 void BuildTitleScreen(engine::Scene& scene, engine::GameObject& canvas, board::GameManager& hub);
@@ -43,5 +48,17 @@ void BuildStatisticsPanel(engine::GameObject& canvas, board::GameManager& hub, s
 void BuildShopScreen(engine::GameObject& canvas, board::GameManager& hub, screens::SelectMenu& select);
 void BuildHintScreens(engine::Scene& scene, engine::GameObject& popups, board::GameManager& hub);
 void BuildContinueScreen(engine::GameObject& canvas, board::GameManager& hub);
+
+// Economy: the skins page with its 80 buttons and the draw button, the skin popup, the skin
+// tutorial's prompt and the random draw's panel; the free-coin gift on the coin page and the glow
+// behind the coin counter.
+economy::RandomSkin& BuildRandomSkinPanel(engine::Scene& scene, board::GameManager& hub);
+void BuildSkinsPage(engine::GameObject& page, board::GameManager& hub, engine::GameObject& drawPanel);
+void BuildSkinPopups(engine::GameObject& canvas, board::GameManager& hub, screens::SelectMenu& select,
+                     economy::RandomSkin& draw);
+void BuildFreeCoinGift(engine::GameObject& slot, board::GameManager& hub, economy::CoinGift& gift);
+void BuildCoinCountGlow(engine::GameObject& canvas, economy::CoinGift& gift);
+// The price in coins of skin 1 to 79, rising with the draw's grades.
+int SkinPrice(int skin);
 
 }  // namespace scene

@@ -1,8 +1,5 @@
 // The settings tab's page: one row per setting or service (sound, account, statistics, cloud save,
-// rating, support mail), each a wide button; the statistics and cloud rows show once their parts
-// bind them (the hub's hooks).
-#include <optional>
-
+// rating, support mail), each a wide button.
 #include "scene/authored_text.h"
 #include "scene/menu_icons.h"
 #include "scene/screens.h"
@@ -25,7 +22,7 @@ struct SettingsRow {
   const char* name;
   localization::Entry label;
   engine::SpriteRef icon;  // empty: the row draws its own pictures
-  std::optional<engine::Binding> onClick;
+  engine::Binding onClick;
 };
 
 GameObject& Row(GameObject& list, const SettingsRow& setting, float y) {
@@ -35,7 +32,7 @@ GameObject& Row(GameObject& list, const SettingsRow& setting, float y) {
                           {kRowWidth + margin, kRowHeight + margin}, {}, true);
   auto& button = row.AddComponent<engine::Button>();
   button.pressedSprite = art::Button(w, h, ButtonStyle::kNeutral, true);
-  button.onClick.push_back(*setting.onClick);
+  button.onClick.push_back(setting.onClick);
   if (setting.icon) Image(row, "Icon", {kIconX, 4}, setting.icon, {60, 60});
   Label(row, "Label", {kLabelX, 4}, Text(*list.scene(), setting.label), font::kBody,
         art::palette::kTextPrimary, {440, 64}, engine::TextAlign::Left, true);
@@ -70,7 +67,6 @@ void BuildSettingsPage(GameObject& page, board::GameManager& hub) {
   };
   float y = kFirstRowY;
   for (const SettingsRow& setting : rows) {
-    if (!setting.onClick) continue;
     GameObject& row = Row(list, setting, y);
     y -= kRowStep;
     const std::string name = setting.name;

@@ -33,7 +33,8 @@ void BuildHintPage(GameObject& panel, board::GameManager& hub) {
   engine::Scene& scene = *panel.scene();
   GameObject& page = Node(panel, "ShopUI_Hint", {}, false);
   hub.ShopUI_Hint = ObjectRef(&page);
-  PageHeader(page, "Header", Text(scene, kSceneTexts.shop.hints), hub.HintShopBtnOBJ, kHintRestScale);
+  hub.LocalMng->MainMenuText[3] = ObjectRef(
+      &PageHeader(page, "Header", Text(scene, kSceneTexts.shop.hints), hub.HintShopBtnOBJ, kHintRestScale));
 
   GameObject& stock = Panel(page, "HintNumShop_OBJ", {0, 252}, {300, 64}, art::PanelStyle::kInset);
   Icon(stock, "Bulb", {-96, 0}, IconId::kHint, 52);
@@ -114,7 +115,6 @@ void BuildCoinPage(GameObject& panel, board::GameManager& hub) {
   hub.LocalMng->ShopText[0] =
       ObjectRef(&Label(gift, "FreeCoins", {-40, 2}, "Free\nCoins", font::kSmall, art::palette::kTextPrimary,
                        {200, 100}, engine::TextAlign::Center, true));
-  PriceTag(gift, {170, 0}, 20, art::palette::kTextAccent);
 }
 
 void BuildItemPanel(GameObject& canvas, board::GameManager& hub) {

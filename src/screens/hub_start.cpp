@@ -1,6 +1,7 @@
 // The hub's start in the scene "Main" (stored counts, sound, layout), the title's blinking
 // prompt and start button, and the hand-over to the main menu.
 #include "board/game_manager.h"
+#include "economy/coin_gift.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/widgets.h"
@@ -84,9 +85,9 @@ void GameManager::StartButton() {
   Show(SeneEffect);
   StopCoroutine(&GameManager::StartTextOnOff);
   Invoke(&GameManager::StartButton2, 0.7);
-  hooks.CoinGiftStart();
+  if (auto* gift = gameObject().GetComponent<economy::CoinGift>()) gift->CoinGiftStart();
   SelectLevel_Start();
-  hooks.SkinAlarm();
+  SkinAlarm();
   if (LastClearStageID == 0) Hide(FreeCoinAlarmOBJ);
 }
 
@@ -99,6 +100,9 @@ void GameManager::StartButton2() {
   GS = GameState::Main;
 }
 
-void GameManager::SkinMenuOn() { Hide(SkinMenuUI); }
+void GameManager::SkinMenuOn() {
+  Hide(SkinMenuUI);
+  if (SkinMenuUI) SkinMenuUI->SetLocalPosition({0, 0, SkinMenuUI->localPosition().z});
+}
 
 }  // namespace board

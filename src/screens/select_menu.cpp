@@ -2,7 +2,8 @@
 #include "screens/select_menu.h"
 
 #include "board/game_manager.h"
-#include "economy/skin_tutorial_outline.h"
+#include "economy/coin_gift.h"
+#include "economy/outline_blink.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/widgets.h"
@@ -38,6 +39,9 @@ void SelectMenu::Describe(engine::TypeBuilder<SelectMenu>& t) {
       .Op("SelectOptionBtn", &SelectMenu::SelectOptionBtn)
       .Op("SelectMarketBtn_Skin", &SelectMenu::SelectMarketBtn_Skin)
       .Op("SkinTuto_Stop", &SelectMenu::SkinTuto_Stop)
+      .Op("FreecoinOutline_Start", &SelectMenu::FreecoinOutline_Start)
+      .Op("FreecoinOutline_Stop", &SelectMenu::FreecoinOutline_Stop)
+      .Routine("FreeCoin_Outline", &SelectMenu::FreeCoin_Outline)
       .Routine("Check_turorial", &SelectMenu::Check_turorial)
       .Routine("SkinTuto_Outline", &SelectMenu::SkinTuto_Outline);
   DescribeStatistics(t);
@@ -75,11 +79,39 @@ engine::Routine SelectMenu::Check_turorial() {
   Hide(OBJ_TutorialLock);
 }
 
-engine::Routine SelectMenu::SkinTuto_Outline() { return economy::SkinTutoOutline(GM->Tuto_RandomskinBtn); }
+engine::Routine SelectMenu::SkinTuto_Outline() { return economy::BlinkOutline(GM->Tuto_RandomskinBtn, 0.25); }
 void SelectMenu::SkinTuto_Stop() { StopCoroutine(&SelectMenu::SkinTuto_Outline); }
+
+// The tutorial's lock on the back key lasts only while its prompt shows.
+void SelectMenu::CloseSkinTutorial() {
+  if (!GM->Tuto_Randomskin || !GM->Tuto_Randomskin->activeSelf()) return;
+  Hide(GM->Tuto_Randomskin);
+  SkinTuto_Stop();
+  GM->GS = GameState::Main;
+}
+
+engine::Routine SelectMenu::FreeCoin_Outline() { return economy::BlinkOutline(GM->CoinShopBtnOBJ[7], 0.3); }
+
+// One blink at a time: a second start replaces the first.
+void SelectMenu::FreecoinOutline_Start() {
+  StopCoroutine(&SelectMenu::FreeCoin_Outline);
+  StartCoroutine(&SelectMenu::FreeCoin_Outline);
+}
+
+void SelectMenu::FreecoinOutline_Stop() {
+  StopCoroutine(&SelectMenu::FreeCoin_Outline);
+  const engine::ObjectRef& gift = GM->CoinShopBtnOBJ[7];
+  if (auto* outline = gift ? gift->GetComponent<engine::Outline>() : nullptr) outline->enabled = false;
+}
+
+bool SelectMenu::FreeCoinsReady() const {
+  const auto* gift = gameObject().GetComponent<economy::CoinGift>();
+  return gift && gift->OK_FreeCoin;
+}
 
 // Steps 1 to 4 of every tab: the click, the flags, the pages and the highlight.
 void SelectMenu::ShowTab(Tab tab) {
+  CloseSkinTutorial();
   GM->SoundPlay(0);
   b_Option = tab == Tab::Settings;
   GM->b_StageList = tab == Tab::List;
@@ -88,6 +120,7 @@ void SelectMenu::ShowTab(Tab tab) {
   SetShown(MarketBTN_OBJ, tab == Tab::Shop);
   SetShown(OptionBTN_OBJ, tab == Tab::Settings);
   Hide(GM->LevelListUi);
+  if (tab != Tab::Shop) Hide(GM->ShopUI_Main);
   if (tab == Tab::Shop) {
     Show(GM->ShopUI_Main);
     Show(GM->ShopUI_Coin);
@@ -105,38 +138,41 @@ void SelectMenu::SelectGoMain() {
   ShowTab(Tab::List);
   if (levelPagesShown) Show(GM->ListUi);
   GM->CoinShopBtnAni2_Stop();
-  GM->hooks.SkinAlarm();
-  GM->hooks.FreecoinOutline(false);
+  GM->SkinAlarm();
+  FreecoinOutline_Stop();
 }
 
 void SelectMenu::SelectSkinBtn() {
   ShowTab(Tab::Skins);
   SetText(GM->UnlockSkinTxt, std::to_string(GM->UnlockSkinNum) + "/80");
   GM->CoinShopBtnAni2_Stop();
-  GM->hooks.SkinAlarm();
+  GM->SkinAlarm();
   Hide(GM->SkinAlarmOBJ);
   if (GM->UnlockSkinNum == 1) {
     GM->GS = GameState::BackLock;
     Show(GM->Tuto_Randomskin);
     StartCoroutine(&SelectMenu::SkinTuto_Outline);
   }
-  GM->hooks.FreecoinOutline(false);
+  FreecoinOutline_Stop();
 }
 
 void SelectMenu::SelectMarketBtn() {
   ShowTab(Tab::Shop);
   GM->CoinShopBtnAni2();
-  GM->hooks.SkinAlarm();
+  GM->SkinAlarm();
   Hide(GM->FreeCoinAlarmOBJ);
-  GM->hooks.FreecoinOutline(true);
+  if (FreeCoinsReady())
+    FreecoinOutline_Start();
+  else
+    FreecoinOutline_Stop();
 }
 
 void SelectMenu::SelectOptionBtn() {
   ShowTab(Tab::Settings);
   GM->CoinShopBtnAni2_Stop();
-  GM->hooks.SkinAlarm();
+  GM->SkinAlarm();
   if (auto* social = gameObject().GetComponent<social::SocialManager>()) social->LoginCheck();
-  GM->hooks.FreecoinOutline(false);
+  FreecoinOutline_Stop();
 }
 
 void SelectMenu::SelectMarketBtn_Skin() {

@@ -86,6 +86,11 @@ class SelectMenu : public engine::Behaviour<SelectMenu>,
   void SelectStatistics();
   void CloseStatistics();
 
+  // The free-coin gift button's blinking outline (element 7 of the coin page's buttons).
+  engine::Routine FreeCoin_Outline();
+  void FreecoinOutline_Start();
+  void FreecoinOutline_Stop();
+
   // The back key's decision list, run when the key went down this frame.
   void OnBackKey();
 
@@ -93,6 +98,8 @@ class SelectMenu : public engine::Behaviour<SelectMenu>,
   enum class Tab { List, Skins, Shop, Settings };
   void ShowTab(Tab tab);
   static void DescribeStatistics(engine::TypeBuilder<SelectMenu>& t);
+  void CloseSkinTutorial();
+  bool FreeCoinsReady() const;
   void StampFirstPlayTime();
   void FillStatistics();
 };

@@ -29,6 +29,11 @@ void SelectMenu::ExitUiOff() {
 void SelectMenu::Exit() { engine().RequestQuit(); }
 
 void SelectMenu::OnBackKey() {
+  // The skin tutorial's prompt holds BackLock only while it shows: back puts it away.
+  if (GM->GS == GameState::BackLock && GM->Tuto_Randomskin && GM->Tuto_Randomskin->activeSelf()) {
+    CloseSkinTutorial();
+    return;
+  }
   BackKeyInput in{GM->GS, GM->b_Loding, GM->b_Hint, GM->b_HintMenu, GM->b_Tutorial, GM->b_StageList, b_Exit};
   if (in.GS == GameState::ReviewMenu)
     in.review = persistence::Sealed(engine()).GetInt(persistence::keys::Review);
@@ -70,6 +75,12 @@ void SelectMenu::OnBackKey() {
     case BackStep::OpenExit:
       ExitUiOn();
       return;
+    case BackStep::CloseSkinPopup:
+      GM->SkinUiOff();
+      return;
+    case BackStep::CloseRandomSkin:
+      GM->CloseRandomSkinUi();
+      return;
     case BackStep::CloseCloudMenu:
       if (auto* social = gameObject().GetComponent<social::SocialManager>()) social->CloseCloudMenu();
       return;
@@ -83,11 +94,6 @@ void SelectMenu::OnBackKey() {
         social->CloseNoInternetUI();
         social->CloseNotLoginUI();
       }
-      return;
-    // The panels of these steps (skin popups and draw) come with their own parts, which add their
-    // closing calls here; until then no operation enters their states, and the key stops at them.
-    case BackStep::CloseSkinPopup:
-    case BackStep::CloseRandomSkin:
       return;
   }
 }

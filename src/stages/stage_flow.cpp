@@ -152,7 +152,7 @@ void GameManager::GoHome() {
     engine::Show(ReviewBtn_No);
     Invoke(&GameManager::ReviewMenuON, 0.7);
   }
-  hooks.SkinAlarm();
+  SkinAlarm();
   if (UnlockSkinNum == 1 && LastClearStageID > 0) engine::Show(SkinAlarmOBJ);
 }
 

@@ -40,6 +40,42 @@ float MeanInsideTile(int skin, bool lit) {
   return sum / count;
 }
 
+// The tile's mean colour as the board shows it, over a grid of points inside the hexagon.
+engine::Color MeanColourInsideTile(int skin, bool lit) {
+  const art::SkinArt faces = art::SkinFaces(skin);
+  const float scale = art::SkinFrontScale(skin);
+  float r = 0, g = 0, b = 0;
+  int count = 0;
+  for (float y = -1.05f; y <= 1.05f; y += 0.05f) {
+    for (float x = -0.9f; x <= 0.9f; x += 0.05f) {
+      if (art::SdHexagonPointy({x, y}, art::kTileApothem, art::kTileCornerRadius) > -0.02f) continue;
+      const engine::Rgba body = Probe{*faces.unlit}.At(x, y);
+      const engine::Rgba face = lit ? Probe{*faces.lit}.At(x / scale, y / scale) : engine::Rgba{};
+      const float a = face.a / 255.0f;
+      r += (face.r * a + body.r * (1 - a)) / 255.0f;
+      g += (face.g * a + body.g * (1 - a)) / 255.0f;
+      b += (face.b * a + body.b * (1 - a)) / 255.0f;
+      ++count;
+    }
+  }
+  return {r / count, g / count, b / count, 1};
+}
+
+// Relative luminance of an sRGB colour, as contrast ratios are defined on.
+float RelativeLuminance(const engine::Color& c) {
+  auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+// Lit and unlit tiles differ by brightness alone, for players who cannot tell the hues apart.
+TEST(SkinFaces, LitAndUnlitMeanColoursContrastAtLeastThreeToOne) {
+  for (int skin = 0; skin < art::kSkinCount; ++skin) {
+    const float lit = RelativeLuminance(MeanColourInsideTile(skin, true));
+    const float unlit = RelativeLuminance(MeanColourInsideTile(skin, false));
+    EXPECT_GE((lit + 0.05f) / (unlit + 0.05f), 3.0f) << "skin " << skin;
+  }
+}
+
 TEST(SkinFaces, LitIsClearlyBrighterThanUnlitForEverySkin) {
   for (int skin = 0; skin < art::kSkinCount; ++skin) {
     const float unlit = MeanInsideTile(skin, false), lit = MeanInsideTile(skin, true);

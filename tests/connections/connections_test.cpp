@@ -1,7 +1,7 @@
 // Connections of the scene "Main" and the level templates: every button binding reaches an
 // operation of its target, a copy of a tree points every reference inside the tree at the copy (a
-// reference field missing from its component's table would not), and the hub calls the parts other
-// features provide through the hooks they fill.
+// reference field missing from its component's table would not), and the menu tabs drive the gift's
+// outline.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +11,7 @@
 
 #include "app/game.h"
 #include "board/game_manager.h"
+#include "economy/coin_gift.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/resources.h"
@@ -120,42 +121,26 @@ TEST_F(Authored, EveryLevelTemplateBindsAndCopiesTheSame) {
   }
 }
 
-// Records what the hub asks of the skins and the free-coin gift.
-struct RecordingFeatures : board::SkinBadges, board::FreeCoinGift {
-  void SkinAlarm() override { calls.push_back("SkinAlarm"); }
-  void CoinGiftStart() override { calls.push_back("CoinGiftStart"); }
-  bool FreeCoinsReady() const override { return ready; }
-  void FreecoinOutline_Start() override { calls.push_back("Outline_Start"); }
-  void FreecoinOutline_Stop() override { calls.push_back("Outline_Stop"); }
-  bool ready = false;
-  std::vector<std::string> calls;
-};
-
-TEST_F(Authored, TheMenuCallsTheFeaturesThroughTheirHooks) {
+// The coin page's gift outline blinks only while free coins are ready, and every other tab stops it.
+TEST_F(Authored, TheMenuTabsStartAndStopTheGiftOutline) {
   auto& hub = *game_.engine().scene().FindObjectOfType<board::GameManager>();
   auto& select = *hub.gameObject().GetComponent<screens::SelectMenu>();
-  RecordingFeatures features;
-  hub.hooks.skins = &features;
-  hub.hooks.freeCoins = &features;
-  using Calls = std::vector<std::string>;
-
-  hub.StartButton();
-  EXPECT_EQ(features.calls, (Calls{"CoinGiftStart", "SkinAlarm"}));
+  auto& gift = *hub.gameObject().GetComponent<economy::CoinGift>();
   const struct {
     bool ready;
     void (screens::SelectMenu::*tab)();
-    Calls expected;
+    bool blinking;
   } cases[] = {
-      {true, &screens::SelectMenu::SelectMarketBtn, {"SkinAlarm", "Outline_Start"}},
-      {false, &screens::SelectMenu::SelectMarketBtn, {"SkinAlarm", "Outline_Stop"}},
-      {true, &screens::SelectMenu::SelectSkinBtn, {"SkinAlarm", "Outline_Stop"}},
-      {true, &screens::SelectMenu::SelectGoMain, {"SkinAlarm", "Outline_Stop"}},
+      {true, &screens::SelectMenu::SelectMarketBtn, true},
+      {false, &screens::SelectMenu::SelectMarketBtn, false},
+      {true, &screens::SelectMenu::SelectSkinBtn, false},
+      {true, &screens::SelectMenu::SelectGoMain, false},
   };
   for (const auto& c : cases) {
-    features.calls.clear();
-    features.ready = c.ready;
+    select.FreecoinOutline_Start();
+    gift.OK_FreeCoin = c.ready;
     (select.*c.tab)();
-    EXPECT_EQ(features.calls, c.expected);
+    EXPECT_EQ(select.IsRunning(&screens::SelectMenu::FreeCoin_Outline), c.blinking);
   }
 }
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "economy/skin_tutorial_outline.h"
+#include "economy/outline_blink.h"
 #include "economy_fixture.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -217,7 +217,7 @@ TEST_F(SkinTutorial, TheOutlineBlinksEveryQuarterSecondAndStaysAsItIsWhenStopped
   auto button = engine::GameObject::Create("Tuto_RandomskinBtn");
   auto& outline = button->AddComponent<engine::Outline>();
   game().engine().scene().Add(button);
-  game().engine().scheduler().Start(Hub(), "SkinTuto_Outline", economy::SkinTutoOutline(button));
+  game().engine().scheduler().Start(Hub(), "SkinTuto_Outline", economy::BlinkOutline(button, 0.25));
   EXPECT_FALSE(outline.enabled);
   ASSERT_TRUE(Run("wait 0.26\n"));
   EXPECT_TRUE(outline.enabled);

@@ -1,0 +1,113 @@
+// The free-coin gift: its cooldown stamp, the countdown and the claim with the count-up.
+#include "economy/coin_gift.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "board/game_manager.h"
+#include "economy/wallet.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/widgets.h"
+#include "persistence/sealed_store.h"
+
+namespace economy {
+
+namespace keys = persistence::keys;
+
+namespace {
+
+constexpr int kGift = 20, kCountStep = 2;
+
+}  // namespace
+
+void CoinGift::Describe(engine::TypeBuilder<CoinGift>& t) {
+  t.Field("BackGroundGetCoin", &CoinGift::BackGroundGetCoin)
+      .Field("compareTime", &CoinGift::compareTime)
+      .Field("_startTime", &CoinGift::_startTime)
+      .Field("TargetTime", &CoinGift::TargetTime)
+      .Field("FreeCoinsTimerTxt", &CoinGift::FreeCoinsTimerTxt)
+      .Field("FreeCoinDelayBtn", &CoinGift::FreeCoinDelayBtn)
+      .Field("OK_FreeCoin", &CoinGift::OK_FreeCoin)
+      .Op("CoinGiftStart", &CoinGift::CoinGiftStart)
+      .Op("saveCurrentTime", &CoinGift::saveCurrentTime)
+      .Op("GetFreeCoins", &CoinGift::GetFreeCoins)
+      .Routine("DailyTimer_FreeCoin", &CoinGift::DailyTimer_FreeCoin)
+      .Routine("GetCoinCount20", &CoinGift::GetCoinCount20);
+}
+
+void CoinGift::Start() {
+  if (!GM) GM = gameObject().GetComponent<board::GameManager>();
+}
+
+std::string CoinGift::TimeLeftText(double secondsLeft) {
+  const long total = std::max(0L, std::lround(secondsLeft));
+  char text[32];
+  std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", total / 3600, total / 60 % 60, total % 60);
+  return text;
+}
+
+void CoinGift::saveCurrentTime() {
+  startTime = engine().localClock().Now();
+  persistence::Sealed(engine()).SetString(keys::DailycheckTimeCoin, startTime.Format(kStampForm));
+}
+
+void CoinGift::RestartCountdown() {
+  StopCoroutine(&CoinGift::DailyTimer_FreeCoin);
+  StartCoroutine(&CoinGift::DailyTimer_FreeCoin);
+}
+
+// A stamp that cannot be read back (another form, or emptied by a failed check) starts a fresh
+// cooldown: an edited stamp never hands out coins early.
+void CoinGift::CoinGiftStart() {
+  const auto sealed = persistence::Sealed(engine());
+  if (!sealed.HasKey(keys::DailycheckTimeCoin)) {
+    OK_FreeCoin = true;
+    engine::Hide(FreeCoinDelayBtn);
+    return;
+  }
+  _startTime = sealed.GetString(keys::DailycheckTimeCoin);
+  const auto stamp = engine::DateTime::Parse(_startTime, kStampForm);
+  if (!stamp) {
+    saveCurrentTime();
+    RestartCountdown();
+    return;
+  }
+  startTime = *stamp;
+  nowTime = engine().localClock().Now();
+  compareTime = startTime.SecondsUntil(nowTime);
+  OK_FreeCoin = true;
+  if (compareTime <= TargetTime) RestartCountdown();
+}
+
+engine::Routine CoinGift::DailyTimer_FreeCoin() {
+  OK_FreeCoin = false;
+  engine::Show(FreeCoinDelayBtn);
+  compareTime = startTime.SecondsUntil(engine().localClock().Now());
+  co_await engine::WaitForSeconds(0.2);
+  while (compareTime < TargetTime - 1) {
+    compareTime = startTime.SecondsUntil(engine().localClock().Now());
+    engine::SetText(FreeCoinsTimerTxt, TimeLeftText(TargetTime - compareTime));
+    co_await engine::WaitForSeconds(1);
+    co_await engine::NextFrame();
+  }
+  OK_FreeCoin = true;
+  engine::Hide(FreeCoinDelayBtn);
+  GM->SkinAlarm();
+  if (StartBlink) StartBlink();
+}
+
+void CoinGift::GetFreeCoins() {
+  if (!OK_FreeCoin) return;
+  StartCoroutine(&CoinGift::GetCoinCount20);
+}
+
+engine::Routine CoinGift::GetCoinCount20() {
+  saveCurrentTime();
+  RestartCountdown();
+  if (StopBlink) StopBlink();
+  co_await CountUpCoins(*GM, BackGroundGetCoin, kGift, kCountStep);
+}
+
+}  // namespace economy
