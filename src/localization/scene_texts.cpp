@@ -98,6 +98,33 @@ const SceneTexts kSceneTexts = {
             .clear3StarsBoard = {"Three-Star Stages", "별 세 개 스테이지", "星3つのステージ"},
             .clear3StarsUnit = {"Stages", "스테이지", "ステージ"},
         },
+    .skinDraw =
+        {
+            .randomSkin = {"Random skin", "랜덤 스킨", "ランダムスキン"},
+            .firstDrawFree = {"Your first random skin is free!", "첫 번째 랜덤 스킨은 무료예요!",
+                              "最初のランダムスキンは無料です！"},
+            .drawForFree = {"Draw for free", "무료로 뽑기", "無料で引く"},
+        },
+    .coinGift =
+        {
+            .nextFreeCoins = {"Next free coins in", "다음 무료 코인까지", "次の無料コインまで"},
+        },
+    .cloud =
+        {
+            .cloudSave = {"Cloud save", "클라우드 저장", "クラウドセーブ"},
+            .load = {"Load", "불러오기", "ロード"},
+            .notNow = {"Not now", "나중에", "今はしない"},
+            .ok = {"OK", "확인", "OK"},
+            .notSignedIn = {"Not signed in.\nSign in to use the cloud.",
+                            "로그인되지 않았습니다.\n로그인 후 이용해 주세요.",
+                            "サインインしていません。\nサインインしてご利用ください。"},
+            .failed = {"Something went wrong.\nPlease try again later.",
+                       "문제가 발생했습니다.\n잠시 후 다시 시도해 주세요.",
+                       "エラーが発生しました。\nしばらくしてからお試しください。"},
+            .noConnection = {"No connection.\nCheck your network.",
+                             "인터넷에 연결되어 있지 않습니다.\n네트워크를 확인해 주세요.",
+                             "インターネットに接続されていません。\nネットワークを確認してください。"},
+        },
 };
 
 }  // namespace localization

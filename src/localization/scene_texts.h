@@ -48,6 +48,18 @@ struct AchievementListTexts {
   Entry tutorialClear, tutorialClearTask, useHintItem, useHintItemTask, newSkin, newSkinTask, stageClear,
       stageClearTask, bijungsang, bijungsangTask, clear3StarsBoard, clear3StarsUnit;
 };
+// The texts of the random skin draw and its first free draw.
+struct SkinDrawTexts {
+  Entry randomSkin, firstDrawFree, drawForFree;
+};
+// The text of the free-coin gift's wait.
+struct CoinGiftTexts {
+  Entry nextFreeCoins;
+};
+// The texts of the cloud save panel, its load question and its messages.
+struct CloudPanelTexts {
+  Entry cloudSave, load, notNow, ok, notSignedIn, failed, noConnection;
+};
 
 struct SceneTexts {
   ResultTexts result;
@@ -60,6 +72,9 @@ struct SceneTexts {
   MirrorTexts mirror;
   AchievementTexts achievements;
   AchievementListTexts achievementList;
+  SkinDrawTexts skinDraw;
+  CoinGiftTexts coinGift;
+  CloudPanelTexts cloud;
 };
 
 extern const SceneTexts kSceneTexts;

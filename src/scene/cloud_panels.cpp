@@ -37,15 +37,15 @@ void BuildCloudMenu(GameObject& canvas, social::SocialManager& social,
   GameObject& owner = social.gameObject();
   GameObject* panel = nullptr;
   GameObject& root = Popup(canvas, "CloudPopUpOBJ", {640, 780}, panel);
-  Label(*panel, "Title", {-20, 320}, Text(scene, {"Cloud save", "클라우드 저장", "クラウドセーブ"}),
-        font::kHeading, palette::kTextPrimary, {480, 72}, engine::TextAlign::Center, true);
+  Label(*panel, "Title", {-20, 320}, Text(scene, localization::kSceneTexts.cloud.cloudSave), font::kHeading,
+        palette::kTextPrimary, {480, 72}, engine::TextAlign::Center, true);
   IconButton(*panel, "CloseBtn", {258, 320}, 84, IconId::kClose, ButtonStyle::kDanger,
-             Bind(owner, "SocialManager", "CloseCloudMenu"));
+             Bind(owner, &social::SocialManager::CloseCloudMenu));
   Image(*panel, "Emblem", {0, 180}, MenuIcon(MenuSymbol::kCloud, 150), {150, 150});
   texts.CloudText[0] =
       ObjectRef(&Caption(*panel, "Explanation", {0, 20}, {580, 150}, font::kTiny, palette::kTextSecondary));
   GameObject& save = TextButton(*panel, "SaveBtn", {0, -130}, kWideButton, ButtonStyle::kPrimary, "",
-                                Bind(owner, "SocialManager", "SaveToCloud"));
+                                Bind(owner, &social::SocialManager::SaveToCloud));
   texts.CloudText[1] = ObjectRef(&save);
   social.CloudSaveBTN = ObjectRef(&save);
   GameObject& delay =
@@ -61,7 +61,7 @@ void BuildCloudMenu(GameObject& canvas, social::SocialManager& social,
   social.SaveDelayBtn = ObjectRef(&delay);
   texts.CloudText[2] =
       ObjectRef(&TextButton(*panel, "LoadBtn", {0, -260}, kWideButton, ButtonStyle::kSecondary, "",
-                            Bind(owner, "SocialManager", "LoadFromCloud")));
+                            Bind(owner, &social::SocialManager::LoadFromCloud)));
   // Diagnostic status, kept but not shown.
   GameObject& status =
       Caption(*panel, "TestStateText", {0, -352}, {560, 30}, font::kTiny, palette::kTextDisabled);
@@ -82,16 +82,17 @@ void BuildLoadQuestion(GameObject& canvas, social::SocialManager& social,
   texts.CloudText[6] =
       ObjectRef(&Caption(*panel, "Warning", {0, -60}, {560, 110}, font::kTiny, palette::kTextWarning));
   TextButton(*panel, "AcceptBtn", {-140, -240}, {250, 100}, ButtonStyle::kPrimary,
-             Text(scene, {"Load", "불러오기", "ロード"}), Bind(owner, "SocialManager", "LoadFromCloud_Auto"));
+             Text(scene, localization::kSceneTexts.cloud.load),
+             Bind(owner, &social::SocialManager::LoadFromCloud_Auto));
   TextButton(*panel, "DeclineBtn", {140, -240}, {250, 100}, ButtonStyle::kNeutral,
-             Text(scene, {"Not now", "나중에", "今はしない"}),
-             Bind(owner, "SocialManager", "CloseCloudMenu_Load"));
+             Text(scene, localization::kSceneTexts.cloud.notNow),
+             Bind(owner, &social::SocialManager::CloseCloudMenu_Load));
   social.CloudPopUpOBJ_Load = ObjectRef(&root);
 }
 
 // A message with an emblem and one button that closes it; returns the message's label.
 GameObject& Message(GameObject& canvas, social::SocialManager& social, const std::string& name,
-                    engine::SpriteRef emblem, const std::string& text, const char* close,
+                    engine::SpriteRef emblem, const std::string& text, void (social::SocialManager::*close)(),
                     ObjectRef& panelRef) {
   const engine::Scene& scene = *canvas.scene();
   GameObject* panel = nullptr;
@@ -100,7 +101,7 @@ GameObject& Message(GameObject& canvas, social::SocialManager& social, const std
   GameObject& label = Label(*panel, "Text", {0, -6}, text, font::kSmall, palette::kTextPrimary, {572, 150},
                             engine::TextAlign::Center, true);
   TextButton(*panel, "OkBtn", {0, -180}, {300, 96}, ButtonStyle::kSecondary,
-             Text(scene, {"OK", "확인", "OK"}), Bind(social.gameObject(), "SocialManager", close));
+             Text(scene, localization::kSceneTexts.cloud.ok), Bind(social.gameObject(), close));
   panelRef = ObjectRef(&root);
   return label;
 }
@@ -110,25 +111,18 @@ void BuildMessages(GameObject& canvas, social::SocialManager& social,
   const engine::Scene& scene = *canvas.scene();
   const engine::SpriteRef cloud = MenuIcon(MenuSymbol::kCloud, 128);
   const engine::SpriteRef alert = art::Icon(IconId::kAlert, 128);
-  texts.CloudText[3] = ObjectRef(
-      &Message(canvas, social, "CompleteUiOBJ", cloud, "", "CloseCompleteUI", social.CompleteUiOBJ));
-  texts.CloudText[4] = ObjectRef(&Message(canvas, social, "CompleteUiOBJ_Load", cloud, "",
-                                          "CloseCompleteUI_Load", social.CompleteUiOBJ_Load));
+  texts.CloudText[3] = ObjectRef(&Message(canvas, social, "CompleteUiOBJ", cloud, "",
+                                          &social::SocialManager::CloseCompleteUI, social.CompleteUiOBJ));
+  texts.CloudText[4] =
+      ObjectRef(&Message(canvas, social, "CompleteUiOBJ_Load", cloud, "",
+                         &social::SocialManager::CloseCompleteUI_Load, social.CompleteUiOBJ_Load));
   Message(canvas, social, "LoginFaildUiOBJ", MenuIcon(MenuSymbol::kAccount, 128),
-          Text(scene, {"Not signed in.\nSign in to use the cloud.",
-                       "로그인되지 않았습니다.\n로그인 후 이용해 주세요.",
-                       "サインインしていません。\nサインインしてご利用ください。"}),
-          "CloseNotLoginUI", social.LoginFaildUiOBJ);
-  Message(canvas, social, "FaildUiOBJ", alert,
-          Text(scene, {"Something went wrong.\nPlease try again later.",
-                       "문제가 발생했습니다.\n잠시 후 다시 시도해 주세요.",
-                       "エラーが発生しました。\nしばらくしてからお試しください。"}),
-          "CloseFaildUI", social.FaildUiOBJ);
-  Message(canvas, social, "NoInternetUiOBJ", alert,
-          Text(scene, {"No connection.\nCheck your network.",
-                       "인터넷에 연결되어 있지 않습니다.\n네트워크를 확인해 주세요.",
-                       "インターネットに接続されていません。\nネットワークを確認してください。"}),
-          "CloseNoInternetUI", social.NoInternetUiOBJ);
+          Text(scene, localization::kSceneTexts.cloud.notSignedIn), &social::SocialManager::CloseNotLoginUI,
+          social.LoginFaildUiOBJ);
+  Message(canvas, social, "FaildUiOBJ", alert, Text(scene, localization::kSceneTexts.cloud.failed),
+          &social::SocialManager::CloseFaildUI, social.FaildUiOBJ);
+  Message(canvas, social, "NoInternetUiOBJ", alert, Text(scene, localization::kSceneTexts.cloud.noConnection),
+          &social::SocialManager::CloseNoInternetUI, social.NoInternetUiOBJ);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ using engine::ObjectRef;
 void BuildFreeCoinGift(GameObject& slot, board::GameManager& hub, economy::CoinGift& gift) {
   engine::Scene& scene = *slot.scene();
   GameObject& claim = TextButton(slot, "GetFreeCoins", {166, 0}, {190, 88}, art::ButtonStyle::kSuccess, "",
-                                 Bind(gift.gameObject(), "CoinGift", "GetFreeCoins"));
+                                 Bind(gift.gameObject(), &economy::CoinGift::GetFreeCoins));
   PriceTag(claim, {0, 4}, 20);
   auto& outline = claim.AddComponent<engine::Outline>();
   outline.width = 6;
@@ -23,8 +23,7 @@ void BuildFreeCoinGift(GameObject& slot, board::GameManager& hub, economy::CoinG
   GameObject& delay = Panel(slot, "FreeCoinDelayBtn", {0, 0}, {560, 120}, art::PanelStyle::kInset);
   delay.SetActive(false);
   Icon(delay, "Clock", {-200, 0}, art::IconId::kClockFace, 76);
-  Label(delay, "Next", {-10, 24},
-        Text(scene, {"Next free coins in", "다음 무료 코인까지", "次の無料コインまで"}), font::kTiny,
+  Label(delay, "Next", {-10, 24}, Text(scene, localization::kSceneTexts.coinGift.nextFreeCoins), font::kTiny,
         art::palette::kTextSecondary, {320, 36});
   gift.FreeCoinsTimerTxt =
       ObjectRef(&Label(delay, "FreeCoinsTimerTxt", {-10, -18}, "02:00:00", font::kBody,

@@ -58,16 +58,16 @@ void BuildBuySkinPopup(GameObject& canvas, board::GameManager& hub, screens::Sel
   auto& buttons = hub.SkinBuyBtnOBJ;
   GameObject& buy =
       TextButton(Slot(panel, "SkinBuyBtn", {-60, -212}, buttons[0]), "Button", {}, {300, 92},
-                 ButtonStyle::kSuccess, "Buy", Bind(hub.gameObject(), "GameManager", "SelectUnlockSkin"));
+                 ButtonStyle::kSuccess, "Buy", Bind(hub.gameObject(), &board::GameManager::SelectUnlockSkin));
   hub.SkinBuyBtn = ObjectRef(&buy);
   texts.SkinMenuText[0] = ObjectRef(buy.FindChild("Text"));
   GameObject& shop = TextButton(Slot(panel, "SkinGoshopBtn", {-60, -212}, buttons[1]), "Button", {},
                                 {300, 92}, ButtonStyle::kPrimary, "Shop",
-                                Bind(select.gameObject(), "SelectMenu", "SelectMarketBtn_Skin"));
+                                Bind(select.gameObject(), &screens::SelectMenu::SelectMarketBtn_Skin));
   hub.SkinGoshopBtn = ObjectRef(&shop);
   texts.SkinMenuText[2] = ObjectRef(shop.FindChild("Text"));
   IconButton(Slot(panel, "Close", {170, -212}, buttons[2]), "Button", {}, 92, IconId::kClose,
-             ButtonStyle::kNeutral, Bind(hub.gameObject(), "GameManager", "SkinUiOff"));
+             ButtonStyle::kNeutral, Bind(hub.gameObject(), &board::GameManager::SkinUiOff));
 }
 
 void BuildSkinTutorial(GameObject& canvas, board::GameManager& hub, RandomSkin& draw) {
@@ -78,13 +78,11 @@ void BuildSkinTutorial(GameObject& canvas, board::GameManager& hub, RandomSkin& 
   GameObject& panel = Panel(prompt, "Panel", {0, 0}, {560, 460});
   Image(panel, "Glow", {0, 104}, art::SoftGlow(), {260, 260}, art::palette::kAmber.WithAlpha(0.6f));
   Image(panel, "Mystery", {0, 104}, art::HiddenFace(), {170, 170});
-  Label(panel, "Message", {0, -32},
-        Text(scene, {"Your first random skin is free!", "첫 번째 랜덤 스킨은 무료예요!",
-                     "最初のランダムスキンは無料です！"}),
+  Label(panel, "Message", {0, -32}, Text(scene, localization::kSceneTexts.skinDraw.firstDrawFree),
         font::kSmall, art::palette::kTextPrimary, {500, 90}, engine::TextAlign::Center, true);
   GameObject& button = TextButton(panel, "Tuto_RandomskinBtn", {0, -150}, {340, 96}, ButtonStyle::kSuccess,
-                                  Text(scene, {"Draw for free", "무료로 뽑기", "無料で引く"}),
-                                  Bind(draw.gameObject(), "RandomSkin", "SelectRandomSkinUi_Tuto"));
+                                  Text(scene, localization::kSceneTexts.skinDraw.drawForFree),
+                                  Bind(draw.gameObject(), &economy::RandomSkin::SelectRandomSkinUi_Tuto));
   auto& outline = button.AddComponent<engine::Outline>();
   outline.width = 6;
   hub.Tuto_RandomskinBtn = ObjectRef(&button);
@@ -141,10 +139,10 @@ void BuildResult(GameObject& panel, board::GameManager& hub, RandomSkin& draw) {
   auto& buttons = hub.SkinRandomBtnOBJ;
   GameObject& apply = TextButton(Slot(controls, "Apply", {-70, 0}, buttons[0]), "Button", {}, {320, 92},
                                  ButtonStyle::kSuccess, "Apply skin",
-                                 Bind(draw.gameObject(), "RandomSkin", "Select_ApplySkinRandom"));
+                                 Bind(draw.gameObject(), &economy::RandomSkin::Select_ApplySkinRandom));
   texts.SkinMenuText[4] = ObjectRef(apply.FindChild("Text"));
   IconButton(Slot(controls, "Close", {180, 0}, buttons[1]), "Button", {}, 92, IconId::kClose,
-             ButtonStyle::kNeutral, Bind(hub.gameObject(), "GameManager", "CloseRandomSkinUi"));
+             ButtonStyle::kNeutral, Bind(hub.gameObject(), &board::GameManager::CloseRandomSkinUi));
 }
 
 }  // namespace
@@ -161,7 +159,7 @@ RandomSkin& BuildRandomSkinPanel(engine::Scene& scene, board::GameManager& hub) 
   draw.GM = &hub;
   ScrimBelowCounter(ui, "Scrim");
   GameObject& panel = Panel(ui, "Panel", {0, 0}, {660, 760});
-  Label(panel, "Title", {0, 316}, Text(scene, {"Random skin", "랜덤 스킨", "ランダムスキン"}), font::kHeading,
+  Label(panel, "Title", {0, 316}, Text(scene, localization::kSceneTexts.skinDraw.randomSkin), font::kHeading,
         art::palette::kTextPrimary, {560, 72}, engine::TextAlign::Center, true);
   BuildReel(panel, draw);
   BuildResult(panel, hub, draw);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "localization/scene_texts.h"
+#include "localization/tutorial_texts.h"
 
 namespace localization {
 namespace {
@@ -96,8 +97,33 @@ std::vector<NamedEntry> AllEntries() {
       {"achievementList.bijungsangTask", s.achievementList.bijungsangTask},
       {"achievementList.clear3StarsBoard", s.achievementList.clear3StarsBoard},
       {"achievementList.clear3StarsUnit", s.achievementList.clear3StarsUnit},
+      {"skinDraw.randomSkin", s.skinDraw.randomSkin},
+      {"skinDraw.firstDrawFree", s.skinDraw.firstDrawFree},
+      {"skinDraw.drawForFree", s.skinDraw.drawForFree},
+      {"coinGift.nextFreeCoins", s.coinGift.nextFreeCoins},
+      {"cloud.cloudSave", s.cloud.cloudSave},
+      {"cloud.load", s.cloud.load},
+      {"cloud.notNow", s.cloud.notNow},
+      {"cloud.ok", s.cloud.ok},
+      {"cloud.notSignedIn", s.cloud.notSignedIn},
+      {"cloud.failed", s.cloud.failed},
+      {"cloud.noConnection", s.cloud.noConnection},
+  };
+  namespace tutorial = tutorial_texts;
+  const std::vector<NamedEntry> tutorials = {
+      {"tutorial.ok", tutorial::kOk},
+      {"tutorial.gotIt", tutorial::kGotIt},
+      {"tutorial.turnItem", tutorial::kTurnItem},
+      {"tutorial.returnItem", tutorial::kReturnItem},
+      {"tutorial.hint", tutorial::kHint},
+      {"tutorial.timeLimit", tutorial::kTimeLimit},
+      {"tutorial.mirror", tutorial::kMirror},
+      {"tutorial.locked", tutorial::kLocked},
+      {"tutorial.hidden", tutorial::kHidden},
+      {"tutorial.firstTap", tutorial::kFirstTap},
   };
   all.insert(all.end(), scenes.begin(), scenes.end());
+  all.insert(all.end(), tutorials.begin(), tutorials.end());
   return all;
 }
 
