@@ -55,7 +55,7 @@ GameObject& SkinButton(GameObject& content, board::GameManager& hub, int skin) {
   GameObject& button = Image(cell, "Skin" + std::to_string(skin), {0, 10}, faces.front, {front, front},
                              skin == 0 ? engine::Color{} : kLockedTint, true);
   auto& click = button.AddComponent<engine::Button>();
-  click.onClick.push_back(Bind(button, "SelectSkin", "ApplySKin"));
+  click.onClick.push_back(Bind(button, &economy::SelectSkin::ApplySKin));
   LockOverlay(button);
   button.children().front()->SetActive(skin != 0);  // skin 0 is everyone's from the start
 
@@ -68,7 +68,7 @@ GameObject& SkinButton(GameObject& content, board::GameManager& hub, int skin) {
   select.SkinBTN = ObjectRef(&button);
   if (skin > 0) {
     GameObject& tag = TextButton(button, "UnLockGoalTxt", {0, -62}, {124, 40}, ButtonStyle::kPrimary, "",
-                                 Bind(button, "SelectSkin", "OfferSkin"));
+                                 Bind(button, &economy::SelectSkin::OfferSkin));
     PriceTag(tag, {0, 2}, select.UnlockCoin);
     select.UnLockGoalTxt = ObjectRef(&tag);
   }
@@ -108,7 +108,7 @@ void BuildSkinsPage(GameObject& page, board::GameManager& hub, engine::GameObjec
   localization::LocalizingManager& texts = *hub.LocalMng;
   BuildSkinGrid(page, hub);
   GameObject& draw = TextButton(page, "SkinRandomBtn", {0, -432}, {500, 84}, ButtonStyle::kSuccess, "",
-                                Bind(drawPanel, "RandomSkin", "SelectRandomSkinUi"));
+                                Bind(drawPanel, &economy::RandomSkin::SelectRandomSkinUi));
   Icon(draw, "Skins", {-200, 4}, IconId::kSkins, 56);
   texts.SkinMenuText[5] =
       ObjectRef(&Label(draw, "Label", {-26, 6}, "Random skin", font::kSmall, art::palette::kTextPrimary,

@@ -21,7 +21,7 @@ void BuildStatisticsPanel(GameObject& canvas, board::GameManager&, screens::Sele
       ObjectRef(&Label(panel, "Title", {-10, 470}, "Statistics", font::kHeading, palette::kTextPrimary,
                        {360, 72}, engine::TextAlign::Center, true));
   IconButton(panel, "CloseBtn", {268, 470}, 84, IconId::kClose, ButtonStyle::kDanger,
-             Bind(select.gameObject(), "SelectMenu", "CloseStatistics"));
+             Bind(select.gameObject(), &screens::SelectMenu::CloseStatistics));
   for (int line = 1; line < screens::SelectMenu::kStatisticsLines; ++line) {
     const float y = kFirstRowY - kRowStep * static_cast<float>(line - 1);
     GameObject& row = Panel(panel, "Row" + std::to_string(line), {0, y}, {600, 58}, art::PanelStyle::kInset);

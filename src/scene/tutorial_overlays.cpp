@@ -46,15 +46,8 @@ struct Wording {
   std::string operator()(const puzzle::TutorialTemplate& authored, const std::string& object) const {
     auto it = authored.texts.find(object);
     if (it == authored.texts.end()) return {};
-    switch (language) {
-      case localization::Language::Korean:
-        return it->second.ko;
-      case localization::Language::Japanese:
-        return it->second.ja;
-      case localization::Language::English:
-        break;
-    }
-    return it->second.en;
+    const auto& [en, ko, ja] = it->second;
+    return (*this)(localization::Entry{en, ko, ja});
   }
 };
 
@@ -156,8 +149,11 @@ CardParts Card(GameObject& parent, const std::string& name, Place place, const s
   return parts;
 }
 
-engine::Binding Close(GameObject& root, const engine::Component& tutorial) {
-  return Bind(root, tutorial.Type().name, "TutoMenuOff");
+// The tutorial's closing operation, named as a member of the tutorial's own type.
+template <class T>
+engine::Binding Close(GameObject& root, const T&) {
+  void (T::*close)() = &T::TutoMenuOff;
+  return Bind(root, close);
 }
 
 GameObject* FindChild(GameObject& root, const std::string& name) {
