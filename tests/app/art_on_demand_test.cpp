@@ -4,54 +4,36 @@
 
 #include <cstdlib>
 #include <set>
-#include <sstream>
 #include <string>
 
-#include "app/game.h"
 #include "art/pre_drawer.h"
 #include "art/shapes.h"
 #include "art/sprite_cache.h"
-#include "automation/scenario_runner.h"
-#include "platform/sdl/offscreen_renderer.h"
-#include "support/scratch_dir.h"
+#include "support/game_fixture.h"
 
 namespace {
 
+using testing_support::GameSetup;
+using testing_support::TestGame;
+
 class ArtOnDemand : public ::testing::Test {
  protected:
-  ArtOnDemand() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    options_.dataDirectory = data_.path();
-    options_.resourceFolders = {app::BuiltInAssets()};
-    options_.clockStart = engine::DateTime(2026, 1, 1, 12, 0, 0);
-  }
-
   // What these tests count is what one process draws; ctest runs each test in a process of its own.
   void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (art::PicturesDrawn() > 0) GTEST_SKIP() << "art was drawn earlier in this process";
   }
 
   // Runs the logo, the title and the main menu for a while, as a player who taps start.
-  void ReachTheMenu(app::Game& game) {
-    std::ostringstream out, errors;
-    automation::ScenarioRunner runner(game, {}, out, errors);
-    const char* script =
-        "wait 5.2\n"
-        "expect GM.GS == Title\n"
-        "press GM.StartBtnOBJ\n"
-        "wait 2\n"
-        "expect GM.GS == Main\n";
-    ASSERT_TRUE(runner.RunText(script, "menu")) << errors.str();
+  static void ReachTheMenu(TestGame& game) {
+    ASSERT_TRUE(
+        game.Run("wait 5.2\nexpect GM.GS == Title\npress GM.StartBtnOBJ\nwait 2\nexpect GM.GS == Main\n"))
+        << game.errors();
   }
-
-  const testing_support::ScratchDir data_{"art-on-demand"};
-  engine::SilentAudio audio_;
-  engine::RecordingUrlOpener urls_;
-  app::GameOptions options_;
 };
 
 TEST_F(ArtOnDemand, AHeadlessRunWithoutScreenshotsDrawsNoArt) {
-  app::Game game(options_, audio_, urls_, nullptr);
+  TestGame game(testing_support::CurrentTestName());
   ReachTheMenu(game);
   EXPECT_GT(art::SharedSpriteCache().Size(), 0u) << "the scene holds sprites";
   EXPECT_EQ(art::PicturesDrawn(), 0u);
@@ -59,9 +41,9 @@ TEST_F(ArtOnDemand, AHeadlessRunWithoutScreenshotsDrawsNoArt) {
 }
 
 TEST_F(ArtOnDemand, AScreenshotDrawsTheSpritesItShowsAndNoOthers) {
-  platform::OffscreenRenderer renderer;
-  app::Game game(options_, audio_, urls_, &renderer);
-  ReachTheMenu(game);
+  TestGame test(testing_support::CurrentTestName(), GameSetup{.screenshots = true});
+  ReachTheMenu(test);
+  app::Game& game = test.game();
   std::set<std::string> shown;
   for (const engine::DrawItem& item : engine::BuildDrawList(game.engine().scene()).items)
     if (item.sprite && item.color.a > 0) shown.insert(item.sprite->name);
@@ -81,10 +63,9 @@ TEST_F(ArtOnDemand, AScreenshotDrawsTheSpritesItShowsAndNoOthers) {
 }
 
 TEST_F(ArtOnDemand, ArtDrawnAheadOnWorkersLeavesTheMenuNothingToDraw) {
-  options_.preDrawWorkers = 2;
-  platform::OffscreenRenderer renderer;
-  app::Game game(options_, audio_, urls_, &renderer);
-  ReachTheMenu(game);
+  TestGame test(testing_support::CurrentTestName(), GameSetup{.screenshots = true, .preDrawWorkers = 2});
+  ReachTheMenu(test);
+  app::Game& game = test.game();
   game.engine().FindExtension<art::PreDrawer>()->Finish();
   const size_t drawnAhead = art::PicturesDrawn();
   EXPECT_GT(drawnAhead, 0u);

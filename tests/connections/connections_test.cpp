@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
 #include "board/game_manager.h"
 #include "economy/coin_gift.h"
 #include "engine/component.h"
@@ -18,7 +17,7 @@
 #include "engine/widgets.h"
 #include "screens/select_menu.h"
 #include "stages/level_loader.h"
-#include "support/scratch_dir.h"
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -82,32 +81,22 @@ TEST(Copies, SeeAReferenceFieldMissingFromItsTable) {
   EXPECT_EQ(ReferencesLeftInOriginal(*root), std::vector<std::string>{"Root/Child"});
 }
 
-class Authored : public ::testing::Test {
+class Authored : public testing_support::GameFixture {
  protected:
-  Authored() : game_(Options(), audio_, urls_, nullptr) {
-    while (game_.engine().scene().name() != "Main") game_.engine().Frame(1.0 / 60);
-  }
-  static app::GameOptions Options() {
-    static const testing_support::ScratchDir data("connections");
-    app::GameOptions options;
-    options.dataDirectory = data.path();
-    options.resourceFolders = {app::BuiltInAssets()};
-    return options;
+  void SetUp() override {
+    GameFixture::SetUp();
+    ReachMain();
   }
   std::shared_ptr<GameObject> Template(int stage) {
     std::string error;
-    auto level = game_.engine().resources().Load(stages::LevelPath(stage), error);
+    auto level = game().engine().resources().Load(stages::LevelPath(stage), error);
     EXPECT_TRUE(level) << error;
     return level;
   }
-
-  engine::SilentAudio audio_;
-  engine::RecordingUrlOpener urls_;
-  app::Game game_;
 };
 
 TEST_F(Authored, MainBindsEveryButtonToAnOperationAndCopiesEveryReference) {
-  const GameObject& main = game_.engine().scene().root();
+  const GameObject& main = game().engine().scene().root();
   EXPECT_EQ(UnresolvedBindings(main), std::vector<std::string>{});
   EXPECT_EQ(ReferencesLeftInOriginal(main), std::vector<std::string>{});
 }
@@ -123,7 +112,7 @@ TEST_F(Authored, EveryLevelTemplateBindsAndCopiesTheSame) {
 
 // The coin page's gift outline blinks only while free coins are ready, and every other tab stops it.
 TEST_F(Authored, TheMenuTabsStartAndStopTheGiftOutline) {
-  auto& hub = *game_.engine().scene().FindObjectOfType<board::GameManager>();
+  auto& hub = Hub();
   auto& select = *hub.gameObject().GetComponent<screens::SelectMenu>();
   auto& gift = *hub.gameObject().GetComponent<economy::CoinGift>();
   const struct {

@@ -38,6 +38,7 @@ struct GameSetup {
   std::string language = "en";
   engine::DateTime clockStart = engine::DateTime(2026, 12, 23, 9, 0, 0);
   bool screenshots = false;  // render frames offscreen so `screenshot` lines write pictures
+  int preDrawWorkers = 0;    // threads that draw art ahead of need, as the window does
 };
 
 class TestGame {
@@ -87,6 +88,7 @@ class TestGame {
     if (setup_.builtInStages) options.resourceFolders.push_back(app::BuiltInAssets());
     options.language = setup_.language;
     options.clockStart = setup_.clockStart;
+    options.preDrawWorkers = setup_.preDrawWorkers;
 #ifdef V7_SCREENSHOT_DIR
     if (setup_.screenshots) renderer_ = &offscreen_;
 #endif
