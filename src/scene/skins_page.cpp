@@ -4,6 +4,7 @@
 
 #include "art/effects_art.h"
 #include "board/tile_faces.h"
+#include "economy/random_skin.h"
 #include "economy/select_skin.h"
 #include "localization/localizing_manager.h"
 #include "scene/economy_ui.h"
