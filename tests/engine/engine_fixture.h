@@ -1,4 +1,4 @@
-// A headless engine on a fixed clock and seed, with a scene built by the test.
+// A headless engine on a fixed clock and seed, with preferences in memory and a scene built by the test.
 #pragma once
 
 #include <functional>
@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/sqlite_preferences.h"
 
 namespace engine::testing {
 
@@ -14,6 +15,7 @@ class EngineFixture {
  public:
   explicit EngineFixture(std::function<void(Scene&)> build = [](Scene&) {}) {
     EngineServices services;
+    services.preferences = &preferences;
     services.clock = &clock;
     services.audio = &audio;
     services.urls = &urls;
@@ -27,6 +29,7 @@ class EngineFixture {
   }
   Scene& scene() { return engine->scene(); }
 
+  SqlitePreferences preferences{SqlitePreferences::kInMemory};
   ManualClock clock{DateTime(2026, 1, 1)};
   SilentAudio audio;
   RecordingUrlOpener urls;
