@@ -37,10 +37,8 @@ void BuildCloudMenu(GameObject& canvas, social::SocialManager& social,
   GameObject& owner = social.gameObject();
   GameObject* panel = nullptr;
   GameObject& root = Popup(canvas, "CloudPopUpOBJ", {640, 780}, panel);
-  Label(*panel, "Title", {-20, 320}, Text(scene, localization::kSceneTexts.cloud.cloudSave), font::kHeading,
-        palette::kTextPrimary, {480, 72}, engine::TextAlign::Center, true);
-  IconButton(*panel, "CloseBtn", {258, 320}, 84, IconId::kClose, ButtonStyle::kDanger,
-             Bind(owner, &social::SocialManager::CloseCloudMenu));
+  PopupHeading(*panel, 320, Text(scene, localization::kSceneTexts.cloud.cloudSave),
+               Bind(owner, &social::SocialManager::CloseCloudMenu));
   Image(*panel, "Emblem", {0, 180}, MenuIcon(MenuSymbol::kCloud, 150), {150, 150});
   texts.CloudText[0] =
       ObjectRef(&Caption(*panel, "Explanation", {0, 20}, {580, 150}, font::kTiny, palette::kTextSecondary));

@@ -27,13 +27,6 @@ std::string Say(const engine::Scene& scene, const services::LocalizedText& text)
   return text.For(scene.engine().language());
 }
 
-// The heading of a service panel, with its close button in the top right corner.
-GameObject& Heading(GameObject& panel, float top, const std::string& title, engine::Binding close) {
-  Label(panel, "Title", {-20, top - 58}, title, font::kHeading, palette::kTextPrimary, {480, 72},
-        engine::TextAlign::Center, true);
-  return IconButton(panel, "CloseBtn", {258, top - 58}, 84, IconId::kClose, ButtonStyle::kDanger, close);
-}
-
 void BuildSignInPanel(GameObject& canvas, services::LocalServicePanels& panels) {
   const engine::Scene& scene = *canvas.scene();
   GameObject& root = Node(canvas, "ServiceSignInUI", {}, false);
@@ -87,7 +80,7 @@ Popup MakePopup(GameObject& canvas, const std::string& name, Vec2 size, const st
   GameObject& root = Node(canvas, name, {}, false);
   Scrim(root, "Scrim");
   GameObject& panel = Panel(root, "Panel", {0, 0}, size);
-  return {root, panel, Heading(panel, size.y / 2, title, std::move(close))};
+  return {root, panel, PopupHeading(panel, size.y / 2 - 58, title, std::move(close))};
 }
 
 void BuildAchievementsPanel(GameObject& canvas, services::LocalServicePanels& panels) {

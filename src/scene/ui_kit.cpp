@@ -111,6 +111,13 @@ GameObject& IconButton(GameObject& parent, const std::string& name, Vec2 positio
   return o;
 }
 
+GameObject& PopupHeading(GameObject& panel, float y, const std::string& title, engine::Binding onClose) {
+  Label(panel, "Title", {-20, y}, title, font::kHeading, art::palette::kTextPrimary, {480, 72},
+        engine::TextAlign::Center, true);
+  return IconButton(panel, "CloseBtn", {258, y}, 84, art::IconId::kClose, art::ButtonStyle::kDanger,
+                    std::move(onClose));
+}
+
 GameObject& HitArea(GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
                     engine::Binding onClick) {
   GameObject& o = Image(parent, name, position, White(), size, {1, 1, 1, 0}, true);

@@ -55,6 +55,8 @@ GameObject& TextButton(GameObject& parent, const std::string& name, Vec2 positio
 // A round button with an icon.
 GameObject& IconButton(GameObject& parent, const std::string& name, Vec2 position, float diameter,
                        art::IconId icon, art::ButtonStyle style, engine::Binding onClick);
+// A popup's heading row at height `y`: its title and, in the right corner, its close button (returned).
+GameObject& PopupHeading(GameObject& panel, float y, const std::string& title, engine::Binding onClose);
 // An invisible button over a region (for example the whole title screen).
 GameObject& HitArea(GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
                     engine::Binding onClick);
