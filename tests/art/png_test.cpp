@@ -4,19 +4,14 @@
 #include <fstream>
 
 #include "engine/png_writer.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
 class PngTest : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("v7_png_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::filesystem::path dir_;
+  const testing_support::ScratchDir scratch_{"png-" + testing_support::CurrentTestName()};
+  const std::filesystem::path& dir_ = scratch_.path();
 };
 
 TEST_F(PngTest, RoundTripKeepsEveryPixel) {

@@ -12,6 +12,8 @@
 #include <functional>
 #include <iterator>
 
+#include "support/scratch_dir.h"
+
 namespace engine {
 namespace {
 
@@ -19,18 +21,10 @@ namespace fs = std::filesystem;
 
 class SqlitePreferencesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("v7-prefs-" + std::to_string(getpid()) + "-" + test->test_suite_name() + "-" + test->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   fs::path DbPath() const { return dir_ / "prefs.db"; }
 
-  fs::path dir_;
+  const testing_support::ScratchDir scratch_{"prefs-" + testing_support::CurrentTestName()};
+  const fs::path& dir_ = scratch_.path();
 };
 
 std::string ReadBytes(const fs::path& path) {

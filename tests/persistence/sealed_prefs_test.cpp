@@ -2,17 +2,16 @@
 #include "persistence/sealed_prefs.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <climits>
-#include <filesystem>
 #include <functional>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "engine/sqlite_preferences.h"
+#include "support/scratch_dir.h"
 
 namespace persistence {
 namespace {
@@ -257,9 +256,8 @@ TEST_F(SealedPrefsTest, RegistryKeysUseTheirTextAndDefault) {
 }
 
 TEST_F(SealedPrefsTest, ValuesSurviveInTheFileStore) {
-  const auto path =
-      std::filesystem::temp_directory_path() / ("v7-sealed-" + std::to_string(getpid()) + ".db");
-  std::filesystem::remove(path);
+  const testing_support::ScratchDir scratch("sealed-" + testing_support::CurrentTestName());
+  const auto path = scratch / "prefs.db";
   {
     engine::SqlitePreferences file(path);
     SealedPrefs(file, [](int, int) { return 3; }).SetInt(keys::Coins, 321);
@@ -268,7 +266,6 @@ TEST_F(SealedPrefsTest, ValuesSurviveInTheFileStore) {
     engine::SqlitePreferences file(path);
     EXPECT_EQ(SealedPrefs(file, [](int, int) { return 0; }).GetInt(keys::Coins), 321);
   }
-  std::filesystem::remove(path);
 }
 
 }  // namespace
