@@ -31,7 +31,8 @@ TEST(MixerAudioTest, PlaysEachClipConvertedOnceAndCutsOffTheLastOne) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   MixerAudio audio;
   ASSERT_TRUE(audio.DeviceOpen());
-  const auto click = Tone("click", 0.5f), chime = Tone("chime", 1.5f);
+  // Long enough to be still playing when checked, even on a loaded machine.
+  const auto click = Tone("click", 5.0f), chime = Tone("chime", 15.0f);
 
   audio.Play(click, 0.5f);
   EXPECT_EQ(Mix_Playing(0), 1);
