@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <vector>
 
 #include "platform/sdl/draw_list_renderer.h"
@@ -28,19 +29,18 @@ struct CountedSprite {
 
 class SpriteTextures : public ::testing::Test {
  protected:
-  ~SpriteTextures() override {
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
-  }
   void Show(const CountedSprite& counted) {
     drawer_.Draw(ListOf({SpriteItem(counted.sprite, engine::Affine2::Translate(180, 320) *
                                                         engine::Affine2::Scale(100, 100))}),
                  "en");
   }
 
-  SDL_Surface* surface_ = SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* renderer_ = SDL_CreateSoftwareRenderer(surface_);
-  platform::DrawListRenderer drawer_{renderer_, platform::PixelKeeping::kReleaseAfterUpload};
+  // Members end in reverse order: the drawer frees its textures while the renderer still lives.
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_{
+      SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface};
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_{
+      SDL_CreateSoftwareRenderer(surface_.get()), SDL_DestroyRenderer};
+  platform::DrawListRenderer drawer_{renderer_.get(), platform::PixelKeeping::kReleaseAfterUpload};
 };
 
 TEST_F(SpriteTextures, AnUploadedPictureIsKeptOnlyAsItsTexture) {
