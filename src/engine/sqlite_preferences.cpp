@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/log.h"
+#include "engine/set_aside.h"
 
 namespace engine {
 
@@ -78,14 +79,6 @@ fs::path WithSuffix(const fs::path& path, const std::string& suffix) {
   fs::path result = path;
   result += suffix;
   return result;
-}
-
-fs::path FreeDamagedName(const fs::path& path) {
-  for (int n = 1;; ++n) {
-    fs::path candidate = WithSuffix(path, ".damaged-" + std::to_string(n));
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(candidate, error))) return candidate;
-  }
 }
 
 // Renames the file and its journal companions; false when the file itself could not be moved.
