@@ -79,7 +79,7 @@ void GameManager::SelectHintItem_Use2() {
   if (HintMaxNum > 0 && OpenHintNum > HintMaxNum) OpenHintNum = HintMaxNum;
   engine::Show(HintItemTextOBJ);
   engine::Hide(HintReplayEff);
-  if (engine::GameObject* first = HintHexaObj.front().get()) {
+  if (engine::GameObject* first = HintHexaObj.empty() ? nullptr : HintHexaObj.front().get()) {
     if (engine::GameObject* pointer = HintTouchEff.get()) pointer->SetPosition(first->position());
     engine::Show(HintTouchEff);
   }
