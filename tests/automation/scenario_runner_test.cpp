@@ -61,13 +61,34 @@ TEST_P(ScenarioRunnerErrors, ALineThatCannotRunFails) {
       << errors_.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, ScenarioRunnerErrors,
-                         ::testing::Values(BadLine{"jump 3", "unknown command jump"},
-                                           BadLine{"press GM.StartBtnOBJ", "GM.StartBtnOBJ is not shown"},
-                                           BadLine{"expect GM.NoSuchField == 1", "no field NoSuchField"},
-                                           BadLine{"call GM.NoSuchOperation", "no operation NoSuchOperation"},
-                                           BadLine{"expect Nobody.Field == 1", "no component Nobody"},
-                                           BadLine{"wait soon", "wait needs a number"}));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScenarioRunnerErrors,
+    ::testing::Values(BadLine{"jump 3", "unknown command jump"},
+                      BadLine{"press GM.StartBtnOBJ", "GM.StartBtnOBJ is not shown"},
+                      BadLine{"expect GM.NoSuchField == 1", "no field NoSuchField"},
+                      BadLine{"call GM.NoSuchOperation", "no operation NoSuchOperation"},
+                      BadLine{"expect Nobody.Field == 1", "no component Nobody"},
+                      BadLine{"wait soon", "wait needs a number"}, BadLine{"wait 1e9", "wait needs a number"},
+                      BadLine{"wait nan", "wait needs a number"}, BadLine{"wait inf", "wait needs a number"},
+                      BadLine{"frames 1e12", "frames needs a whole number"},
+                      BadLine{"frames 2.5", "frames needs a whole number"},
+                      BadLine{"tap 99999999999", "no tile 99999999999"},
+                      BadLine{"press stagebtn 99999999999", "no stagebtn 99999999999"},
+                      BadLine{"taphint 99999999999", "cannot read GM.HintHexaObj[99999999999]"},
+                      BadLine{"setpref coins 1e300", "setpref needs an integer"},
+                      BadLine{"setpref coins nan", "setpref needs an integer"},
+                      BadLine{"setraw coins 1.5", "setraw needs an integer"},
+                      BadLine{"set GM.CurrentStageID 1e300", "cannot set GM.CurrentStageID"},
+                      BadLine{"set GM.CurrentStageID 1.5", "cannot set GM.CurrentStageID"},
+                      BadLine{"screenshot /tmp/v7-outside", "screenshot needs a name inside"},
+                      BadLine{"screenshot ../outside", "screenshot needs a name inside"},
+                      BadLine{"screenshot a/../../outside", "screenshot needs a name inside"},
+                      BadLine{"clock \"2026-02-30 12:00:00\"", "clock needs"},
+                      BadLine{"clock +nan", "clock +S needs seconds"}));
+
+TEST_F(ScenarioRunnerTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+  EXPECT_TRUE(Run("\xEF\xBB\xBFwait 3.2\nexpect GM.GS == Title\n")) << errors_.str();
+}
 
 TEST_F(ScenarioRunnerTest, SetPrintAndStoresRoundTrip) {
   EXPECT_TRUE(
