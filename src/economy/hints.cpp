@@ -62,9 +62,11 @@ void GameManager::SelectHintItem_Use() {
   engine::SetText(HintItemNumTxt, std::to_string(HintItemNum));
   OpenHintNum += 1;
   auto sealed = persistence::Sealed(engine());
-  sealed.SetInt(keys::HintItemNum, HintItemNum);
-  SelectHintItem_Use2();
-  sealed.SetInt(keys::UsedHints, sealed.GetInt(keys::UsedHints) + 1);
+  sealed.Atomically([&] {
+    sealed.SetInt(keys::HintItemNum, HintItemNum);
+    SelectHintItem_Use2();
+    sealed.SetInt(keys::UsedHints, sealed.GetInt(keys::UsedHints) + 1);
+  });
   CallIfPresent(Companion(*this, "SocialManager"), "Event_UsedHint");
 }
 

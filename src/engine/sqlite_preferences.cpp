@@ -278,6 +278,7 @@ bool SqlitePreferences::Run(sqlite3_stmt* statement, const char* what) {
   if (!done) LogFailure(statement, what);
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
+  if (done && writeHook_) writeHook_();
   return done;
 }
 

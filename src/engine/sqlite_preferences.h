@@ -43,6 +43,10 @@ class SqlitePreferences : public Preferences {
   void Atomically(const std::function<void()>& writes) override;
   StoreNotice Notice() const override { return notice_; }
 
+  // Called after each write, and each start and end of a unit, has returned; lets a test stop the
+  // process between two writes.
+  void SetWriteHook(std::function<void()> hook) { writeHook_ = std::move(hook); }
+
   // Where a damaged database file found when opening was moved; empty when there was none.
   const std::filesystem::path& MovedAsidePath() const { return movedAside_; }
   // Whether the entries live only in memory (asked for, or no file could be opened).
@@ -61,12 +65,13 @@ class SqlitePreferences : public Preferences {
   void PlayOnFromMemory(const std::filesystem::path& path, OpenFailure& failure);
   static bool CopyIntoMemory(const std::filesystem::path& path, Connection& memory);
   // Steps a statement that returns no rows and resets it; false (logged) when it failed.
-  static bool Run(sqlite3_stmt* statement, const char* what);
+  bool Run(sqlite3_stmt* statement, const char* what);
 
   std::unique_ptr<Connection> connection_;
   std::filesystem::path movedAside_;
   bool inMemory_ = false;
   StoreNotice notice_ = StoreNotice::kNone;
+  std::function<void()> writeHook_;
 };
 
 }  // namespace engine

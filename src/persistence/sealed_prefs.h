@@ -39,6 +39,9 @@ class SealedPrefs {
   std::string GetString(const keys::Key& key) const;
   bool HasKey(const keys::Key& key) const;
 
+  // Runs `writes` as one unit of the store beneath: after a crash all of them are kept or none.
+  void Atomically(const std::function<void()>& writes) { store_.Atomically(writes); }
+
   // The companion entries of a sealed key.
   static std::string CheckEntry(std::string_view key);
   static std::string PositionEntry(std::string_view key);
