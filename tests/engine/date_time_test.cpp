@@ -16,7 +16,9 @@ TEST(DateTime, ParsesOnlyDaysThatExist) {
   for (const auto& [text, exists] : cases) {
     const auto parsed = DateTime::ParseIso(text);
     EXPECT_EQ(parsed.has_value(), exists) << text;
-    if (parsed) EXPECT_EQ(parsed->Format("yyyy-MM-dd HH:mm:ss"), text);
+    if (parsed) {
+      EXPECT_EQ(parsed->Format("yyyy-MM-dd HH:mm:ss"), text);
+    }
   }
 }
 
