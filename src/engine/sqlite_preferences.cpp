@@ -249,15 +249,15 @@ void SqlitePreferences::PlayOnFromMemory(const fs::path& path, OpenFailure& fail
   inMemory_ = true;
   notice_ = StoreNotice::kCannotSave;
   connection_ = Connect(kInMemory, failure);
-  if (!CopyIntoMemory(path, *connection_)) connection_ = Connect(kInMemory, failure);
+  if (!CopyIntoMemory(path, *connection_)) connection_ = Connect(kInMemory, failure);  // start empty
 }
 
-// Copies a readable database file into the in-memory connection; false when the copy is unusable.
-// When its journal cannot be read either (its shared-memory file cannot be made), the main file alone is
-// read as it stands.
+// Copies a readable database file into the in-memory connection; false when there is no sound copy (the
+// connection may then hold part of one). When its journal cannot be read either (its shared-memory file
+// cannot be made), the main file alone is read as it stands.
 bool SqlitePreferences::CopyIntoMemory(const fs::path& path, Connection& memory) {
   std::error_code error;
-  if (!fs::is_regular_file(path, error)) return true;
+  if (!fs::is_regular_file(path, error)) return false;
   for (const std::string& name : {path.string(), "file:" + path.string() + "?immutable=1"}) {
     sqlite3* raw = nullptr;
     int code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
@@ -270,7 +270,7 @@ bool SqlitePreferences::CopyIntoMemory(const fs::path& path, Connection& memory)
     // The copy replaced the schema the statements were made for.
     if (code == SQLITE_DONE) return PrepareStatements(memory) == SQLITE_OK;
   }
-  return true;
+  return false;
 }
 
 bool SqlitePreferences::Run(sqlite3_stmt* statement, const char* what) {
