@@ -15,7 +15,7 @@ namespace {
 const char* StoreNoticeText(engine::StoreNotice notice) {
   switch (notice) {
     case engine::StoreNotice::kDamagedSetAside:
-      return "Saved progress was damaged and has been set aside.\nThe game starts fresh.";
+      return "Damaged saved progress was set aside.\nThe game starts fresh.";
     case engine::StoreNotice::kCannotSave:
       return "Progress cannot be saved right now.\nYou can play, but it will not be kept.";
     case engine::StoreNotice::kNone:

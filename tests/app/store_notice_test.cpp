@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoreNoticeOnTheLogo,
                                                         std::ofstream(data / "preferences.db")
                                                             << std::string(4096, 'x');
                                                       },
-                                                      "Saved progress was damaged"},
+                                                      "Damaged saved progress"},
                                            NoticeCase{"JournalCannotBeMade",
                                                       [](const fs::path& data) {
                                                         fs::create_directories(data / "preferences.db-shm" /
