@@ -1,6 +1,7 @@
 // vesprin7: the game in a window, or headless under a scenario script.
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -39,6 +40,12 @@ struct CommandLine {
   bool headless = false;
 };
 
+bool ParseSeed(const std::string& text, uint64_t& seed) {
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, seed);
+  return error == std::errc() && stop == end && !text.empty();
+}
+
 // Parses the options; returns an exit status when the program should stop at once.
 std::optional<int> Parse(int argc, char** argv, CommandLine& cl) {
   cl.game.language = app::SystemLanguage();
@@ -69,9 +76,10 @@ std::optional<int> Parse(int argc, char** argv, CommandLine& cl) {
       cl.script = *v;
     else if (arg == "--screenshot-dir" && (v = value()))
       cl.screenshots = *v;
-    else if (arg == "--seed" && (v = value()))
-      cl.game.seed = std::stoull(*v);
-    else if (arg == "--clock" && (v = value())) {
+    else if (arg == "--seed" && (v = value())) {
+      if (!ParseSeed(*v, cl.game.seed))
+        return std::cerr << "vesprin7: --seed needs a whole number from 0 to 18446744073709551615\n", 2;
+    } else if (arg == "--clock" && (v = value())) {
       cl.game.clockStart = engine::DateTime::ParseIso(*v);
       if (!cl.game.clockStart) return std::cerr << "vesprin7: --clock needs \"YYYY-MM-DD HH:MM:SS\"\n", 2;
     } else {

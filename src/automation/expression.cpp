@@ -3,6 +3,7 @@
 #include "automation/expression.h"
 
 #include <cctype>
+#include <charconv>
 #include <sstream>
 
 #include "engine/game_object.h"
@@ -10,6 +11,14 @@
 #include "engine/widgets.h"
 
 namespace automation {
+
+std::optional<int> ParseInt(std::string_view text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
+  return value;
+}
 
 namespace {
 
@@ -39,11 +48,8 @@ bool ParseSteps(const std::string& rest, std::vector<Step>& steps) {
     if (j < rest.size() && rest[j] == '[') {
       const size_t close = rest.find(']', j);
       if (close == std::string::npos) return false;
-      try {
-        step.index = std::stoi(rest.substr(j + 1, close - j - 1));
-      } catch (...) {
-        return false;
-      }
+      step.index = ParseInt(std::string_view(rest).substr(j + 1, close - j - 1));
+      if (!step.index) return false;
       j = close + 1;
     }
     steps.push_back(step);
@@ -89,8 +95,9 @@ std::optional<engine::Value> Expressions::Resolve(const std::string& text, std::
     size_t j = prefix.size();
     while (j < expr.size() && std::isdigit(static_cast<unsigned char>(expr[j]))) ++j;
     if (j == prefix.size()) break;
-    const int number = std::stoi(expr.substr(prefix.size(), j - prefix.size()));
-    object = host_.NamedObject(kind, number);
+    const std::optional<int> number =
+        ParseInt(std::string_view(expr).substr(prefix.size(), j - prefix.size()));
+    object = number ? host_.NamedObject(kind, *number) : nullptr;
     if (!object) {
       error = "no " + expr.substr(0, j);
       return std::nullopt;

@@ -3,11 +3,15 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "automation/game_host.h"
 #include "engine/reflection.h"
 
 namespace automation {
+
+// A whole number in plain decimal digits (with an optional minus sign) that fits an int; else none.
+std::optional<int> ParseInt(std::string_view text);
 
 // A field of one component, optionally one entry of a list field.
 struct FieldPlace {

@@ -1,10 +1,13 @@
 // The scenario commands: time, input, set-up, restarts, services, expectations and screenshots.
 #include "automation/scenario_runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
+#include <string_view>
 
 #include "automation/expression.h"
 #include "engine/game_object.h"
@@ -17,6 +20,10 @@ namespace automation {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+// The longest a single `wait` may run: a day of virtual time.
+constexpr double kMaxWaitSeconds = 86400;
+constexpr double kMaxFrames = kMaxWaitSeconds * 60;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string Trim(const std::string& s) {
   const size_t a = s.find_first_not_of(" \t\r");
@@ -57,6 +64,21 @@ std::optional<double> Number(const std::string& s) {
   } catch (...) {
   }
   return std::nullopt;
+}
+
+// A whole number within int's range, written as an integer or as a float with no fraction.
+std::optional<int> IntValue(const std::string& s) {
+  const auto d = Number(s);
+  if (!d || *d != std::floor(*d) || *d < std::numeric_limits<int>::min() ||
+      *d > std::numeric_limits<int>::max())
+    return std::nullopt;
+  return static_cast<int>(*d);
+}
+
+// A screenshot name stays inside the screenshot folder: relative, with no step up.
+bool InsideFolder(const std::filesystem::path& name) {
+  if (name.empty() || name.is_absolute() || name.has_root_name()) return false;
+  return std::none_of(name.begin(), name.end(), [](const auto& part) { return part == ".."; });
 }
 
 bool Compare(const engine::Value& actual, const std::string& op, const std::string& expectedText) {
@@ -111,13 +133,14 @@ ScenarioRunner::ScenarioRunner(GameHost& host, ScenarioOptions options, std::ost
     : host_(host), options_(std::move(options)), out_(out), errors_(errors) {}
 
 bool ScenarioRunner::RunFile(const std::filesystem::path& script) {
-  std::ifstream in(script);
-  if (!in) {
-    errors_ << script.string() << ": cannot be read\n";
+  std::error_code ec;
+  std::ifstream in(script, std::ios::binary);
+  std::stringstream text;
+  if (std::filesystem::is_regular_file(script, ec) && in) text << in.rdbuf();
+  if (!std::filesystem::is_regular_file(script, ec) || !in || in.bad()) {
+    errors_ << script.string() << ":1: cannot be read as a script\n";
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
   scriptFolder_ = script.parent_path();
   return RunText(text.str(), script.string());
 }
@@ -127,6 +150,7 @@ bool ScenarioRunner::RunText(const std::string& text, const std::string& fileNam
   std::string line;
   bool ok = true;
   for (int number = 1; std::getline(lines, line); ++number) {
+    if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
     const std::string t = Trim(line);
     if (t.empty() || t[0] == '#') continue;
     std::string failure;
@@ -152,8 +176,15 @@ bool ScenarioRunner::RunLine(const std::string& line, std::string& failure) {
 
   if (command == "wait" || command == "frames") {
     const auto n = Number(rest);
-    if (!n || *n < 0) return failure = command + " needs a number", false;
-    Frames(command == "wait" ? static_cast<int>(std::ceil(*n / kFrame - 1e-6)) : static_cast<int>(*n));
+    if (command == "wait") {
+      if (!n || !(*n >= 0 && *n <= kMaxWaitSeconds))
+        return failure = "wait needs a number of seconds from 0 to 86400", false;
+      Frames(static_cast<int>(std::ceil(*n / kFrame - 1e-6)));
+    } else {
+      if (!n || !(*n >= 0 && *n <= kMaxFrames) || *n != std::floor(*n))
+        return failure = "frames needs a whole number from 0 to 5184000", false;
+      Frames(static_cast<int>(*n));
+    }
     return true;
   }
   if (command == "press") {
@@ -219,13 +250,15 @@ bool ScenarioRunner::RunLine(const std::string& line, std::string& failure) {
     auto [key, value] = Split(rest);
     value = Unquote(value);
     const bool integerCommand = command == "setpref" || command == "setraw";
-    if (integerCommand && !Number(value)) return failure = command + " needs an integer", false;
+    const std::optional<int> integer = IntValue(value);
+    if (integerCommand && !integer)
+      return failure = command + " needs an integer from -2147483648 to 2147483647", false;
     if (command == "setpref")
-      host_.SetSealedInt(key, static_cast<int>(*Number(value)));
+      host_.SetSealedInt(key, *integer);
     else if (command == "setprefs")
       host_.SetSealedString(key, value);
     else if (command == "setraw")
-      engine.preferences().SetInt(key, static_cast<int>(*Number(value)));
+      engine.preferences().SetInt(key, *integer);
     else
       engine.preferences().SetString(key, value);
     return true;
@@ -245,7 +278,7 @@ bool ScenarioRunner::RunLine(const std::string& line, std::string& failure) {
   if (command == "clock") {
     if (!rest.empty() && rest[0] == '+') {
       const auto s = Number(rest.substr(1));
-      if (!s) return failure = "clock +S needs seconds", false;
+      if (!s || !std::isfinite(*s)) return failure = "clock +S needs seconds", false;
       host_.clock().Advance(*s);
       return true;
     }
@@ -278,6 +311,7 @@ bool ScenarioRunner::RunLine(const std::string& line, std::string& failure) {
     return true;
   }
   if (command == "screenshot") {
+    if (!InsideFolder(rest)) return failure = "screenshot needs a name inside the screenshot folder", false;
     auto image = host_.Screenshot(options_.screenshotWidth, options_.screenshotHeight);
     if (!image) return failure = "the frame could not be rendered", false;
     std::error_code ec;

@@ -26,7 +26,8 @@ void HexagonTurn::TurnButton() {
   if (GM->b_Hint) {
     if (GM->GS != GameState::Play) return;
     GM->CurrentHintNum += 1;
-    if (GM->CurrentHintNum < GM->OpenHintNum) {
+    const bool nextKnown = GM->CurrentHintNum < static_cast<int>(GM->HintHexaObj.size());
+    if (GM->CurrentHintNum < GM->OpenHintNum && nextKnown) {
       if (auto* marker = GM->HintTouchEff.get())
         if (auto* next = GM->HintHexaObj[GM->CurrentHintNum].get()) marker->SetPosition(next->position());
     } else {

@@ -49,9 +49,12 @@ void GameManager::SelectCoincontinue() {
   // Only once the loss is declared: earlier, the declaration would undo the continue.
   if (GS != GameState::Gameover) return;
   if (Coins >= kContinuePrice) {
-    Selectcontinue2();
-    TakeCoins(kContinuePrice);
-    RecordSpend(kContinuePrice);
+    // One unit: the continue, its price and the spending record.
+    persistence::Sealed(engine()).Atomically([&] {
+      Selectcontinue2();
+      TakeCoins(kContinuePrice);
+      RecordSpend(kContinuePrice);
+    });
     return;
   }
   // The coin page over the continue screen; the state stays Gameover, so closing it comes back here.

@@ -61,9 +61,11 @@ void GameManager::SelectHintItem_Use() {
   engine::SetText(HintItemNumTxt, std::to_string(HintItemNum));
   OpenHintNum += 1;
   auto sealed = persistence::Sealed(engine());
-  sealed.SetInt(keys::HintItemNum, HintItemNum);
-  SelectHintItem_Use2();
-  sealed.SetInt(keys::UsedHints, sealed.GetInt(keys::UsedHints) + 1);
+  sealed.Atomically([&] {
+    sealed.SetInt(keys::HintItemNum, HintItemNum);
+    SelectHintItem_Use2();
+    sealed.SetInt(keys::UsedHints, sealed.GetInt(keys::UsedHints) + 1);
+  });
   Events().Event_UsedHint();
 }
 
@@ -78,7 +80,7 @@ void GameManager::SelectHintItem_Use2() {
   if (HintMaxNum > 0 && OpenHintNum > HintMaxNum) OpenHintNum = HintMaxNum;
   engine::Show(HintItemTextOBJ);
   engine::Hide(HintReplayEff);
-  if (engine::GameObject* first = HintHexaObj.front().get()) {
+  if (engine::GameObject* first = HintHexaObj.empty() ? nullptr : HintHexaObj.front().get()) {
     if (engine::GameObject* pointer = HintTouchEff.get()) pointer->SetPosition(first->position());
     engine::Show(HintTouchEff);
   }

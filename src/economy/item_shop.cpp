@@ -41,12 +41,16 @@ void GameManager::BuyHints(int price, int amount) {
     PopInShop();
     return;
   }
-  Coins -= price;
-  HintItemNum += amount;
-  persistence::Sealed(engine()).SetInt(keys::Coins, Coins);
-  engine::SetText(CoinsText, std::to_string(Coins));
-  AddHintItem();
-  RecordSpend(price);
+  // One unit: a kill never takes the coins without giving the hints.
+  auto sealed = persistence::Sealed(engine());
+  sealed.Atomically([&] {
+    Coins -= price;
+    HintItemNum += amount;
+    sealed.SetInt(keys::Coins, Coins);
+    engine::SetText(CoinsText, std::to_string(Coins));
+    AddHintItem();
+    RecordSpend(price);
+  });
   SkinAlarm();
 }
 

@@ -228,8 +228,6 @@ void RandomSkin::Select_ApplySkinRandom() {
   GM->GS = board::GameState::Main;
 }
 
-void RandomSkin::SkinUnlockAchive() {
-  GM->Events().ReportAchievement(board::Achievement::NewSkin);
-}
+void RandomSkin::SkinUnlockAchive() { GM->Events().ReportAchievement(board::Achievement::NewSkin); }
 
 }  // namespace economy

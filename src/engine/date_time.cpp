@@ -107,6 +107,16 @@ std::string DateTime::Format(std::string_view pattern) const {
   return out;
 }
 
+namespace {
+
+int DaysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+}  // namespace
+
 std::optional<DateTime> DateTime::Parse(std::string_view text, std::string_view pattern) {
   int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
   int hour12 = -1;
@@ -142,7 +152,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, std::string_view 
   }
   if (pos != text.size()) return std::nullopt;
   if (hour12 >= 0) hour = hour12 % 12 + (pm == 1 ? 12 : 0);
-  if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59)
+  if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 || minute > 59 ||
+      second > 59)
     return std::nullopt;
   return DateTime(year, month, day, hour, minute, second);
 }

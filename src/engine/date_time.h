@@ -28,7 +28,7 @@ class DateTime {
 
   // Pattern letters: yyyy, MM, dd, HH (0-23), hh (1-12), mm, ss, tt (AM/PM); others are literal.
   std::string Format(std::string_view pattern) const;
-  // Parses text written with the same pattern; nullopt when it does not match.
+  // Parses text written with the same pattern; nullopt when it does not match or names no real date.
   static std::optional<DateTime> Parse(std::string_view text, std::string_view pattern);
   // "YYYY-MM-DD HH:MM:SS", as given on the command line.
   static std::optional<DateTime> ParseIso(std::string_view text);

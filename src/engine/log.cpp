@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <string>
 
 namespace engine::log {
 
@@ -23,12 +24,37 @@ const char* LevelWord(Level level) {
   }
   return "";
 }
+
+// Messages carry text from files (template names, player names); control characters are written as
+// escapes so that no message can end its line early or forge another.
+std::string Escaped(std::string_view message) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(message.size());
+  for (const char c : message) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (byte < 0x20 || byte == 0x7f) {
+      out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 void Write(Level level, std::string_view message) {
+  const std::string line = "[" + std::string(LevelWord(level)) + "] " + Escaped(message);
   std::lock_guard lock(mutex);
-  if (verbose || level != Level::Info) std::cerr << "[" << LevelWord(level) << "] " << message << "\n";
-  if (file.is_open()) file << "[" << LevelWord(level) << "] " << message << std::endl;
+  if (verbose || level != Level::Info) std::cerr << line << "\n";
+  if (file.is_open()) file << line << std::endl;
 }
 
 void SetFile(const std::filesystem::path& path) {

@@ -10,6 +10,13 @@
 
 namespace engine {
 
+// What the player must be told about the store once it is open.
+enum class StoreNotice {
+  kNone,
+  kDamagedSetAside,  // the file was damaged: it was moved aside and play starts fresh
+  kCannotSave,       // the file is kept but cannot be written now: play goes on from memory
+};
+
 class Preferences {
  public:
   virtual ~Preferences() = default;
@@ -33,6 +40,8 @@ class Preferences {
   // Runs `writes` (calls of the setters above) as one unit: after a crash either all of them are kept
   // or none. Nested calls join the outer unit.
   virtual void Atomically(const std::function<void()>& writes) { writes(); }
+
+  virtual StoreNotice Notice() const { return StoreNotice::kNone; }
 };
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,9 +45,15 @@ struct FieldTraits;
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
   static Value Get(const T& v) { return static_cast<double>(v); }
+  // An integer field takes only a whole number within its range.
   static bool Set(T& v, const Value& in) {
     auto n = ToNumber(in);
     if (!n) return false;
+    if constexpr (std::is_integral_v<T>) {
+      if (!(*n >= static_cast<double>(std::numeric_limits<T>::min()) &&
+            *n < static_cast<double>(std::numeric_limits<T>::max()) + 1.0 && *n == std::floor(*n)))
+        return false;
+    }
     v = static_cast<T>(*n);
     return true;
   }

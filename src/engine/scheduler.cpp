@@ -37,8 +37,8 @@ void Scheduler::RunDelayedCalls() {
   std::sort(due.begin(), due.end());
   for (auto [when, order] : due) {
     // Found again each time: a call run earlier in this pass may cancel or add calls.
-    auto it =
-        std::find_if(calls_.begin(), calls_.end(), [&](const DelayedCall& c) { return c.order == order; });
+    auto it = std::find_if(calls_.begin(), calls_.end(),
+                           [order = order](const DelayedCall& c) { return c.order == order; });
     if (it == calls_.end() || it->cancelled) continue;
     it->cancelled = true;
     Component* owner = it->owner;

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/log.h"
+#include "engine/set_aside.h"
 
 namespace engine {
 
@@ -30,17 +31,11 @@ constexpr const char* kSchema =
 // Files that belong to a database file and move aside with it.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 
-bool MeansBadFile(int code) {
-  switch (code & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_FULL:
-    case SQLITE_INTERRUPT:
-      return false;
-    default:
-      return true;
-  }
+// Only SQLite's own verdict on the bytes marks a file as damaged; a full disk, a read-only or unreadable
+// file or a lock says nothing about them, and such a file is kept.
+bool MeansDamagedFile(int code) {
+  int primary = code & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
 // The first text column of the first row of `sql`, or the failing result code.
@@ -71,18 +66,19 @@ int UseWriteAheadLog(sqlite3* db, const std::string& path) {
   return sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
 }
 
+// A file opened read-only, a journal that cannot be written or a lock held by another copy of the game
+// shows only at the first write: take the write lock once now and let it go.
+int ProbeWrite(sqlite3* db) {
+  int code = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (code == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) code = SQLITE_READONLY;
+  if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  return code;
+}
+
 fs::path WithSuffix(const fs::path& path, const std::string& suffix) {
   fs::path result = path;
   result += suffix;
   return result;
-}
-
-fs::path FreeDamagedName(const fs::path& path) {
-  for (int n = 1;; ++n) {
-    fs::path candidate = WithSuffix(path, ".damaged-" + std::to_string(n));
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(candidate, error))) return candidate;
-  }
 }
 
 // Renames the file and its journal companions; false when the file itself could not be moved.
@@ -116,7 +112,7 @@ struct SqlitePreferences::Connection {
 
 struct SqlitePreferences::OpenFailure {
   std::string message;
-  bool fileIsBad = false;  // false when the failure says nothing about the file (busy, out of memory)
+  bool fileIsBad = false;  // true only when SQLite found the bytes damaged (or a folder is in the way)
 };
 
 // One lookup of a key; the statement is reset when the row goes out of scope.
@@ -167,12 +163,17 @@ std::unique_ptr<SqlitePreferences::Connection> SqlitePreferences::Connect(const 
     code = CheckIntegrity(db, failure);
   }
   if (code == SQLITE_OK) code = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
-  if (code == SQLITE_OK) code = PrepareStatements(*connection);
+  if (code == SQLITE_OK) {
+    code = PrepareStatements(*connection);
+    // A sound database whose entries table has another shape belongs to something else.
+    if ((code & 0xff) == SQLITE_ERROR) code = SQLITE_NOTADB;
+  }
   // WAL mode rewrites the file header, so it is switched on only once the file is known to be sound.
   if (code == SQLITE_OK && path != kInMemory) code = UseWriteAheadLog(db, path);
+  if (code == SQLITE_OK && path != kInMemory) code = ProbeWrite(db);
   if (code == SQLITE_OK) return connection;
   if (failure.message.empty()) failure.message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-  failure.fileIsBad = MeansBadFile(code);
+  failure.fileIsBad = MeansDamagedFile(code);
   return nullptr;
 }
 
@@ -219,22 +220,57 @@ void SqlitePreferences::Open(const fs::path& path) {
   }
   std::error_code error;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
+  // A folder in the file's place can never be opened; setting it aside keeps whatever it holds.
+  failure.fileIsBad = fs::is_directory(path, error);
+  if (failure.fileIsBad) failure.message = "a folder is in its place";
+  if (!failure.fileIsBad) connection_ = Connect(path.string(), failure);
+  if (!connection_ && failure.fileIsBad) SetDamagedFileAside(path, failure);
+  if (!connection_) PlayOnFromMemory(path, failure);
+}
+
+void SqlitePreferences::SetDamagedFileAside(const fs::path& path, OpenFailure& failure) {
+  fs::path target = FreeDamagedName(path);
+  if (!MoveAside(path, target)) {
+    log::Error("preferences: " + path.string() + " is damaged (" + failure.message +
+               ") and could not be moved aside; it is left in place");
+    return;
+  }
+  log::Warning("preferences: " + path.string() + " is damaged (" + failure.message + "); moved to " +
+               target.string() + ", starting with an empty store");
+  movedAside_ = target;
+  notice_ = StoreNotice::kDamagedSetAside;
   connection_ = Connect(path.string(), failure);
-  if (!connection_ && failure.fileIsBad && fs::exists(fs::symlink_status(path, error))) {
-    fs::path target = FreeDamagedName(path);
-    log::Warning("preferences: " + path.string() + " is damaged (" + failure.message + "); moved to " +
-                 target.string() + ", starting with an empty store");
-    if (MoveAside(path, target)) {
-      movedAside_ = target;
-      connection_ = Connect(path.string(), failure);
-    }
+}
+
+// The file is left untouched; what it holds is read into memory when it can be read at all.
+void SqlitePreferences::PlayOnFromMemory(const fs::path& path, OpenFailure& failure) {
+  log::Error("preferences: cannot open " + path.string() + " (" + failure.message +
+             "); the file is kept and entries are kept in memory only");
+  inMemory_ = true;
+  notice_ = StoreNotice::kCannotSave;
+  connection_ = Connect(kInMemory, failure);
+  if (!CopyIntoMemory(path, *connection_)) connection_ = Connect(kInMemory, failure);  // start empty
+}
+
+// Copies a readable database file into the in-memory connection; false when there is no sound copy (the
+// connection may then hold part of one). When its journal cannot be read either (its shared-memory file
+// cannot be made), the main file alone is read as it stands.
+bool SqlitePreferences::CopyIntoMemory(const fs::path& path, Connection& memory) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return false;
+  for (const std::string& name : {path.string(), "file:" + path.string() + "?immutable=1"}) {
+    sqlite3* raw = nullptr;
+    int code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    DbHandle source(raw);
+    if (code != SQLITE_OK) continue;
+    sqlite3_backup* copy = sqlite3_backup_init(memory.db.get(), "main", raw, "main");
+    if (!copy) continue;
+    code = sqlite3_backup_step(copy, -1);
+    sqlite3_backup_finish(copy);
+    // The copy replaced the schema the statements were made for.
+    if (code == SQLITE_DONE) return PrepareStatements(memory) == SQLITE_OK;
   }
-  if (!connection_) {
-    log::Error("preferences: cannot open " + path.string() + " (" + failure.message +
-               "); entries are kept in memory only");
-    inMemory_ = true;
-    connection_ = Connect(kInMemory, failure);
-  }
+  return false;
 }
 
 bool SqlitePreferences::Run(sqlite3_stmt* statement, const char* what) {
@@ -242,6 +278,7 @@ bool SqlitePreferences::Run(sqlite3_stmt* statement, const char* what) {
   if (!done) LogFailure(statement, what);
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
+  if (done && writeHook_) writeHook_();
   return done;
 }
 
@@ -320,7 +357,9 @@ void SqlitePreferences::Atomically(const std::function<void()>& writes) {
   Run(connection_->begin.get(), "begin");
   writes();
   // A failed write may already have ended the transaction; commit only one that is still open.
-  if (!sqlite3_get_autocommit(db) && !Run(connection_->commit.get(), "commit")) {
+  // A failed commit may also have rolled the unit back already.
+  if (!sqlite3_get_autocommit(db) && !Run(connection_->commit.get(), "commit") &&
+      !sqlite3_get_autocommit(db)) {
     Run(connection_->rollback.get(), "rollback");
   }
 }

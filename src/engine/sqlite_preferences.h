@@ -18,9 +18,10 @@ class SqlitePreferences : public Preferences {
   // The path given as ":memory:" keeps the store in this object only.
   static constexpr const char* kInMemory = ":memory:";
 
-  // Opens the database file at `path`, creating it (and its folder) when absent. A file that is not a
-  // sound database is renamed to `path` + ".damaged-<n>" and an empty store is opened in its place;
-  // when no file can be opened at all the store lives in memory. Both are logged, never fatal.
+  // Opens the database file at `path`, creating it (and its folder) when absent. A file SQLite finds
+  // damaged (or a folder in its place) is renamed to `path` + ".damaged-<n>" and an empty store is
+  // opened in its place. Any other failure (full disk, read-only or unreadable file, a lock) keeps the
+  // file and plays on from a copy in memory. Both are logged and shown by Notice(), never fatal.
   explicit SqlitePreferences(const std::filesystem::path& path);
   ~SqlitePreferences() override;
   SqlitePreferences(const SqlitePreferences&) = delete;
@@ -40,6 +41,11 @@ class SqlitePreferences : public Preferences {
   std::optional<std::string> RawText(const std::string& key) const override;
 
   void Atomically(const std::function<void()>& writes) override;
+  StoreNotice Notice() const override { return notice_; }
+
+  // Called after each write, and each start and end of a unit, has returned; lets a test stop the
+  // process between two writes.
+  void SetWriteHook(std::function<void()> hook) { writeHook_ = std::move(hook); }
 
   // Where a damaged database file found when opening was moved; empty when there was none.
   const std::filesystem::path& MovedAsidePath() const { return movedAside_; }
@@ -55,12 +61,17 @@ class SqlitePreferences : public Preferences {
   static int CheckIntegrity(sqlite3* db, OpenFailure& failure);
   static int PrepareStatements(Connection& connection);
   void Open(const std::filesystem::path& path);
+  void SetDamagedFileAside(const std::filesystem::path& path, OpenFailure& failure);
+  void PlayOnFromMemory(const std::filesystem::path& path, OpenFailure& failure);
+  static bool CopyIntoMemory(const std::filesystem::path& path, Connection& memory);
   // Steps a statement that returns no rows and resets it; false (logged) when it failed.
-  static bool Run(sqlite3_stmt* statement, const char* what);
+  bool Run(sqlite3_stmt* statement, const char* what);
 
   std::unique_ptr<Connection> connection_;
   std::filesystem::path movedAside_;
   bool inMemory_ = false;
+  StoreNotice notice_ = StoreNotice::kNone;
+  std::function<void()> writeHook_;
 };
 
 }  // namespace engine

@@ -39,7 +39,7 @@ class SealedPrefs {
   std::string GetString(const keys::Key& key) const;
   bool HasKey(const keys::Key& key) const;
 
-  // Runs `writes` (calls of the setters above) as one unit: after a crash all of them are kept or none.
+  // Runs `writes` as one unit of the store beneath: after a crash all of them are kept or none.
   void Atomically(const std::function<void()>& writes) { store_.Atomically(writes); }
 
   // The companion entries of a sealed key.

@@ -12,6 +12,9 @@ namespace {
 
 using nlohmann::json;
 
+// Far above any playable stage, and low enough that sums of counts stay within an int.
+constexpr int kMaxCount = 10'000;
+
 // Walks a parsed document and keeps the first problem found, with the path to the offending value.
 class Reader {
  public:
@@ -106,19 +109,19 @@ class Reader {
   std::string error_;
 };
 
-bool ReadTile(Reader& reader, const json& value, const std::string& path, TileTemplate& tile) {
+// Hint positions are 1-based places in the solution, so none lies beyond the tile count.
+bool ReadTile(Reader& reader, const json& value, const std::string& path, int tileCount, TileTemplate& tile) {
   if (!value.is_object()) return reader.Fail(path, "expected an object, found " + Reader::Describe(value));
   const std::string prefix = path + ".";
-  constexpr int kMaxInt = std::numeric_limits<int>::max();
   return reader.Number(value, prefix, "x", true, tile.x) && reader.Number(value, prefix, "y", true, tile.y) &&
          reader.Bool(value, prefix, "Reverse", tile.Reverse) &&
-         reader.Int(value, prefix, "MirrorModeNum", std::numeric_limits<int>::min(), kMaxInt,
-                    tile.MirrorModeNum) &&
+         reader.Int(value, prefix, "MirrorModeNum", std::numeric_limits<int>::min(),
+                    std::numeric_limits<int>::max(), tile.MirrorModeNum) &&
          reader.Int(value, prefix, "b_Freeze", 0, 3, tile.b_Freeze) &&
          reader.Bool(value, prefix, "b_Hide", tile.b_Hide) &&
-         reader.Int(value, prefix, "StartNumber", 0, kMaxInt, tile.StartNumber) &&
-         reader.Int(value, prefix, "HintNum", 0, kMaxInt, tile.HintNum) &&
-         reader.Int(value, prefix, "HintNextNum", 0, kMaxInt, tile.HintNextNum);
+         reader.Int(value, prefix, "StartNumber", 0, kMaxCount, tile.StartNumber) &&
+         reader.Int(value, prefix, "HintNum", 0, tileCount, tile.HintNum) &&
+         reader.Int(value, prefix, "HintNextNum", 0, tileCount, tile.HintNextNum);
 }
 
 bool ReadTiles(Reader& reader, const json& root, const char* key, bool required,
@@ -127,9 +130,13 @@ bool ReadTiles(Reader& reader, const json& root, const char* key, bool required,
   if (it == root.end()) return required ? reader.Fail(key, "missing") : true;
   if (!it->is_array()) return reader.Fail(key, "expected an array, found " + Reader::Describe(*it));
   if (required && it->empty()) return reader.Fail(key, "a template needs at least one tile");
-  tiles.resize(it->size());
-  for (std::size_t i = 0; i < it->size(); ++i) {
-    if (!ReadTile(reader, (*it)[i], std::string(key) + "[" + std::to_string(i) + "]", tiles[i])) return false;
+  const int count = static_cast<int>(std::min<std::size_t>(it->size(), kMaxTiles + 1));
+  if (count > kMaxTiles)
+    return reader.Fail(key, std::to_string(it->size()) + " tiles; at most " + std::to_string(kMaxTiles));
+  tiles.resize(count);
+  for (int i = 0; i < count; ++i) {
+    if (!ReadTile(reader, (*it)[i], std::string(key) + "[" + std::to_string(i) + "]", count, tiles[i]))
+      return false;
   }
   return true;
 }
@@ -154,12 +161,11 @@ bool ReadLevelManager(Reader& reader, const json& root, LevelManagerValues& valu
   const json* object = reader.Object(root, "", "LevelManager");
   if (object == nullptr) return false;
   const std::string p = "LevelManager.";
-  constexpr int kMax = std::numeric_limits<int>::max();
-  return reader.Int(*object, p, "Star3Count", 0, kMax, values.Star3Count) &&
-         reader.Int(*object, p, "Star2Count", 0, kMax, values.Star2Count) &&
-         reader.Int(*object, p, "playCount", 0, kMax, values.playCount) &&
+  return reader.Int(*object, p, "Star3Count", 0, kMaxCount, values.Star3Count) &&
+         reader.Int(*object, p, "Star2Count", 0, kMaxCount, values.Star2Count) &&
+         reader.Int(*object, p, "playCount", 0, kMaxCount, values.playCount) &&
          reader.Bool(*object, p, "b_BonusCoins", values.b_BonusCoins) &&
-         reader.Int(*object, p, "BonusHintNum", 0, kMax, values.BonusHintNum) &&
+         reader.Int(*object, p, "BonusHintNum", 0, kMaxCount, values.BonusHintNum) &&
          reader.Bool(*object, p, "MirrorMode", values.MirrorMode);
 }
 

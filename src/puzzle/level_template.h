@@ -60,6 +60,8 @@ inline constexpr std::array<std::string_view, 8> kTutorialComponents = {
     "Tutorial_Lock", "Tutorial_Hide"};
 
 inline constexpr int kFormatVersion = 1;
+// The most tiles a stage may have: the level tools prove stages up to this size.
+inline constexpr int kMaxTiles = 64;
 inline constexpr double kDefaultEndTime = 10.0;
 
 struct LevelTemplate {

@@ -9,6 +9,23 @@
 
 namespace scene {
 
+namespace {
+
+// The player is told at each start when progress is not what it was or cannot be kept.
+const char* StoreNoticeText(engine::StoreNotice notice) {
+  switch (notice) {
+    case engine::StoreNotice::kDamagedSetAside:
+      return "Damaged saved progress was set aside.\nThe game starts fresh.";
+    case engine::StoreNotice::kCannotSave:
+      return "Progress cannot be saved right now.\nYou can play, but it will not be kept.";
+    case engine::StoreNotice::kNone:
+      break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void BuildLogo(engine::Scene& scene) {
   engine::GameObject& camera = AddCameraAndBackdrop(scene);
   engine::GameObject& coin = Node(scene.root(), "Coin", {0, -1.6f});
@@ -21,6 +38,9 @@ void BuildLogo(engine::Scene& scene) {
   Label(canvas, "Name", {0, -260}, "VESPRIN 7", font::kTitle, art::palette::kTextPrimary, {680, 110},
         engine::TextAlign::Center, true);
   Label(canvas, "Tagline", {0, -340}, "a hexagon light puzzle", font::kSmall, art::palette::kTextSecondary);
+
+  if (const char* notice = StoreNoticeText(scene.engine().preferences().Notice()))
+    Label(canvas, "StoreNotice", {0, -520}, notice, font::kSmall, art::palette::kTextWarning, {660, 100});
 
   camera.AddComponent<screens::SceneMoveLogo>().CoinObj = engine::ObjectRef(&coin);
   PreDrawFirstScreens(scene, {});

@@ -2,7 +2,10 @@
 #include "services/local_game_service.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <type_traits>
 
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -23,15 +26,41 @@ nlohmann::json& ObjectAt(nlohmann::json& parent, const std::string& key) {
   return child;
 }
 
+// A number read into T; an integer kept as a float or too large for T is clamped into T's range.
 template <class T>
 T NumberAt(const nlohmann::json& object, const char* key, T fallback) {
   const auto it = object.find(key);
-  return it != object.end() && it->is_number() ? it->get<T>() : fallback;
+  if (it == object.end() || !it->is_number()) return fallback;
+  if constexpr (std::is_integral_v<T>) {
+    if (!it->is_number_integer() || it->is_number_unsigned()) {
+      const double value = it->get<double>();
+      if (std::isnan(value)) return fallback;
+      if (value >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+      if (value <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+      return static_cast<T>(value);
+    }
+  }
+  return it->get<T>();
 }
 
 std::optional<std::string> TextAt(const nlohmann::json& object, const char* key) {
   const auto it = object.find(key);
   return it != object.end() && it->is_string() ? std::optional(it->get<std::string>()) : std::nullopt;
+}
+
+// Names are drawn in panels; one edited to megabytes would stall the drawing.
+constexpr size_t kMaxNameCodePoints = 32;
+
+std::string CutName(std::string name) {
+  size_t codePoints = 0;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const bool startsCodePoint = (static_cast<unsigned char>(name[i]) & 0xC0) != 0x80;
+    if (startsCodePoint && codePoints++ == kMaxNameCodePoints) {
+      name.resize(i);
+      break;
+    }
+  }
+  return name;
 }
 
 }  // namespace
@@ -51,7 +80,7 @@ std::optional<Player> PlayerOfLocalToken(std::string_view token) {
 Player DesktopUser() {
   for (const char* variable : {"USER", "LOGNAME"})
     if (const char* name = std::getenv(variable); name && *name)
-      return {std::string("desktop-") + name, name};
+      return {std::string("desktop-") + name, CutName(name)};
   return {"desktop-player", "Player"};
 }
 
@@ -89,7 +118,7 @@ std::optional<Player> LocalGameService::RememberedPlayer() const {
   const nlohmann::json file = ReadJsonFile(File(kPlayerFile));
   const auto id = TextAt(file, "id"), name = TextAt(file, "displayName");
   if (!id || !name) return std::nullopt;
-  return Player{*id, *name};
+  return Player{*id, CutName(*name)};
 }
 
 void LocalGameService::SignInAs(const Player& player) {
@@ -183,7 +212,7 @@ std::vector<ScoreEntry> LocalGameService::Scores() const {
   if (board == file.end() || !board->is_object()) return scores;
   for (const auto& [id, entry] : board->items()) {
     if (!entry.is_object()) continue;
-    scores.push_back({TextAt(entry, "name").value_or(""), NumberAt(entry, "score", int64_t{0}),
+    scores.push_back({CutName(TextAt(entry, "name").value_or("")), NumberAt(entry, "score", int64_t{0}),
                       player_ && player_->id == id});
   }
   std::stable_sort(scores.begin(), scores.end(),

@@ -50,8 +50,7 @@ void AddToStat(persistence::SealedPrefs& sealed, const keys::Key& key) {
 }
 
 // Stars first, so that no coins are ever stored for stars that are not.
-ClearResult GradeAndStore(HexagonTurn& tile, GameManager& gm) {
-  auto sealed = persistence::Sealed(tile.engine());
+ClearResult GradeAndStoreWrites(HexagonTurn& tile, GameManager& gm, persistence::SealedPrefs& sealed) {
   ClearResult r;
   r.oldStars = sealed.GetInt(keys::Stage(gm.CurrentStageID));
   r.stars = GradeStars(gm);
@@ -73,6 +72,14 @@ ClearResult GradeAndStore(HexagonTurn& tile, GameManager& gm) {
     gm.HintItemNum += gm.BonusHintNum;
     sealed.SetInt(keys::HintItemNum, gm.HintItemNum);
   }
+  return r;
+}
+
+// One unit: a kill never keeps the stars without their coins and statistics (a replay would not pay).
+ClearResult GradeAndStore(HexagonTurn& tile, GameManager& gm) {
+  auto sealed = persistence::Sealed(tile.engine());
+  ClearResult r;
+  sealed.Atomically([&] { r = GradeAndStoreWrites(tile, gm, sealed); });
   return r;
 }
 

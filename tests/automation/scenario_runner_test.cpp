@@ -173,8 +173,9 @@ TEST_P(ScenarioRunnerErrors, ALineThatCannotRunFails) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ScenarioRunnerErrors,
-    ::testing::Values(BadLine{"jump 3", "unknown command jump"}, BadLine{"wait soon", "wait needs a number"},
-                      BadLine{"frames -2", "frames needs a number"},
+    ::testing::Values(BadLine{"jump 3", "unknown command jump"},
+                      BadLine{"wait soon", "wait needs a number of seconds from 0 to 86400"},
+                      BadLine{"frames -2", "frames needs a whole number from 0 to 5184000"},
                       BadLine{"press GM.Target", "GM.Target is not interactable"},
                       BadLine{"press GM.Tiles[0]", "GM.Tiles[0] has no button"},
                       BadLine{"tap 2", "tile 2 is not shown"}, BadLine{"tap 7", "no tile 7"},
@@ -191,10 +192,45 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"set GM.Missing 3", "no field in: GM.Missing 3"},
                       BadLine{"set GM.Coins many", "cannot set GM.Coins to many"},
                       BadLine{"set GM.Target GM.Coins", "GM.Coins holds no object"},
-                      BadLine{"setpref coins lots", "setpref needs an integer"},
+                      BadLine{"setpref coins lots",
+                              "setpref needs an integer from -2147483648 to 2147483647"},
                       BadLine{"clock tomorrow", "clock needs \"YYYY-MM-DD HH:MM:SS\""},
                       BadLine{"clock +soon", "clock +S needs seconds"},
                       BadLine{"service mail down", "unknown service mail"}));
+
+// Numbers out of range, non-finite values and paths outside the screenshot folder fail their line.
+class ScenarioRunnerBadValues : public ScenarioRunnerTest, public ::testing::WithParamInterface<BadLine> {};
+
+TEST_P(ScenarioRunnerBadValues, ALineWithABadValueFails) {
+  EXPECT_FALSE(Run(std::string("frames 1\n") + GetParam().line + "\n"));
+  EXPECT_NE(errors_.str().find(std::string("test.scn:2: ") + GetParam().reason), std::string::npos)
+      << errors_.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ScenarioRunnerBadValues,
+    ::testing::Values(BadLine{"wait 1e9", "wait needs a number"}, BadLine{"wait nan", "wait needs a number"},
+                      BadLine{"wait inf", "wait needs a number"},
+                      BadLine{"frames 1e12", "frames needs a whole number"},
+                      BadLine{"frames 2.5", "frames needs a whole number"},
+                      BadLine{"tap 99999999999", "no tile 99999999999"},
+                      BadLine{"setpref coins 1e300", "setpref needs an integer"},
+                      BadLine{"setpref coins nan", "setpref needs an integer"},
+                      BadLine{"setraw coins 1.5", "setraw needs an integer"},
+                      BadLine{"set GM.Coins 1e300", "cannot set GM.Coins"},
+                      BadLine{"set GM.Coins 1.5", "cannot set GM.Coins"},
+                      BadLine{"screenshot /tmp/v7-outside", "screenshot needs a name inside"},
+                      BadLine{"screenshot ../outside", "screenshot needs a name inside"},
+                      BadLine{"screenshot a/../../outside", "screenshot needs a name inside"},
+                      BadLine{"clock \"2026-02-30 12:00:00\"", "clock needs"},
+                      BadLine{"clock +nan", "clock +S needs seconds"}));
+
+TEST_F(ScenarioRunnerTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+  EXPECT_TRUE(
+      Run("\xEF\xBB\xBF"
+          "frames 1\nexpect GM.Coins == 0\n"))
+      << errors_.str();
+}
 
 TEST_F(ScenarioRunnerTest, ExpectationsCompareNumbersWithinATolerance) {
   EXPECT_TRUE(
@@ -285,7 +321,7 @@ TEST_F(ScenarioRunnerTest, ScreenshotsAreWrittenOrReportedAsFailed) {
 TEST_F(ScenarioRunnerTest, AScriptFileThatCannotBeReadFails) {
   automation::ScenarioRunner runner(host_, options_, out_, errors_);
   EXPECT_FALSE(runner.RunFile("/nonexistent/script.scn"));
-  EXPECT_EQ(errors_.str(), "/nonexistent/script.scn: cannot be read\n");
+  EXPECT_EQ(errors_.str(), "/nonexistent/script.scn:1: cannot be read as a script\n");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <utility>
 
 #include "support/scratch_dir.h"
 
@@ -208,6 +210,7 @@ TEST_P(DamagedFileTest, IsMovedAsideAndAnEmptyStoreOpens) {
         << logged;
     EXPECT_FALSE(prefs.InMemory());
     EXPECT_EQ(prefs.MovedAsidePath(), expectedAside);
+    EXPECT_EQ(prefs.Notice(), StoreNotice::kDamagedSetAside);
     EXPECT_FALSE(prefs.HasKey("key0"));
     prefs.SetInt("fresh", 5);
   }
@@ -217,6 +220,7 @@ TEST_P(DamagedFileTest, IsMovedAsideAndAnEmptyStoreOpens) {
   }
   SqlitePreferences reopened(DbPath());
   EXPECT_EQ(reopened.MovedAsidePath(), fs::path());
+  EXPECT_EQ(reopened.Notice(), StoreNotice::kNone);
   EXPECT_EQ(reopened.GetInt("fresh"), 5);
 }
 
@@ -268,6 +272,131 @@ TEST_F(SqlitePreferencesTest, UnopenablePathFallsBackToMemory) {
   prefs.SetInt("a", 1);
   EXPECT_EQ(prefs.GetInt("a"), 1);
   EXPECT_EQ(ReadBytes(dir_ / "plain file"), "x");
+}
+
+// A passing failure says nothing about the file: it is kept byte for byte, play goes on from a copy of
+// it in memory, the player is told, and once the failure has passed the next start has everything.
+sqlite3* lockHolder = nullptr;  // another copy of the game holding the write lock
+
+struct PassingFailure {
+  const char* name;
+  std::function<void(const fs::path&)> make;
+  std::function<void(const fs::path&)> clear;
+};
+
+class PassingFailureTest : public SqlitePreferencesTest,
+                           public ::testing::WithParamInterface<PassingFailure> {};
+
+TEST_P(PassingFailureTest, KeepsTheFileAndPlaysOnFromMemory) {
+  {
+    SqlitePreferences prefs(DbPath());
+    prefs.SetInt("coins", 777);
+  }
+  const std::string intactBytes = ReadBytes(DbPath());
+  GetParam().make(DbPath());
+  ::testing::internal::CaptureStderr();
+  {
+    SqlitePreferences prefs(DbPath());
+    std::string logged = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(logged.find("the file is kept"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("moved to"), std::string::npos) << logged;
+    EXPECT_TRUE(prefs.InMemory());
+    EXPECT_EQ(prefs.Notice(), StoreNotice::kCannotSave);
+    EXPECT_EQ(prefs.MovedAsidePath(), fs::path());
+    prefs.SetInt("later", 1);
+    EXPECT_EQ(prefs.GetInt("later"), 1);
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "prefs.db.damaged-1"));
+  EXPECT_TRUE(ReadBytes(DbPath()) == intactBytes) << "the intact file was changed";
+  GetParam().clear(DbPath());
+  SqlitePreferences reopened(DbPath());
+  EXPECT_EQ(reopened.Notice(), StoreNotice::kNone);
+  EXPECT_EQ(reopened.GetInt("coins"), 777);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, PassingFailureTest,
+    ::testing::Values(PassingFailure{"JournalCompanionBlocked",
+                                     [](const fs::path& path) {
+                                       fs::create_directories(fs::path(path.string() + "-shm") / "x");
+                                     },
+                                     [](const fs::path& path) { fs::remove_all(path.string() + "-shm"); }},
+                      PassingFailure{
+                          "LockedByAnotherCopy",
+                          [](const fs::path& path) {
+                            ASSERT_EQ(sqlite3_open(path.c_str(), &lockHolder), SQLITE_OK);
+                            ASSERT_EQ(
+                                sqlite3_exec(lockHolder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE",
+                                             nullptr, nullptr, nullptr),
+                                SQLITE_OK);
+                          },
+                          [](const fs::path&) { sqlite3_close(std::exchange(lockHolder, nullptr)); }}),
+    [](const ::testing::TestParamInfo<PassingFailure>& info) { return info.param.name; });
+
+// Runs `work` in a child process whose file writes fail as on a full disk once `fillDisk` is called;
+// gives its exit code, and what it logged in `logged`.
+int RunOnFullDisk(std::string& logged,
+                  const std::function<int(const std::function<void()>& fillDisk)>& work) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return -1;
+  pid_t child = fork();
+  if (child == 0) {
+    dup2(pipeEnds[1], STDERR_FILENO);  // a pipe, since no file can grow
+    signal(SIGXFSZ, SIG_IGN);          // a write past the limit fails with EFBIG instead
+    _exit(work([] {
+      rlimit limit{0, 0};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }));
+  }
+  close(pipeEnds[1]);
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) logged.append(buffer, n);
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(SqlitePreferencesTest, FullDiskAtStartKeepsTheFileAndWhatItHolds) {
+  {
+    SqlitePreferences prefs(DbPath());
+    prefs.SetInt("coins", 555);
+  }
+  const std::string intactBytes = ReadBytes(DbPath());
+  std::string logged;
+  int result = RunOnFullDisk(logged, [&](const std::function<void()>& fillDisk) {
+    fillDisk();
+    SqlitePreferences prefs(DbPath());
+    prefs.SetInt("coins", prefs.GetInt("coins") + 1);
+    return prefs.Notice() == StoreNotice::kCannotSave && prefs.GetInt("coins") == 556 ? 0 : 1;
+  });
+  EXPECT_EQ(result, 0) << logged;
+  EXPECT_TRUE(ReadBytes(DbPath()) == intactBytes);
+  SqlitePreferences prefs(DbPath());
+  EXPECT_EQ(prefs.GetInt("coins"), 555);
+  EXPECT_EQ(prefs.Notice(), StoreNotice::kNone);
+}
+
+TEST_F(SqlitePreferencesTest, FailedCommitKeepsTheOldValuesAndLogsNoRollbackFailure) {
+  {
+    SqlitePreferences prefs(DbPath());
+    prefs.SetInt("stars", 1);
+  }
+  std::string logged;
+  RunOnFullDisk(logged, [&](const std::function<void()>& fillDisk) {
+    SqlitePreferences prefs(DbPath());
+    fillDisk();
+    prefs.Atomically([&] {
+      prefs.SetInt("stars", 3);
+      prefs.SetInt("coins", 40);
+    });
+    return 0;
+  });
+  EXPECT_NE(logged.find("commit failed"), std::string::npos) << logged;
+  EXPECT_EQ(logged.find("rollback failed"), std::string::npos) << logged;
+  SqlitePreferences prefs(DbPath());
+  EXPECT_EQ(prefs.GetInt("stars"), 1);
+  EXPECT_FALSE(prefs.HasKey("coins"));
 }
 
 TEST_F(SqlitePreferencesTest, InMemoryStoreWritesNoFile) {

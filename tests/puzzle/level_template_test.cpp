@@ -13,7 +13,7 @@ LevelTemplate FullTemplate() {
   level.timeModeEndTime = 14.5;
   level.hasModeMirror = true;
   level.tutorial = TutorialTemplate{"Tutorial_Hide", 1, {{"TutoText1", {"Tap", "터치", "タッチ \"\\ \n"}}}};
-  level.tiles = {{0.0, 0.0, true, 1, 0, false, 0, 1, 0}, {1.0, 1.7321, false, 0, 3, true, 12, 2, 3}};
+  level.tiles = {{0.0, 0.0, true, 1, 0, false, 0, 1, 0}, {1.0, 1.7321, false, 0, 3, true, 12, 0, 2}};
   return level;
 }
 
@@ -54,6 +54,21 @@ TEST(LevelTemplateTest, TutorialTwoPlaysItsTutorialVariant) {
   EXPECT_EQ(&level.PlayedTiles(), &level.tiles);
 }
 
+// `"key": [...]` with `count` plain tiles.
+std::string Tiles(const std::string& key, int count) {
+  std::string out = "\"" + key + "\": [";
+  for (int i = 0; i < count; ++i)
+    out += std::string(i ? "," : "") + "{\"x\": " + std::to_string(i) + ", \"y\": 0}";
+  return out + "]";
+}
+
+TEST(LevelTemplateTest, AcceptsTheMostTilesTheToolsProve) {
+  const ParseResult result =
+      Parse("{\"LevelManager\": {}, " + Tiles("tiles", kMaxTiles) + "}", "Level1.json");
+  ASSERT_TRUE(result.ok()) << result.error;
+  EXPECT_EQ(result.level->tiles.size(), static_cast<size_t>(kMaxTiles));
+}
+
 TEST(LevelTemplateTest, RejectsBadFilesWithTheFileAndTheProblem) {
   const std::string lm = R"("LevelManager": {})";
   const std::string tile = R"("tiles": [{"x": 0, "y": 0}])";
@@ -85,6 +100,19 @@ TEST(LevelTemplateTest, RejectsBadFilesWithTheFileAndTheProblem) {
       {"{" + lm + ", \"tiles\": [{\"x\": 0, \"y\": 0, \"HintNum\": -2}]}",
        "tiles[0].HintNum: -2 is out of range"},
       {"{" + lm + ", \"tiles\": [7]}", "tiles[0]: expected an object, found the number 7"},
+      {"{" + lm + ", \"tiles\": [{\"x\": 0, \"y\": 0, \"HintNum\": 2}]}",
+       "tiles[0].HintNum: 2 is out of range 0 to 1"},
+      {"{" + lm + ", \"tiles\": [{\"x\": 0, \"y\": 0, \"HintNextNum\": 2147483647}]}",
+       "tiles[0].HintNextNum: 2147483647 is out of range 0 to 1"},
+      {"{" + lm + ", \"tiles\": [{\"x\": 0, \"y\": 0, \"StartNumber\": 2147483647}]}",
+       "tiles[0].StartNumber: 2147483647 is out of range 0 to 10000"},
+      {"{\"LevelManager\": {\"Star3Count\": 10001}, " + tile + "}",
+       "LevelManager.Star3Count: 10001 is out of range 0 to 10000"},
+      {"{\"LevelManager\": {\"playCount\": 2147483647}, " + tile + "}",
+       "LevelManager.playCount: 2147483647 is out of range 0 to 10000"},
+      {"{" + lm + ", " + Tiles("tiles", 65) + "}", "tiles: 65 tiles; at most 64"},
+      {"{" + lm + ", " + Tiles("tiles", 100000) + "}", "tiles: 100000 tiles; at most 64"},
+      {with(Tiles("tutoTiles", 65)), "tutoTiles: 65 tiles; at most 64"},
       {with("\"tutoTiles\": [{\"x\": 0}]"), "tutoTiles[0].y: missing"},
       {with("\"format\": 2"), "format: unsupported format 2"},
       {with("\"position\": [0, 0]"), "position: expected an array of three numbers"},

@@ -102,6 +102,18 @@ TEST_F(StageStart, AMarkedAccountPlaysWithTheNarrowLimitsOnceMoreThanAHundredAre
       << errors();
 }
 
+TEST_F(StageStart, OpenHintsBeyondTheSolutionNeverReadPastItsEnd) {
+  // Stage 2 after stage 1 opens as many hint taps as Star3Count; this template has no hint positions.
+  WriteLevel(2, R"({"format":1,"LevelManager":{"Star3Count":300,"Star2Count":300,"playCount":300},)"
+                R"("tiles":[{"x":-6,"y":0},{"x":6,"y":0,"Reverse":true}]})");
+  Boot();
+  std::string script = std::string(kToMenu) +
+                       "set GM.LastClearStageID 1\nset GM.CurrentStageID 2\ncall GM.PlayButton\nwait "
+                       "4\nexpect GM.b_Hint == true\n";
+  for (int i = 0; i < 140; ++i) script += "tap 0\nwait 0.4\n";
+  EXPECT_TRUE(Run(script + "expect GM.GS == Play\n")) << errors();
+}
+
 TEST_F(StageStart, TheBoardScaleFollowsTheLayoutMarker) {
   EXPECT_FLOAT_EQ(stages::LevelManager::BoardScale(0), 0.9f);
   EXPECT_FLOAT_EQ(stages::LevelManager::BoardScale(-1.2f), 0.72f);

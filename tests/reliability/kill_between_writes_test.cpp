@@ -1,0 +1,122 @@
+// Groups of writes that belong together survive a kill between any two of their writes whole or not at
+// all: the game runs in a child process that kills itself after its k-th write, for every k.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sstream>
+#include <vector>
+
+#include "app/game.h"
+#include "automation/scenario_runner.h"
+#include "engine/sqlite_preferences.h"
+#include "persistence/pref_keys.h"
+#include "persistence/sealed_prefs.h"
+#include "support/scratch_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace keys = persistence::keys;
+
+constexpr const char* kToStageOne = "wait 5.2\npress GM.StartBtnOBJ\nwait 0.8\npress stagebtn 1\nwait 2.1\n";
+constexpr int kFinished = 3;  // the child's exit status when the action ended before its k-th write
+
+struct Unit {
+  const char* name;
+  std::string setUp;   // the script that leads to the moment before the unit
+  std::string action;  // the script whose writes are cut
+  std::vector<keys::Key> group;
+};
+
+void PrintTo(const Unit& unit, std::ostream* out) { *out << unit.name; }
+
+// Runs set-up and action on a fresh data directory in a child process that is killed (by itself)
+// right after the action's `killAt`-th write has returned; 0 runs the set-up only, -1 the whole action.
+int RunChild(const fs::path& data, const Unit& unit, int killAt) {
+  fs::remove_all(data);
+  pid_t child = fork();
+  if (child == 0) {
+    engine::SilentAudio audio;
+    engine::RecordingUrlOpener urls;
+    app::GameOptions options;
+    options.dataDirectory = data;
+    options.resourceFolders = {app::BuiltInAssets()};
+    options.clockStart = engine::DateTime(2026, 12, 23, 9, 0, 0);
+    bool ok = false;
+    {
+      app::Game game(options, audio, urls, nullptr);
+      std::ostringstream out, errors;
+      automation::ScenarioRunner runner(game, {}, out, errors);
+      ok = runner.RunText(unit.setUp, "setup.scn");
+      int writes = 0;
+      dynamic_cast<engine::SqlitePreferences&>(game.engine().preferences()).SetWriteHook([&] {
+        if (++writes == killAt) kill(getpid(), SIGKILL);
+      });
+      if (ok && killAt != 0) ok = runner.RunText(unit.action, "action.scn");
+      if (!ok) std::cerr << errors.str();
+    }
+    _exit(!ok ? 1 : killAt > 0 ? kFinished : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFSIGNALED(status)) return -WTERMSIG(status);
+  return WEXITSTATUS(status);
+}
+
+// The group's values as the next start reads them.
+std::vector<int> Read(const fs::path& data, const Unit& unit) {
+  engine::SqlitePreferences store(data / "preferences.db");
+  EXPECT_EQ(store.Notice(), engine::StoreNotice::kNone) << "the database was found damaged";
+  persistence::SealedPrefs sealed(store, [](int lo, int) { return lo; });
+  std::vector<int> values;
+  for (const keys::Key& key : unit.group) values.push_back(sealed.GetInt(key));
+  return values;
+}
+
+class KillBetweenWrites : public ::testing::TestWithParam<Unit> {};
+
+TEST_P(KillBetweenWrites, KeepsTheGroupWholeOrNotAtAll) {
+  testing_support::ScratchDir dir(testing_support::CurrentTestName());
+  const Unit& unit = GetParam();
+  ASSERT_EQ(RunChild(dir / "data", unit, 0), 0);
+  const std::vector<int> before = Read(dir / "data", unit);
+  ASSERT_EQ(RunChild(dir / "data", unit, -1), 0);
+  const std::vector<int> after = Read(dir / "data", unit);
+  ASSERT_NE(before, after) << "the action wrote none of the group";
+
+  int kills = 0;
+  for (int k = 1;; ++k) {
+    const int status = RunChild(dir / "data", unit, k);
+    if (status == kFinished) break;
+    ASSERT_EQ(status, -SIGKILL) << "write " << k;
+    ++kills;
+    const std::vector<int> read = Read(dir / "data", unit);
+    EXPECT_TRUE(read == before || read == after) << "a kill after write " << k << " kept part of the group";
+  }
+  EXPECT_GT(kills, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, KillBetweenWrites,
+                         ::testing::Values(Unit{"StageClear",
+                                                kToStageOne,
+                                                "taphint 0\nwait 7\n",
+                                                {keys::Stage(1), keys::Coins, keys::StageClear,
+                                                 keys::Clear3Stars, keys::LastclearStage}},
+                                           Unit{"HintPurchase",
+                                                std::string("setpref coins 100\n") + kToStageOne,
+                                                "call GM.SelectAddHintItem01\nframes 2\n",
+                                                {keys::Coins, keys::HintItemNum, keys::SpendCoins}},
+                                           Unit{"HintUse",
+                                                std::string("setpref hintitemnum 3\n") + kToStageOne,
+                                                "call GM.SelectHintItem_Use\nframes 2\n",
+                                                {keys::HintItemNum, keys::UsedHints}},
+                                           Unit{"Continue",
+                                                std::string("setpref coins 100\n") + kToStageOne +
+                                                    "set GM.GS Gameover\n",
+                                                "call GM.SelectCoincontinue\nframes 2\n",
+                                                {keys::Coins, keys::SpendCoins, keys::Continue}}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
