@@ -4,14 +4,14 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "stages/level_template.h"
+#include "puzzle/level_template.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const stages::ParseResult parsed = stages::Parse(text, "Level1.json");
+  const puzzle::ParseResult parsed = puzzle::Parse(text, "Level1.json");
   if (parsed.ok() == !parsed.error.empty()) std::abort();
   if (parsed.ok()) {
-    const stages::ParseResult again = stages::Parse(stages::ToJson(*parsed.level), "Level1.json");
+    const puzzle::ParseResult again = puzzle::Parse(puzzle::ToJson(*parsed.level), "Level1.json");
     if (!again.ok() || again.level->tiles != parsed.level->tiles) std::abort();
   }
   return 0;
