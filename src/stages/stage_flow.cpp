@@ -77,6 +77,8 @@ void GameManager::RePlayButton() {
 void GameManager::HideStageMessage() { engine::Hide(StageErrorOBJ); }
 
 engine::Routine GameManager::PlayButton2() {
+  // From the first frame of the way in, the stage takes no tap, no pause panel and no back step.
+  GS = GameState::Pause;
   Restart(SeneEffect2);
   for (auto* ref : {&CollectCoinsOBJ, &GameUi, &TitleUi, &MainUi, &ClearTextOBJ, &AddCountOn_Eff, &OptionUi})
     engine::Hide(*ref);
@@ -168,10 +170,12 @@ engine::Routine GameManager::GoHome2() {
   engine::Show(CollectCoinsOBJ);
   engine::Hide(GameUi);
   engine::Hide(TitleUi);
-  engine::Show(MainUi);
   engine::Hide(ClearEffect);
   engine::Hide(ClearTextOBJ);
+  // The menu's state comes first: showing the list may hand off to the next stage at once, and
+  // that stage's start then writes its own state.
   GS = GameState::Main;
+  engine::Show(MainUi);
   co_await engine::WaitForSeconds(1.0);
   engine::Hide(SeneEffect2);
 }
