@@ -142,6 +142,8 @@ void GameManager::GoHome() {
   if (StageRoutineRunning()) return;
   // Every in-stage panel goes with the stage, so none is left over the menu.
   HideStagePanels();
+  // Until the way home writes Main, the stage being left takes no tap, pause or back step.
+  GS = GameState::BackLock;
   StartCoroutine(&GameManager::GoHome2);
   LastStageLoad();
   const int review = persistence::Sealed(engine()).GetInt(keys::Review);
