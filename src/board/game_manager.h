@@ -245,6 +245,7 @@ class GameManager : public engine::Behaviour<GameManager> {
   void gameplay();
   void SelectTurnItem();
   void SelectRetrunItem();
+  bool ItemsLive() const;  // the item buttons act only while a stage is played
   void ReturnTextOff();
   void RetrunItemDelay();
   void OpenItemPanel();

@@ -83,6 +83,9 @@ engine::Routine GameManager::PlayButton2() {
   for (auto* ref : {&CollectCoinsOBJ, &GameUi, &TitleUi, &MainUi, &ClearTextOBJ, &AddCountOn_Eff, &OptionUi})
     engine::Hide(*ref);
   b_TimeMode = false;
+  // A turn item armed and not used does not carry over into this stage.
+  b_TurnItem = false;
+  engine::Hide(TurnOn_Eff);
   for (auto* ref : {&TimerOBJ, &GameOverUi, &NewIconOBJ}) engine::Hide(*ref);
   for (auto& star : StarPreviewOBJ) engine::Show(star);
   b_StartStarLoad = false;
