@@ -80,7 +80,8 @@ engine::Routine GameManager::PlayButton2() {
   // From the first frame of the way in, the stage takes no tap, no pause panel and no back step.
   GS = GameState::Pause;
   Restart(SeneEffect2);
-  for (auto* ref : {&CollectCoinsOBJ, &GameUi, &TitleUi, &MainUi, &ClearTextOBJ, &AddCountOn_Eff, &OptionUi})
+  for (auto* ref : {&CollectCoinsOBJ, &GameUi, &TitleUi, &MainUi, &ClearTextOBJ, &AddCountOn_Eff, &OptionUi,
+                    &HintTouchEff})
     engine::Hide(*ref);
   b_TimeMode = false;
   // A turn item armed and not used does not carry over into this stage.
@@ -136,9 +137,12 @@ void GameManager::AddNextHexa() {
 
 void GameManager::HideStagePanels() {
   for (auto* ref : {&PlayAgainHIntEff, &OptionUi, &GameOverUi, &BonusUI_Ingame, &BonusUI_Coins, &BonusUI_Hint,
-                    &ShopUI_Ingame, &ShopUI_Hint, &HintUseMenu})
+                    &ShopUI_Ingame, &ShopUI_Hint, &HintUseMenu, &HintTouchEff})
     engine::Hide(*ref);
   b_HintMenu = false;
+  // A hint playback ends with its stage.
+  b_Hint = false;
+  CurrentHintNum = 0;
 }
 
 void GameManager::GoHome() {
