@@ -135,6 +135,7 @@ class GameManager : public engine::Behaviour<GameManager> {
   std::vector<engine::ObjectRef> PauseBtnOBJ = std::vector<engine::ObjectRef>(2);
   engine::ObjectRef TimerOBJ;
   engine::ObjectRef HourhandOBJ;
+  engine::ObjectRef TimeLeftTxt;  // the clock's seconds left, as a number
   engine::ObjectRef CollectCoinsOBJ;
   engine::ObjectRef CoinsText;
   engine::ObjectRef SeneEffect2;

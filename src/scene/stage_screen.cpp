@@ -42,6 +42,7 @@ void BuildTopBar(GameObject& game, board::GameManager& hub) {
   hub.TimerOBJ = ObjectRef(&timer);
   GameObject& hand = Icon(timer, "HourhandOBJ", {}, IconId::kClockHand, 96);
   hub.HourhandOBJ = ObjectRef(&hand);
+  hub.TimeLeftTxt = ObjectRef(&CountBadge(timer, "TimeLeftTxt"));
 
   GameObject& count = Node(bar, "CountObj", {0, 8});
   hub.CountObj = ObjectRef(&count);
