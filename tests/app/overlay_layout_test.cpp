@@ -1,0 +1,62 @@
+// The dim layers of the in-stage panels and the coin counter, as the frame shows them: the dim
+// covers the whole screen, the counter is drawn above it and clear of the top bar's border.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "art/ui_art.h"
+#include "engine/render_list.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+struct Box {
+  float left, top, right, bottom;
+};
+
+Box BoundsOf(const engine::DrawItem& item) {
+  Box box{1e9f, 1e9f, -1e9f, -1e9f};
+  for (const engine::Vec2 corner : item.Corners()) {
+    box = {std::min(box.left, corner.x), std::min(box.top, corner.y), std::max(box.right, corner.x),
+           std::max(box.bottom, corner.y)};
+  }
+  return box;
+}
+
+// The first sprite item drawn for `object`, and its place in the drawing order.
+std::pair<size_t, Box> Drawn(const engine::DrawList& list, const engine::GameObject* object) {
+  for (size_t i = 0; i < list.items.size(); ++i)
+    if (list.items[i].object == object && list.items[i].kind == engine::DrawItem::Kind::Sprite)
+      return {i, BoundsOf(list.items[i])};
+  ADD_FAILURE() << "not drawn: " << (object ? object->name() : "(none)");
+  return {0, {}};
+}
+
+class OverlayLayout : public testing_support::GameFixture {};
+
+TEST_F(OverlayLayout, DimLayersCoverTheScreenUnderTheCoinCounter) {
+  ASSERT_TRUE(
+      Run("wait 5.2\npress GM.StartBtnOBJ\nwait 0.8\nset GM.CurrentStageID 9\ncall GM.PlayButton\n"
+          "wait 2.1\nset GM.i_TurnItemNum 0\ncall GM.SelectTurnItem\n"))
+      << errors();
+  board::GameManager& hub = Hub();
+  for (const engine::ObjectRef* panel : {&hub.ShopUI_Ingame, &hub.GameOverUi}) {
+    engine::Show(*panel);
+    engine::Show(hub.CollectCoinsOBJ);
+    const engine::DrawList list = engine::BuildDrawList(testGame().engine().scene());
+    const engine::GameObject* scrim = (*panel)->children().front().get();
+    const auto [scrimAt, dim] = Drawn(list, scrim);
+    EXPECT_LE(dim.top, 0) << (*panel)->name();
+    EXPECT_GE(dim.bottom, 1280) << (*panel)->name();
+    const auto [counterAt, counter] = Drawn(list, hub.CollectCoinsOBJ.get());
+    EXPECT_GT(counterAt, scrimAt) << "the counter is dimmed under " << (*panel)->name();
+    const auto [barAt, bar] = Drawn(list, hub.InGameUpUi.get());
+    // Panels are drawn with a shadow margin round their visible shape.
+    EXPECT_LE(counter.bottom - art::kUiShadowMargin, bar.top + art::kUiShadowMargin)
+        << "the counter overlaps the top bar";
+    engine::Hide(*panel);
+  }
+}
+
+}  // namespace
