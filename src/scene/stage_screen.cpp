@@ -7,6 +7,7 @@
 #include "scene/authored_text.h"
 #include "scene/screens.h"
 #include "scene/ui_kit.h"
+#include "screens/item_bar_presence.h"
 #include "screens/presentation.h"
 
 namespace scene {
@@ -61,6 +62,7 @@ void BuildTopBar(GameObject& game, board::GameManager& hub) {
 
 void BuildItemBar(GameObject& game, board::GameManager& hub) {
   GameObject& items = Node(game, "ItemBar", {0, kItemBarY});
+  game.AddComponent<screens::ItemBarPresence>().ItemBarOBJ = ObjectRef(&items);
   struct ItemButton {
     const char* name;
     const char* countName;
