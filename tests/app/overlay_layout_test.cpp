@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <string>
 
+#include "art/tile_art.h"
 #include "art/ui_art.h"
+#include "board/mode_mirror.h"
 #include "engine/render_list.h"
 #include "support/game_fixture.h"
 
@@ -57,6 +59,48 @@ TEST_F(OverlayLayout, DimLayersCoverTheScreenUnderTheCoinCounter) {
         << "the counter overlaps the top bar";
     engine::Hide(*panel);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The hexagon inside a tile sprite's square: pointy-top, an apothem across, a corner up and down.
+Box TileBody(const Box& sprite) {
+  const float across = 2 * art::kTileApothem / art::kTileSpriteUnits, tall = across / 0.866f;
+  const float cx = (sprite.left + sprite.right) / 2, cy = (sprite.top + sprite.bottom) / 2;
+  const float w = (sprite.right - sprite.left) * across / 2, h = (sprite.bottom - sprite.top) * tall / 2;
+  return {cx - w, cy - h, cx + w, cy + h};
+}
+
+bool Overlaps(const Box& a, const Box& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The mirror stage's target card stands clear of every tile of the board (stage 448 has a tile in
+// the upper right corner), and the board stays above the item bar.
+TEST_F(OverlayLayout, TheTargetCardLeavesEveryTileInView) {
+  ASSERT_TRUE(
+      Run("wait 5.2\npress GM.StartBtnOBJ\nwait 0.8\nset GM.CurrentStageID 448\ncall GM.PlayButton\n"
+          "wait 2.1\n"))
+      << errors();
+  const engine::DrawList list = engine::BuildDrawList(testGame().engine().scene());
+  const auto* mirror = Hub().CurrentLevelOBJ->GetComponent<board::Mode_Mirror>();
+  ASSERT_NE(mirror, nullptr);
+  const engine::GameObject* card = mirror->ThumbnailOBJ.get();
+  ASSERT_NE(card, nullptr);
+  Box cardBox = Drawn(list, card).second;
+  cardBox = {cardBox.left + art::kUiShadowMargin, cardBox.top + art::kUiShadowMargin,
+             cardBox.right - art::kUiShadowMargin, cardBox.bottom - art::kUiShadowMargin};
+  const Box itemBar = Drawn(list, Hub().HintBtnOBJ.get()).second;
+  int tiles = 0;
+  for (const engine::ObjectRef& tile : Hub().AllHexa) {
+    const Box tileBox = TileBody(Drawn(list, tile.get()).second);
+    ++tiles;
+    EXPECT_FALSE(Overlaps(tileBox, cardBox)) << tile->name() << " is under the target card";
+    EXPECT_LE(tileBox.bottom, itemBar.top + art::kUiShadowMargin) << tile->name() << " is under the item bar";
+  }
+  EXPECT_GT(tiles, 0);
 }
 
 }  // namespace
