@@ -104,3 +104,27 @@ TEST_F(OverlayLayout, TheTargetCardLeavesEveryTileInView) {
 }
 
 }  // namespace
+
+namespace {
+
+// The marker's glow on a stage of the list's last column stays inside the list, so the list's
+// edge never cuts it off.
+TEST_F(OverlayLayout, TheStageMarkerGlowFitsInsideTheList) {
+  ASSERT_TRUE(
+      Run("wait 3.2\nsetpref LastclearStage 4\nset GM.LastClearStageID 4\nwait 2.0\n"
+          "press GM.StartBtnOBJ\nwait 0.8\nexpect GM.StageSelectButton == StageBtn5\n"))
+      << errors();
+  const engine::DrawList list = engine::BuildDrawList(testGame().engine().scene());
+  const engine::GameObject* glow = Hub().StageSelectEff->children().front().get();
+  for (const engine::DrawItem& item : list.items) {
+    if (item.object != glow) continue;
+    ASSERT_TRUE(item.clip.has_value());
+    const Box box = BoundsOf(item);
+    EXPECT_GE(box.left, item.clip->x);
+    EXPECT_LE(box.right, item.clip->x + item.clip->w);
+    return;
+  }
+  ADD_FAILURE() << "the marker's glow is not drawn";
+}
+
+}  // namespace
