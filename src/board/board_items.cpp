@@ -25,7 +25,11 @@ void GameManager::OpenItemPanel() {
   engine::Show(CollectCoinsOBJ);
 }
 
+bool GameManager::ItemsLive() const { return GS == GameState::Play || GS == GameState::Turn; }
+
 void GameManager::SelectTurnItem() {
+  // Like an undo, the turn item belongs to a stage being played.
+  if (!ItemsLive()) return;
   SoundPlay(0);
   if (i_TurnItemNum <= 0) {
     SoundPlay(0);
@@ -38,7 +42,7 @@ void GameManager::SelectTurnItem() {
 
 void GameManager::SelectRetrunItem() {
   // An undo belongs to a stage being played: not to the clear, the game over or a panel.
-  if (GS != GameState::Play && GS != GameState::Turn) return;
+  if (!ItemsLive()) return;
   if (i_ReturnItemNum <= 0) {
     SoundPlay(0);
     OpenItemPanel();

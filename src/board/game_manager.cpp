@@ -81,6 +81,7 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& t) {
   t.Field("PauseBtnOBJ", &GameManager::PauseBtnOBJ);
   t.Field("TimerOBJ", &GameManager::TimerOBJ);
   t.Field("HourhandOBJ", &GameManager::HourhandOBJ);
+  t.Field("TimeLeftTxt", &GameManager::TimeLeftTxt);
   t.Field("CollectCoinsOBJ", &GameManager::CollectCoinsOBJ);
   t.Field("CoinsText", &GameManager::CoinsText);
   t.Field("SeneEffect2", &GameManager::SeneEffect2);

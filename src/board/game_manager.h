@@ -134,6 +134,7 @@ class GameManager : public engine::Behaviour<GameManager> {
   std::vector<engine::ObjectRef> PauseBtnOBJ = std::vector<engine::ObjectRef>(2);
   engine::ObjectRef TimerOBJ;
   engine::ObjectRef HourhandOBJ;
+  engine::ObjectRef TimeLeftTxt;  // the clock's seconds left, as a number
   engine::ObjectRef CollectCoinsOBJ;
   engine::ObjectRef CoinsText;
   engine::ObjectRef SeneEffect2;
@@ -243,6 +244,7 @@ class GameManager : public engine::Behaviour<GameManager> {
   void gameplay();
   void SelectTurnItem();
   void SelectRetrunItem();
+  bool ItemsLive() const;  // the item buttons act only while a stage is played
   void ReturnTextOff();
   void RetrunItemDelay();
   void OpenItemPanel();

@@ -2,16 +2,33 @@
 #include "board/mode_mirror.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "art/palette.h"
 #include "art/tile_art.h"
 #include "art/ui_art.h"
+#include "board/hexagon_turn.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/widgets.h"
 #include "localization/scene_texts.h"
 
 namespace board {
+
+namespace {
+
+// The target card, on the canvas (720 x 1280, origin at the centre), and the same in world units
+// (64 canvas pixels a unit) for the board beside it.
+constexpr float kCard = 150;
+constexpr engine::Vec2 kCardCentre{262, 350};
+constexpr float kCanvasPerUnit = 64;
+constexpr float kCardLeft = (kCardCentre.x - kCard / 2) / kCanvasPerUnit;
+constexpr float kCardBottom = (kCardCentre.y - (kCard + 30) / 2) / kCanvasPerUnit;
+constexpr float kCardGap = 0.15f;     // world units kept between the card and a tile
+constexpr float kItemBarTop = -7.6f;  // world y of the item buttons' upper edge
+constexpr float kTileReach = 1.0f;    // a tile's half height at board scale 1
+
+}  // namespace
 
 void Mode_Mirror::Describe(engine::TypeBuilder<Mode_Mirror>& t) {
   t.Field("canvas", &Mode_Mirror::canvas)
@@ -43,9 +60,29 @@ void Mode_Mirror::Start() {
     if (auto* text = o ? o->GetComponent<engine::UiText>() : nullptr)
       text->text = localization::TextFor(t.text, engine().language());
   }
+  MakeRoomForTheCard();
   engine::Hide(ThumbnailOBJ);
   Invoke(&Mode_Mirror::OnThumbnail, 1.5);
   Invoke(&Mode_Mirror::StartEffEnd, 3.0);
+}
+
+// The board moves down until the tiles beside the card clear it, as far as the room above the
+// item bar allows. Only the root moves: the tiles keep their places relative to each other.
+void Mode_Mirror::MakeRoomForTheCard() {
+  engine::GameObject& root = gameObject();
+  const float radius = kTileReach * root.localScale().y;
+  float besideCardTop = -1e9f, boardBottom = 1e9f;
+  const std::function<void(const engine::GameObject&)> measure = [&](const engine::GameObject& o) {
+    if (o.GetComponent<HexagonTurn>()) {
+      const engine::Vec3 at = o.position();
+      boardBottom = std::min(boardBottom, at.y - radius);
+      if (at.x + radius > kCardLeft) besideCardTop = std::max(besideCardTop, at.y + radius);
+    }
+    for (const auto& child : o.children()) measure(*child);
+  };
+  measure(root);
+  const float shift = std::min(besideCardTop + kCardGap - kCardBottom, boardBottom - kItemBarTop);
+  if (shift > 0) root.SetPosition(root.position() - engine::Vec3{0, shift, 0});
 }
 
 void Mode_Mirror::OnThumbnail() { engine::Show(ThumbnailOBJ); }
@@ -75,8 +112,7 @@ void BuildMirrorOverlay(engine::GameObject& root, Mode_Mirror& mirror,
   mirror.canvas = engine::ObjectRef(&canvas);
 
   // The thumbnail: the target pattern in small tiles, in a card under the top bar on the right.
-  constexpr float kCard = 150;
-  engine::GameObject& card = Child(canvas, "ThumbnailOBJ", {262, 350});
+  engine::GameObject& card = Child(canvas, "ThumbnailOBJ", kCardCentre);
   AddImage(card, art::Panel(static_cast<int>(kCard), static_cast<int>(kCard + 30)),
            {kCard + 2 * art::kUiShadowMargin, kCard + 30 + 2 * art::kUiShadowMargin});
   auto& title = Child(card, "Title", {0, kCard / 2 - 4}).AddComponent<engine::UiText>();

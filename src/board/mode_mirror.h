@@ -21,6 +21,7 @@ class Mode_Mirror : public engine::Behaviour<Mode_Mirror> {
   void Start() override;
   void OnThumbnail();
   void StartEffEnd();
+  void MakeRoomForTheCard();
 };
 
 struct MirrorTarget {

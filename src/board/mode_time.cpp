@@ -1,6 +1,10 @@
 // The clock: a tick counts only in Play with the hint cursor off; a time-out waits for Play.
 #include "board/mode_time.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "board/game_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -39,6 +43,8 @@ engine::Routine Mode_Time::TimeModeTimer() {
   RotNum = 360.0f / EndTime;
   auto setHand = [&] {
     if (auto* hand = GM->HourhandOBJ.get()) hand->SetLocalEuler({0, 0, ZRot});
+    const int left = std::max(0, static_cast<int>(std::ceil(EndTime)) - time);
+    engine::SetText(GM->TimeLeftTxt, std::to_string(left));
   };
   setHand();
   engine::Show(GM->TimerOBJ);

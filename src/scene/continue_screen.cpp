@@ -14,7 +14,7 @@ using engine::ObjectRef;
 void BuildContinueScreen(GameObject& canvas, board::GameManager& hub) {
   GameObject& camera = hub.gameObject();
   GameObject& screen = Node(canvas, "GameOverUi", {}, false);
-  ScrimBelowCounter(screen, "Scrim");
+  Scrim(screen, "Scrim");
   GameObject& panel = Panel(screen, "Panel", {0, 40}, {600, 660});
   auto& elements = hub.ContinueBtnOBJ;
   auto& texts = hub.LocalMng->ContinueText;

@@ -1,14 +1,10 @@
-// Pop-in slots, the dim layer under the counter, swelling effects and price tags.
+// Pop-in slots, swelling effects and price tags.
 #include "scene/economy_ui.h"
 
 #include "art/effects_art.h"
 #include "economy/effect_flash.h"
 
 namespace scene {
-
-namespace {
-constexpr float kCounterStrip = 160;  // the top strip kept clear: the coin counter and the top bar
-}
 
 GameObject& PopSlot(GameObject& parent, const std::string& name, Vec2 position, engine::Vec3 rest,
                     engine::ObjectRef& element) {
@@ -18,14 +14,6 @@ GameObject& PopSlot(GameObject& parent, const std::string& name, Vec2 position, 
   GameObject& body = Node(slot, "Body");
   body.SetLocalScale({1 / rest.x, 1 / rest.y, 1 / rest.z});
   return body;
-}
-
-GameObject& ScrimBelowCounter(GameObject& parent, const std::string& name) {
-  GameObject& scrim = Scrim(parent, name);
-  scrim.SetLocalPosition({0, -kCounterStrip / 2, 0});
-  scrim.GetComponent<engine::UiImage>()->size = {engine::Canvas::kWidth,
-                                                 engine::Canvas::kHeight - kCounterStrip};
-  return scrim;
 }
 
 GameObject& FlashEffect(GameObject& parent, const std::string& name, Vec2 position, float size,

@@ -1,5 +1,5 @@
 // Shared pieces of the shop, hint and continue screens: elements that pop in at a rest scale,
-// a dim layer that leaves the coin counter clear, and swelling effects.
+// and swelling effects.
 #pragma once
 
 #include <string>
@@ -13,8 +13,6 @@ namespace scene {
 // body, which undoes the rest scale so that the content is laid out at its natural size.
 GameObject& PopSlot(GameObject& parent, const std::string& name, Vec2 position, engine::Vec3 rest,
                     engine::ObjectRef& element);
-// A full-screen dim layer below the top strip, where the coin counter stays in view.
-GameObject& ScrimBelowCounter(GameObject& parent, const std::string& name);
 // A glow that swells when shown and hides itself after `lifetime` seconds (0: stays, pulsing).
 GameObject& FlashEffect(GameObject& parent, const std::string& name, Vec2 position, float size,
                         engine::Color tint, float lifetime);

@@ -30,9 +30,10 @@ GameObject& Badge(GameObject& tab, const std::string& name) {
   return badge;
 }
 
+// Above the dim layers of the panels that show it, and clear of the stage's top bar.
 void BuildCoinCounter(GameObject& canvas, board::GameManager& hub) {
-  GameObject& coins = Panel(canvas, "CollectCoinsOBJ", {196, 588}, {236, 68}, art::PanelStyle::kInset);
-  Icon(coins, "CoinIcon", {-84, 0}, IconId::kCoin, 56);
+  GameObject& coins = Panel(canvas, "CollectCoinsOBJ", {196, 604}, {236, 60}, art::PanelStyle::kInset);
+  Icon(coins, "CoinIcon", {-84, 0}, IconId::kCoin, 52);
   GameObject& text = Label(coins, "CoinsText", {22, 2}, "0", font::kBody, art::palette::kTextAccent,
                            {170, 56}, engine::TextAlign::Right, true);
   hub.CollectCoinsOBJ = ObjectRef(&coins);
@@ -114,15 +115,16 @@ void BuildTutorialLock(GameObject& menu, screens::SelectMenu& select) {
 
 }  // namespace
 
-void BuildMainMenu(engine::Scene&, GameObject& canvas, board::GameManager& hub, screens::SelectMenu& select) {
+void BuildMainMenu(engine::Scene& scene, GameObject& canvas, board::GameManager& hub,
+                   screens::SelectMenu& select) {
   GameObject& menu = Node(canvas, "MainUi", {}, false);
   hub.MainUi = ObjectRef(&menu);
-  Label(menu, "Wordmark", {-236, 588}, "VESPRIN 7", font::kSmall, art::palette::kTextSecondary, {220, 56},
+  Label(menu, "Wordmark", {-236, 604}, "VESPRIN 7", font::kSmall, art::palette::kTextSecondary, {220, 56},
         engine::TextAlign::Left, true);
   BuildPages(menu, hub, select, *hub.LocalMng);
   BuildTabBar(menu, hub, select);
   BuildTutorialLock(menu, select);
-  BuildCoinCounter(canvas, hub);
+  BuildCoinCounter(Canvas(scene, "CounterCanvas", 15), hub);
 }
 
 }  // namespace scene

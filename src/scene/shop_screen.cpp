@@ -121,7 +121,7 @@ void BuildItemPanel(GameObject& canvas, board::GameManager& hub) {
   engine::Scene& scene = *canvas.scene();
   GameObject& camera = hub.gameObject();
   GameObject& items = Node(canvas, "ShopUI_Ingame", {}, false);
-  ScrimBelowCounter(items, "Scrim");
+  Scrim(items, "Scrim");
   GameObject& panel = Panel(items, "Panel", {0, -488}, {680, 236});
   Label(panel, "Title", {-120, 82}, Text(scene, kSceneTexts.shop.freeItems), font::kSmall,
         art::palette::kTextSecondary, {400, 44}, engine::TextAlign::Left, true);

@@ -36,7 +36,7 @@ void BuildBuySkinPopup(GameObject& canvas, board::GameManager& hub, screens::Sel
   localization::LocalizingManager& texts = *hub.LocalMng;
   GameObject& popup = Node(canvas, "BuySkinUi", {}, false);
   hub.BuySkinUi = ObjectRef(&popup);
-  ScrimBelowCounter(popup, "Scrim");
+  Scrim(popup, "Scrim");
   GameObject& panel = Panel(popup, "Panel", {0, 20}, {560, 600});
   Image(panel, "Glow", {0, 120}, art::SoftGlow(), {340, 340}, art::palette::kGold.WithAlpha(0.55f));
   hub.SkinPreviewIMG = ObjectRef(&Image(panel, "SkinPreviewIMG", {0, 120}, nullptr, {220, 220}));
@@ -74,7 +74,7 @@ void BuildSkinTutorial(GameObject& canvas, board::GameManager& hub, RandomSkin& 
   engine::Scene& scene = *canvas.scene();
   GameObject& prompt = Node(canvas, "Tuto_Randomskin", {}, false);
   hub.Tuto_Randomskin = ObjectRef(&prompt);
-  ScrimBelowCounter(prompt, "Scrim");
+  Scrim(prompt, "Scrim");
   GameObject& panel = Panel(prompt, "Panel", {0, 0}, {560, 460});
   Image(panel, "Glow", {0, 104}, art::SoftGlow(), {260, 260}, art::palette::kAmber.WithAlpha(0.6f));
   Image(panel, "Mystery", {0, 104}, art::HiddenFace(), {170, 170});
@@ -157,7 +157,7 @@ RandomSkin& BuildRandomSkinPanel(engine::Scene& scene, board::GameManager& hub) 
   hub.RandomSkinUI = ObjectRef(&ui);
   auto& draw = ui.AddComponent<RandomSkin>();
   draw.GM = &hub;
-  ScrimBelowCounter(ui, "Scrim");
+  Scrim(ui, "Scrim");
   GameObject& panel = Panel(ui, "Panel", {0, 0}, {660, 760});
   Label(panel, "Title", {0, 316}, Text(scene, localization::kSceneTexts.skinDraw.randomSkin), font::kHeading,
         art::palette::kTextPrimary, {560, 72}, engine::TextAlign::Center, true);

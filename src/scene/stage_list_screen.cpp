@@ -136,10 +136,12 @@ GameObject& StageTile(engine::Scene& scene, GameObject& content, int position) {
 }
 
 // The marker: a warm glow and an amber ring around the tile of the stage to play next. It lies
-// under the tiles, so only its light around the tile shows.
+// under the tiles, so only its light around the tile shows; the glow is as wide as an outer
+// column leaves room for, so the list's edge never cuts it.
 GameObject& Marker(GameObject& content) {
+  constexpr float kGlow = kViewport.x - (kColumns - 1) * kColumnStep;
   GameObject& marker = Node(content, "StageSelectEff");
-  Image(marker, "Glow", {}, art::SoftGlow(), {340, 340}, art::palette::kAmber.WithAlpha(0.9f));
+  Image(marker, "Glow", {}, art::SoftGlow(), {kGlow, kGlow}, art::palette::kAmber.WithAlpha(0.9f));
   Image(marker, "Ring", {}, art::Highlight(kTileSize + 6, kTileSize + 6),
         Framed({kTileSize + 6, kTileSize + 6}));
   return marker;

@@ -7,6 +7,7 @@
 #include "scene/authored_text.h"
 #include "scene/screens.h"
 #include "scene/ui_kit.h"
+#include "screens/item_bar_presence.h"
 #include "screens/presentation.h"
 
 namespace scene {
@@ -42,6 +43,7 @@ void BuildTopBar(GameObject& game, board::GameManager& hub) {
   hub.TimerOBJ = ObjectRef(&timer);
   GameObject& hand = Icon(timer, "HourhandOBJ", {}, IconId::kClockHand, 96);
   hub.HourhandOBJ = ObjectRef(&hand);
+  hub.TimeLeftTxt = ObjectRef(&CountBadge(timer, "TimeLeftTxt"));
 
   GameObject& count = Node(bar, "CountObj", {0, 8});
   hub.CountObj = ObjectRef(&count);
@@ -60,6 +62,7 @@ void BuildTopBar(GameObject& game, board::GameManager& hub) {
 
 void BuildItemBar(GameObject& game, board::GameManager& hub) {
   GameObject& items = Node(game, "ItemBar", {0, kItemBarY});
+  game.AddComponent<screens::ItemBarPresence>().ItemBarOBJ = ObjectRef(&items);
   struct ItemButton {
     const char* name;
     const char* countName;

@@ -8,6 +8,8 @@ using board::GameState;
 BackStep DecideBackStep(const BackKeyInput& in) {
   const GameState gs = in.GS;
   if (gs == GameState::BackLock || in.b_Loding) return BackStep::None;
+  // The service's panels cover whatever screen asked for them, so they close before it.
+  if (in.servicePanel) return BackStep::CloseServicePanel;
   if (gs == GameState::HintShop) return BackStep::CloseHintShop;
   if (gs == GameState::CoinsShop) return BackStep::CloseCoinsShop;
   if (gs == GameState::Play && !in.b_Hint) return in.b_Tutorial ? BackStep::None : BackStep::OpenPause;

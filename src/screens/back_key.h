@@ -8,6 +8,7 @@ namespace screens {
 // What the back key does, one value per step of the list, in the list's order.
 enum class BackStep {
   None,                  // locked, loading, or a state with no step
+  CloseServicePanel,     // the service's own sign-in, achievements or leaderboard panel
   CloseHintShop,         // CloseItemShopUI, then HintShopBtnAniStop
   CloseCoinsShop,        // CloseCoinsShopUI: back to the hint shop
   OpenPause,             // GoOptionMenu
@@ -34,7 +35,8 @@ struct BackKeyInput {
   bool b_Tutorial = false;
   bool b_StageList = false;
   bool b_Exit = false;
-  int review = 0;  // the stored "review" answer; read only in ReviewMenu
+  int review = 0;             // the stored "review" answer; read only in ReviewMenu
+  bool servicePanel = false;  // one of the game service's own panels is showing
 };
 
 // The first matching step of the list.

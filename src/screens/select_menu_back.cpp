@@ -6,6 +6,7 @@
 #include "persistence/sealed_store.h"
 #include "screens/back_key.h"
 #include "screens/select_menu.h"
+#include "services/service_panels.h"
 #include "social/social_manager.h"
 
 namespace screens {
@@ -35,10 +36,15 @@ void SelectMenu::OnBackKey() {
     return;
   }
   BackKeyInput in{GM->GS, GM->b_Loding, GM->b_Hint, GM->b_HintMenu, GM->b_Tutorial, GM->b_StageList, b_Exit};
+  auto* servicePanels = engine().scene().FindObjectOfType<services::LocalServicePanels>();
+  in.servicePanel = servicePanels && servicePanels->AnyShown();
   if (in.GS == GameState::ReviewMenu)
     in.review = persistence::Sealed(engine()).GetInt(persistence::keys::Review);
   switch (DecideBackStep(in)) {
     case BackStep::None:
+      return;
+    case BackStep::CloseServicePanel:
+      servicePanels->CloseTop();
       return;
     case BackStep::CloseHintShop:
       GM->CloseItemShopUI();

@@ -15,6 +15,8 @@ namespace {
 
 const localization::AchievementTexts& kTexts = localization::kSceneTexts.achievements;
 
+bool Live(const engine::ObjectRef& panel) { return panel.get() && panel->IsLive(); }
+
 engine::ObjectRef At(const std::vector<engine::ObjectRef>& refs, size_t i) {
   return i < refs.size() ? refs[i] : nullptr;
 }
@@ -111,5 +113,19 @@ void LocalServicePanels::ShowLeaderboard(const std::vector<ScoreEntry>& entries)
 
 void LocalServicePanels::CloseAchievements() { engine::Hide(AchievementsPanelOBJ); }
 void LocalServicePanels::CloseLeaderboard() { engine::Hide(LeaderboardPanelOBJ); }
+
+bool LocalServicePanels::AnyShown() const {
+  return Live(SignInPanelOBJ) || Live(AchievementsPanelOBJ) || Live(LeaderboardPanelOBJ);
+}
+
+void LocalServicePanels::CloseTop() {
+  if (Live(SignInPanelOBJ)) {
+    CancelSignIn();
+  } else if (Live(LeaderboardPanelOBJ)) {
+    CloseLeaderboard();
+  } else {
+    CloseAchievements();
+  }
+}
 
 }  // namespace services

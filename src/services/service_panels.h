@@ -45,6 +45,11 @@ class LocalServicePanels : public engine::Behaviour<LocalServicePanels> {
   void CloseAchievements();
   void CloseLeaderboard();
 
+  // The back key over the panels: whether one shows, and closing the one on top (a sign-in
+  // panel closes as a cancel).
+  bool AnyShown() const;
+  void CloseTop();
+
   engine::ObjectRef SignInPanelOBJ, SignInNameTxt, SignInBtn, CancelBtn;
   engine::ObjectRef AchievementsPanelOBJ, AchievementSummaryTxt, AchievementScroll, AchievementsCloseBtn;
   std::vector<engine::ObjectRef> AchievementDoneIMG, AchievementLockIMG, AchievementStateTxt;

@@ -191,8 +191,11 @@ void HexagonTurn::DescribeClear(engine::TypeBuilder<HexagonTurn>& t) {
 }
 
 engine::Routine HexagonTurn::Clear() {
-  // t = 0: everything the clear earns is stored before anything is shown.
+  // t = 0: everything the clear earns is stored and reported before anything is shown, so that
+  // leaving during the result screen's lead-in loses none of it.
   const ClearResult result = GradeAndStore(*this, *GM);
+  StageClearAchieve();
+  GM->Events().Event_StageComplete();
 
   engine::Hide(GM->BonusCoinOBJ);
   engine::Hide(GM->ResultClearBTN);
@@ -241,8 +244,6 @@ engine::Routine HexagonTurn::Clear() {
   // The final step: the result buttons are live.
   GM->GS = GameState::GameClear;
   GM->_UsedContinue = false;
-  StageClearAchieve();
-  GM->Events().Event_StageComplete();
 }
 
 void HexagonTurn::SaveClearResult() {

@@ -77,10 +77,16 @@ void GameManager::RePlayButton() {
 void GameManager::HideStageMessage() { engine::Hide(StageErrorOBJ); }
 
 engine::Routine GameManager::PlayButton2() {
+  // From the first frame of the way in, the stage takes no tap, no pause panel and no back step.
+  GS = GameState::Pause;
   Restart(SeneEffect2);
-  for (auto* ref : {&CollectCoinsOBJ, &GameUi, &TitleUi, &MainUi, &ClearTextOBJ, &AddCountOn_Eff, &OptionUi})
+  for (auto* ref : {&CollectCoinsOBJ, &GameUi, &TitleUi, &MainUi, &ClearTextOBJ, &AddCountOn_Eff, &OptionUi,
+                    &HintTouchEff})
     engine::Hide(*ref);
   b_TimeMode = false;
+  // A turn item armed and not used does not carry over into this stage.
+  b_TurnItem = false;
+  engine::Hide(TurnOn_Eff);
   for (auto* ref : {&TimerOBJ, &GameOverUi, &NewIconOBJ}) engine::Hide(*ref);
   for (auto& star : StarPreviewOBJ) engine::Show(star);
   b_StartStarLoad = false;
@@ -131,15 +137,20 @@ void GameManager::AddNextHexa() {
 
 void GameManager::HideStagePanels() {
   for (auto* ref : {&PlayAgainHIntEff, &OptionUi, &GameOverUi, &BonusUI_Ingame, &BonusUI_Coins, &BonusUI_Hint,
-                    &ShopUI_Ingame, &ShopUI_Hint, &HintUseMenu})
+                    &ShopUI_Ingame, &ShopUI_Hint, &HintUseMenu, &HintTouchEff})
     engine::Hide(*ref);
   b_HintMenu = false;
+  // A hint playback ends with its stage.
+  b_Hint = false;
+  CurrentHintNum = 0;
 }
 
 void GameManager::GoHome() {
   if (StageRoutineRunning()) return;
   // Every in-stage panel goes with the stage, so none is left over the menu.
   HideStagePanels();
+  // Until the way home writes Main, the stage being left takes no tap, pause or back step.
+  GS = GameState::BackLock;
   StartCoroutine(&GameManager::GoHome2);
   LastStageLoad();
   const int review = persistence::Sealed(engine()).GetInt(keys::Review);
@@ -168,10 +179,12 @@ engine::Routine GameManager::GoHome2() {
   engine::Show(CollectCoinsOBJ);
   engine::Hide(GameUi);
   engine::Hide(TitleUi);
-  engine::Show(MainUi);
   engine::Hide(ClearEffect);
   engine::Hide(ClearTextOBJ);
+  // The menu's state comes first: showing the list may hand off to the next stage at once, and
+  // that stage's start then writes its own state.
   GS = GameState::Main;
+  engine::Show(MainUi);
   co_await engine::WaitForSeconds(1.0);
   engine::Hide(SeneEffect2);
 }

@@ -109,8 +109,8 @@ TEST_F(Items, TurnsAndUndosDoNothingOutsideTheStage) {
   EXPECT_EQ(hub_->TurnCount, 1) << "no undo on the game-over screen";
   EXPECT_EQ(hub_->i_ReturnItemNum, 1);
   hub_->SelectTurnItem();
+  EXPECT_FALSE(hub_->b_TurnItem) << "no turn item armed on the game-over screen";
   Tap(0);
-  EXPECT_TRUE(hub_->b_TurnItem) << "the armed item waits";
   EXPECT_EQ(hub_->i_TurnItemNum, 1);
 }
 

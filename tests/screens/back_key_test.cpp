@@ -77,6 +77,12 @@ const Case kCases[] = {
     {"turn", In(GameState::Turn), BackStep::None},
     {"pause", In(GameState::Pause), BackStep::None},
     {"end", In(GameState::End), BackStep::None},
+    {"service panel over the menu", With(In(GameState::Main), &BackKeyInput::servicePanel),
+     BackStep::CloseServicePanel},
+    {"service panel over the pause panel", With(In(GameState::PauseMenu), &BackKeyInput::servicePanel),
+     BackStep::CloseServicePanel},
+    {"service panel over the loading panel",
+     With(With(In(GameState::Main), &BackKeyInput::b_Loding), &BackKeyInput::servicePanel), BackStep::None},
 };
 
 INSTANTIATE_TEST_SUITE_P(States, BackKeyTable, ::testing::ValuesIn(kCases));

@@ -321,14 +321,13 @@ class StageAchievements : public ClearSequence, public ::testing::WithParamInter
   }
 };
 
-TEST_P(StageAchievements, AreReportedWhenTheClearEnds) {
+TEST_P(StageAchievements, AreReportedTheMomentTheClearIsFound) {
   const AchievementCase& c = GetParam();
   Sealed().SetInt(keys::Bijungsang, c.bijungsang);
   ClearSpending(1, false, c.stage);
   const char* all[] = {"achievement_stage50_clear", "achievement_stage100_clear", "achievement_bijungsang"};
-  Wait(5.8);
-  for (const char* a : all) EXPECT_EQ(Reports(a), 0) << a;
-  Wait(0.2);
+  // With the stored results, before the result screen is led in: leaving early loses none.
+  Frames(1);
   for (const char* a : all)
     EXPECT_EQ(Reports(a), c.achievement && std::string(a) == c.achievement ? 1 : 0) << a;
   // The stage-complete event counts the stage just cleared.

@@ -165,7 +165,7 @@ TEST_F(StageStart, GoingHomeReachesTheMenuHalfASecondLaterWithNoPanelLeftOver) {
       Run(std::string(kToMenu) +
           "set GM._UsedContinue true\nset GM.CurrentStageID 9\ncall GM.PlayButton\nwait 2.1\n"
           "expect GM._UsedContinue == false\n"
-          "call GM.GoHome\nwait 0.45\nexpect GM.GS == Play\nwait 0.1\nexpect GM.GS == Main\n"
+          "call GM.GoHome\nwait 0.45\nexpect GM.GS == BackLock\nwait 0.1\nexpect GM.GS == Main\n"
           "expect shown GM.MainUi == true\nexpect shown GM.GameUi == false\nexpect count GM.AllHexa == 0\n"))
       << errors();
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/log.h"
+#include "localization/line_breaks.h"
 #include "platform/sdl/fallback_text.h"
 
 namespace platform {
@@ -182,11 +183,16 @@ void DrawListRenderer::DrawText(const DrawItem& item, const Letterbox& box, cons
               maxX = std::max(item.localMin.x, item.localMax.x);
   const float minY = std::min(item.localMin.y, item.localMax.y),
               maxY = std::max(item.localMin.y, item.localMax.y);
+  const int face = FontLibrary::FaceIndex(language, item.bold);
+  const Fitted& fitted =
+      FitFor({item.text, pixelSize, face, static_cast<int>(std::lround((maxX - minX) * rasterScale)),
+              static_cast<int>(std::lround((maxY - minY) * rasterScale))});
+  // The line breaks are in the fitted text: the renderer only breaks where it is told.
   const TextKey key{
-      item.text,
-      pixelSize,
-      FontLibrary::FaceIndex(language, item.bold),
-      static_cast<int>(std::lround((maxX - minX) * rasterScale)),
+      fitted.text,
+      fitted.pixelSize,
+      face,
+      0,
       item.outline ? std::max(1, static_cast<int>(std::lround(item.outlineWidth * rasterScale))) : 0,
       item.align};
   const TextTexture& text = TextFor(key);
@@ -260,6 +266,29 @@ SDL_Texture* DrawListRenderer::Upload(const engine::Picture& picture) {
   PrepareTexture(texture);
   if (keeping_ == PixelKeeping::kReleaseAfterUpload) picture.Release();
   return texture;
+}
+
+// A text in a fixed box: smaller type first, down to a floor of 70 %, then more lines.
+const DrawListRenderer::Fitted& DrawListRenderer::FitFor(const FitKey& key) {
+  static constexpr size_t kKeptFits = 2048;
+  if (auto it = fits_.find(key); it != fits_.end()) return it->second;
+  if (fits_.size() >= kKeptFits) fits_.clear();
+  const auto measureAt = [&](int size, std::string_view run) {
+    int width = 0;
+    TTF_Font* font = fonts_.Face(key.face, size);
+    if (font && !run.empty()) TTF_SizeUTF8(font, std::string(run).c_str(), &width, nullptr);
+    return width;
+  };
+  const auto lineHeightAt = [&](int size) {
+    TTF_Font* font = fonts_.Face(key.face, size);
+    return font ? TTF_FontLineSkip(font) : size;
+  };
+  const int floorSize = std::max(1, key.pixelSize * 7 / 10);
+  const localization::FittedText fit = localization::FitText(key.text, key.pixelSize, floorSize, key.width,
+                                                             key.height, measureAt, lineHeightAt);
+  std::string text;
+  for (size_t i = 0; i < fit.lines.size(); ++i) text += (i > 0 ? "\n" : "") + fit.lines[i];
+  return fits_.emplace(key, Fitted{std::move(text), fit.pixelSize}).first->second;
 }
 
 const DrawListRenderer::TextTexture& DrawListRenderer::TextFor(const TextKey& key) {

@@ -59,7 +59,18 @@ class DrawListRenderer {
     uint64_t lastUsed = 0;
   };
 
+  struct FitKey {
+    std::string text;
+    int pixelSize = 0, face = 0, width = 0, height = 0;
+    auto operator<=>(const FitKey&) const = default;
+  };
+  struct Fitted {
+    std::string text;  // broken into lines
+    int pixelSize = 0;
+  };
+
   void DrawSprite(const engine::DrawItem& item, const Letterbox& box);
+  const Fitted& FitFor(const FitKey& key);
   void DrawText(const engine::DrawItem& item, const Letterbox& box, const std::string& language);
   void DrawQuad(SDL_Texture* texture, const std::vector<engine::Vec2>& corners, engine::Color color);
   SDL_Texture* TextureFor(const engine::Picture& picture);
@@ -76,6 +87,7 @@ class DrawListRenderer {
   std::map<const void*, SpriteTexture> sprites_;  // by Picture::Key()
   size_t spriteBytes_ = 0;
   std::map<TextKey, TextTexture> texts_;
+  std::map<FitKey, Fitted> fits_;
   uint64_t drawCount_ = 0;
 };
 
