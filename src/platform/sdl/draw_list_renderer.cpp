@@ -105,8 +105,8 @@ void DestroyTexture(SDL_Texture* texture) {
 
 }  // namespace
 
-DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, PixelKeeping keeping)
-    : renderer_(renderer), keeping_(keeping) {}
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, PixelKeeping keeping, TextureDetail detail)
+    : renderer_(renderer), keeping_(keeping), detail_(detail) {}
 
 DrawListRenderer::~DrawListRenderer() {
   for (auto& [key, sprite] : sprites_) DestroyTexture(sprite.texture);
@@ -160,9 +160,11 @@ bool DrawListRenderer::ApplyClip(const DrawItem& item, const Letterbox& box) {
 void DrawListRenderer::DrawSprite(const DrawItem& item, const Letterbox& box) {
   // A fully transparent item shows nothing: its picture need not be drawn.
   if (!item.sprite || item.sprite->image.Empty() || item.color.a <= 0) return;
-  SDL_Texture* texture = TextureFor(item.sprite->image);
-  if (!texture) return;
   const std::vector<Vec2> corners = OutputCorners(item.toScreen, box, item.localMin, item.localMax);
+  const Vec2 shown{std::hypot(corners[1].x - corners[0].x, corners[1].y - corners[0].y),
+                   std::hypot(corners[3].x - corners[0].x, corners[3].y - corners[0].y)};
+  SDL_Texture* texture = TextureFor(item.sprite->image, shown);
+  if (!texture) return;
   if (item.outline && item.outlineWidth > 0) {
     // The outline effect: four copies in the outline colour, offset diagonally behind the picture.
     const float d = item.outlineWidth * box.scale * item.toScreen.ScaleY();
@@ -229,26 +231,40 @@ void DrawListRenderer::DrawQuad(SDL_Texture* texture, const std::vector<Vec2>& c
   SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
 }
 
-SDL_Texture* DrawListRenderer::TextureFor(const engine::Picture& picture) {
+SDL_Texture* DrawListRenderer::TextureFor(const engine::Picture& picture, Vec2 shown) {
   auto it = sprites_.find(picture.Key());
-  if (it != sprites_.end() && it->second.picture.expired()) {
-    // The picture that had this address is gone; this is a new one.
-    spriteBytes_ -= it->second.bytes;
-    DestroyTexture(it->second.texture);
-    sprites_.erase(it);
+  // A picture that had this address and is gone, or a halved texture now shown too large.
+  if (it != sprites_.end() &&
+      (it->second.picture.expired() || (it->second.halved && !Halves(picture, shown)))) {
+    DropSprite(it);
     it = sprites_.end();
   }
   if (it == sprites_.end()) {
-    const size_t bytes = static_cast<size_t>(picture.Width()) * picture.Height() * 4;
-    it = sprites_.emplace(picture.Key(), SpriteTexture{picture.Identity(), Upload(picture), bytes}).first;
+    const bool halved = Halves(picture, shown);
+    const size_t bytes = static_cast<size_t>(picture.Width()) * picture.Height() * 4 / (halved ? 4 : 1);
+    it = sprites_.emplace(picture.Key(), SpriteTexture{picture.Identity(), Upload(picture, halved), bytes})
+             .first;
+    it->second.halved = halved;
     spriteBytes_ += bytes;
   }
   it->second.lastUsed = drawCount_;
   return it->second.texture;
 }
 
-SDL_Texture* DrawListRenderer::Upload(const engine::Picture& picture) {
-  const auto pixels = picture.Pixels();
+bool DrawListRenderer::Halves(const engine::Picture& picture, Vec2 shown) const {
+  return detail_ == TextureDetail::kShownSize && shown.x * 2 <= picture.Width() &&
+         shown.y * 2 <= picture.Height();
+}
+
+void DrawListRenderer::DropSprite(std::map<const void*, SpriteTexture>::iterator sprite) {
+  spriteBytes_ -= sprite->second.bytes;
+  DestroyTexture(sprite->second.texture);
+  sprites_.erase(sprite);
+}
+
+SDL_Texture* DrawListRenderer::Upload(const engine::Picture& picture, bool halved) {
+  auto pixels = picture.Pixels();
+  if (halved) pixels = std::make_shared<const engine::Image>(engine::HalfSize(*pixels));
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                            pixels->Width(), pixels->Height());
   if (!texture) {
@@ -305,12 +321,11 @@ SDL_Texture* DrawListRenderer::RenderText(const TextKey& key, int outline, int* 
 }
 
 void DrawListRenderer::DropStaleTextures() {
-  std::erase_if(sprites_, [this](auto& entry) {
-    if (!entry.second.picture.expired()) return false;
-    spriteBytes_ -= entry.second.bytes;
-    DestroyTexture(entry.second.texture);
-    return true;
-  });
+  for (auto it = sprites_.begin(); it != sprites_.end();)
+    if (it->second.picture.expired())
+      DropSprite(it++);
+    else
+      ++it;
   DropLeastRecentSprites();
   std::erase_if(texts_, [this](auto& entry) {
     if (drawCount_ - entry.second.lastUsed <= kTextKeepDraws) return false;
@@ -326,9 +341,7 @@ void DrawListRenderer::DropLeastRecentSprites() {
       return a.second.lastUsed < b.second.lastUsed;
     });
     if (oldest == sprites_.end() || oldest->second.lastUsed == drawCount_) return;
-    spriteBytes_ -= oldest->second.bytes;
-    DestroyTexture(oldest->second.texture);
-    sprites_.erase(oldest);
+    DropSprite(oldest);
   }
 }
 
