@@ -122,18 +122,23 @@ Letterbox DrawListRenderer::CurrentLetterbox() const {
   return Letterbox::Fit(width, height);
 }
 
-void DrawListRenderer::Draw(const engine::DrawList& list, const std::string& language) {
+void DrawListRenderer::Draw(const engine::DrawList& list, const std::string& language,
+                            const SDL_Rect* region) {
   ++drawCount_;
   const Letterbox box = CurrentLetterbox();
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const SDL_Rect whole{0, 0, width, height};
+  const SDL_Rect& area = region ? *region : whole;
+  SDL_RenderSetClipRect(renderer_, &area);
   const Color& background = list.background;
   SetDrawColor(renderer_, {background.r * kBarShade, background.g * kBarShade, background.b * kBarShade, 1});
-  SDL_RenderClear(renderer_);
+  SDL_RenderFillRect(renderer_, &area);
   const SDL_Rect canvas{box.x, box.y, box.width, box.height};
   SetDrawColor(renderer_, background.WithAlpha(1));
   SDL_RenderFillRect(renderer_, &canvas);
   for (const DrawItem& item : list.items) {
-    if (!ApplyClip(item, box)) continue;
+    if (!ApplyClip(item, box, area)) continue;
     if (item.kind == DrawItem::Kind::Sprite)
       DrawSprite(item, box);
     else
@@ -143,16 +148,61 @@ void DrawListRenderer::Draw(const engine::DrawList& list, const std::string& lan
   DropStaleTextures();
 }
 
-// Everything stays on the canvas; a scroll view's items also stay inside its viewport.
-bool DrawListRenderer::ApplyClip(const DrawItem& item, const Letterbox& box) {
+std::optional<SDL_Rect> DrawListRenderer::ChangedRegion(const engine::DrawList& before,
+                                                        const engine::DrawList& after) const {
+  const auto& a = before.items;
+  const auto& b = after.items;
+  size_t first = 0, last = 0;  // equal items at the start, and at the end
+  while (first < a.size() && first < b.size() && a[first] == b[first]) ++first;
+  while (last < a.size() - first && last < b.size() - first &&
+         a[a.size() - 1 - last] == b[b.size() - 1 - last])
+    ++last;
+  const Letterbox box = CurrentLetterbox();
+  std::optional<SDL_Rect> region;
+  const auto add = [&](const std::vector<DrawItem>& items) {
+    for (size_t i = first; i < items.size() - last; ++i) {
+      const SDL_Rect bounds = OutputBounds(items[i], box);
+      if (region)
+        SDL_UnionRect(&*region, &bounds, &*region);
+      else
+        region = bounds;
+    }
+  };
+  add(a);
+  add(b);
+  return region;
+}
+
+// Around everything the item may cover: its quad, the outline copies, text spilling from its box,
+// and the smoothing of scaled pictures.
+SDL_Rect DrawListRenderer::OutputBounds(const DrawItem& item, const Letterbox& box) const {
+  const float rasterScale = box.scale * item.toScreen.ScaleY();
+  const float spill = item.outlineWidth * rasterScale +
+                      (item.kind == DrawItem::Kind::Text ? item.fontSize * rasterScale : 0) + 2;
+  float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  for (const Vec2& corner : OutputCorners(item.toScreen, box, item.localMin, item.localMax)) {
+    x0 = std::min(x0, corner.x);
+    y0 = std::min(y0, corner.y);
+    x1 = std::max(x1, corner.x);
+    y1 = std::max(y1, corner.y);
+  }
+  const int left = static_cast<int>(std::floor(x0 - spill)), top = static_cast<int>(std::floor(y0 - spill));
+  return {left, top, static_cast<int>(std::ceil(x1 + spill)) - left,
+          static_cast<int>(std::ceil(y1 + spill)) - top};
+}
+
+// Everything stays on the canvas and in the area drawn; a scroll view's items also stay inside
+// its viewport.
+bool DrawListRenderer::ApplyClip(const DrawItem& item, const Letterbox& box, const SDL_Rect& region) {
   const SDL_Rect canvas{box.x, box.y, box.width, box.height};
-  SDL_Rect clip = canvas;
+  SDL_Rect clip{};
+  if (!SDL_IntersectRect(&canvas, &region, &clip)) return false;
   if (item.clip) {
     const Vec2 a = box.ToOutput({item.clip->x, item.clip->y});
     const Vec2 b = box.ToOutput({item.clip->x + item.clip->w, item.clip->y + item.clip->h});
     const int x0 = std::lround(a.x), y0 = std::lround(a.y), x1 = std::lround(b.x), y1 = std::lround(b.y);
     const SDL_Rect wanted{x0, y0, x1 - x0, y1 - y0};
-    if (!SDL_IntersectRect(&canvas, &wanted, &clip)) return false;
+    if (!SDL_IntersectRect(&clip, &wanted, &clip)) return false;
   }
   return SDL_RenderSetClipRect(renderer_, &clip) == 0;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,14 @@ class DrawListRenderer {
   DrawListRenderer(const DrawListRenderer&) = delete;
   DrawListRenderer& operator=(const DrawListRenderer&) = delete;
 
-  // Fills the whole output: bars, the canvas background, then the items in order. `language`
-  // picks the face. The caller presents.
-  void Draw(const engine::DrawList& list, const std::string& language);
+  // Fills the output: bars, the canvas background, then the items in order; only inside `region`
+  // (output pixels) when given, the rest keeping what it shows. `language` picks the face. The
+  // caller presents.
+  void Draw(const engine::DrawList& list, const std::string& language, const SDL_Rect* region = nullptr);
+
+  // The output pixels where two lists of one background may show differently: around the items
+  // between their common first and last ones. Empty when they show the same.
+  std::optional<SDL_Rect> ChangedRegion(const engine::DrawList& before, const engine::DrawList& after) const;
 
   // Where the canvas sits in the renderer's current output.
   Letterbox CurrentLetterbox() const;
@@ -75,7 +81,8 @@ class DrawListRenderer {
   SDL_Texture* Upload(const engine::Picture& picture, bool halved);
   const TextTexture& TextFor(const TextKey& key);
   SDL_Texture* RenderText(const TextKey& key, int outline, int* width, int* height);
-  bool ApplyClip(const engine::DrawItem& item, const Letterbox& box);
+  bool ApplyClip(const engine::DrawItem& item, const Letterbox& box, const SDL_Rect& region);
+  SDL_Rect OutputBounds(const engine::DrawItem& item, const Letterbox& box) const;
   void DropStaleTextures();
   void DropLeastRecentSprites();
 
