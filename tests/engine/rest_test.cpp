@@ -57,7 +57,9 @@ TEST_P(RestTest, EngineSaysWhetherAnythingMovesAndWhenTheNextThingIsDue) {
   EXPECT_EQ(f.engine->Moving(), GetParam().moving);
   const auto due = f.engine->SecondsToNextDue();
   ASSERT_EQ(due.has_value(), GetParam().due.has_value());
-  if (due) EXPECT_NEAR(*due, *GetParam().due - 1.0 / 60, 1e-6);
+  if (due) {
+    EXPECT_NEAR(*due, *GetParam().due - 1.0 / 60, 1e-6);
+  }
 }
 
 Ticker& TickerOf(GameObject& o) { return *o.GetComponent<Ticker>(); }
