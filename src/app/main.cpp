@@ -1,5 +1,8 @@
 // vesprin7: the game in a window, or headless under a scenario script.
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <charconv>
 #include <cstdlib>
@@ -131,9 +134,18 @@ int RunWindow(CommandLine& cl) {
   return 0;
 }
 
+// Pictures and textures of a few hundred kilobytes and more go back to the system when freed: a
+// fixed threshold keeps glibc from raising it after the first large free and holding them instead.
+void ReturnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  ReturnLargeBlocksWhenFreed();
   CommandLine cl;
   if (auto status = Parse(argc, argv, cl)) return *status;
   return cl.script ? RunScript(cl) : RunWindow(cl);

@@ -23,7 +23,16 @@ void PreDrawer::Queue(const std::vector<engine::SpriteRef>& sprites) {
   {
     std::lock_guard lock(mutex_);
     for (const engine::SpriteRef& sprite : sprites)
-      if (sprite && !sprite->image.WasEverDrawn()) queue_.push_back(sprite->image);
+      if (sprite && !sprite->image.WasEverDrawn())
+        queue_.push_back([picture = sprite->image] { picture.DrawAhead(); });
+  }
+  wake_.notify_all();
+}
+
+void PreDrawer::Queue(std::function<void()> job) {
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(job));
   }
   wake_.notify_all();
 }
@@ -38,11 +47,11 @@ void PreDrawer::Work() {
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
     if (stopping_) return;
-    const engine::Picture picture = std::move(queue_.front());
+    const std::function<void()> job = std::move(queue_.front());
     queue_.pop_front();
     ++busy_;
     lock.unlock();
-    picture.DrawAhead();
+    job();
     lock.lock();
     --busy_;
     if (queue_.empty() && busy_ == 0) idle_.notify_all();

@@ -1,9 +1,11 @@
-// Draws sprites ahead of need on worker threads, so the frame that first shows them finds their
-// pixels ready. Kept beside the engine in the window; going away drops what is still queued.
+// Draws sprites (and makes other cached things) ahead of need on worker threads, so the frame
+// that first shows them finds them ready. Kept beside the engine in the window; going away drops
+// what is still queued.
 #pragma once
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -23,6 +25,8 @@ class PreDrawer : public engine::EngineExtension {
   // Queues the sprites never drawn yet, after those already waiting (a sprite drawn and released
   // since has its pixels in a texture).
   void Queue(const std::vector<engine::SpriteRef>& sprites);
+  // Queues other work whose results are cached for later (sound clips, say).
+  void Queue(std::function<void()> job);
   // Waits until everything queued is drawn.
   void Finish();
 
@@ -31,7 +35,7 @@ class PreDrawer : public engine::EngineExtension {
 
   std::mutex mutex_;
   std::condition_variable wake_, idle_;
-  std::deque<engine::Picture> queue_;
+  std::deque<std::function<void()>> queue_;
   int busy_ = 0;
   bool stopping_ = false;
   std::vector<std::thread> workers_;

@@ -47,6 +47,28 @@ struct Picture::State {
   }
 };
 
+Image HalfSize(const Image& image) {
+  const int width = (image.Width() + 1) / 2, height = (image.Height() + 1) / 2;
+  Image half(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      int r = 0, g = 0, b = 0, alpha = 0, count = 0;
+      for (int sy = 2 * y; sy < std::min(2 * y + 2, image.Height()); ++sy)
+        for (int sx = 2 * x; sx < std::min(2 * x + 2, image.Width()); ++sx) {
+          const Rgba& p = image.At(sx, sy);
+          r += p.r * p.a;
+          g += p.g * p.a;
+          b += p.b * p.a;
+          alpha += p.a;
+          ++count;
+        }
+      if (alpha == 0) continue;
+      const auto mean = [alpha](int sum) { return static_cast<uint8_t>((sum + alpha / 2) / alpha); };
+      half.At(x, y) = {mean(r), mean(g), mean(b), static_cast<uint8_t>((alpha + count / 2) / count)};
+    }
+  return half;
+}
+
 Picture::Picture(std::shared_ptr<const Image> drawn) {
   if (!drawn) return;
   state_ = std::make_shared<State>();

@@ -45,6 +45,10 @@ class Image {
   std::vector<Rgba> pixels_;
 };
 
+// Half the size in each direction (odd sides round up), each pixel the mean of the 2 x 2 it covers,
+// weighted by coverage so that transparent neighbours do not darken edges.
+Image HalfSize(const Image& image);
+
 // A sprite's pixels: given, or drawn the first time they are needed. The size is known without
 // drawing; drawn pixels are kept until released (and then drawn again if asked for). Copies share
 // one picture; every member may be called from any thread.

@@ -44,6 +44,7 @@ void BuildLogo(engine::Scene& scene) {
 
   camera.AddComponent<screens::SceneMoveLogo>().CoinObj = engine::ObjectRef(&coin);
   PreDrawFirstScreens(scene, {});
+  PrepareSoundsAhead(scene);
 }
 
 }  // namespace scene

@@ -1,7 +1,8 @@
-// Collects the sprites of objects and queues them for drawing ahead.
+// Collects the sprites of objects and queues them for drawing ahead; the sound clips too.
 #include "scene/pre_draw.h"
 
 #include "art/pre_drawer.h"
+#include "art/sounds.h"
 #include "engine/engine.h"
 #include "engine/widgets.h"
 
@@ -35,6 +36,13 @@ void PreDrawFirstScreens(engine::Scene& scene, const std::vector<const engine::G
   AddShown(scene.root(), sprites);
   for (const engine::GameObject* root : next) AddAll(*root, sprites);
   drawer->Queue(sprites);
+}
+
+void PrepareSoundsAhead(engine::Scene& scene) {
+  if (auto* drawer = scene.engine().FindExtension<art::PreDrawer>())
+    drawer->Queue([] {
+      for (int i = 0; i < art::kSoundClipCount; ++i) art::SoundClip(i);
+    });
 }
 
 }  // namespace scene

@@ -13,4 +13,8 @@ namespace scene {
 // hidden objects and pressed faces included.
 void PreDrawFirstScreens(engine::Scene& scene, const std::vector<const engine::GameObject*>& next);
 
+// Has the pre-drawer's workers synthesize the sound clips while the logo shows, so that the
+// frame that builds scene "Main" finds them made.
+void PrepareSoundsAhead(engine::Scene& scene);
+
 }  // namespace scene

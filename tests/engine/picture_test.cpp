@@ -71,4 +71,16 @@ TEST(Picture, AskingForPixelsNeverWaitsForADrawingAhead) {
   EXPECT_EQ(calls, 2);
 }
 
+TEST(HalfSize, AveragesEachTwoByTwoWeightedByCoverageAndKeepsOddEdges) {
+  engine::Image image(3, 1);  // an opaque red, a transparent black, then a lone half-covered blue
+  image.At(0, 0) = {200, 0, 0, 255};
+  image.At(2, 0) = {0, 0, 100, 128};
+  const engine::Image half = engine::HalfSize(image);
+  ASSERT_EQ(half.Width(), 2);
+  ASSERT_EQ(half.Height(), 1);
+  EXPECT_EQ(half.At(0, 0), (engine::Rgba{200, 0, 0, 128})) << "no darkening from the transparent pixel";
+  EXPECT_EQ(half.At(1, 0), (engine::Rgba{0, 0, 100, 128})) << "the odd column stands alone";
+  EXPECT_EQ(engine::HalfSize(engine::Image(2, 2)).At(0, 0), (engine::Rgba{0, 0, 0, 0}));
+}
+
 }  // namespace

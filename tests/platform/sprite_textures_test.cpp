@@ -1,5 +1,6 @@
-// Sprite textures in a long-lived renderer: a drawn picture lives on as its texture only, and the
-// textures stay within a byte budget, giving way least recently drawn first.
+// Sprite textures in a long-lived renderer: a drawn picture lives on as its texture only, the
+// textures stay within a byte budget, giving way least recently drawn first, and a window smaller
+// than the art gets halved textures.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -29,11 +30,13 @@ struct CountedSprite {
 
 class SpriteTextures : public ::testing::Test {
  protected:
-  void Show(const CountedSprite& counted) {
-    drawer_.Draw(ListOf({SpriteItem(counted.sprite, engine::Affine2::Translate(180, 320) *
-                                                        engine::Affine2::Scale(100, 100))}),
-                 "en");
+  // A sprite shows `scale` pixels wide on this output, whatever its size.
+  void Show(const CountedSprite& counted, platform::DrawListRenderer& drawer, float scale = 100) {
+    drawer.Draw(ListOf({SpriteItem(counted.sprite, engine::Affine2::Translate(180, 320) *
+                                                       engine::Affine2::Scale(scale, scale))}),
+                "en");
   }
+  void Show(const CountedSprite& counted) { Show(counted, drawer_); }
 
   // Members end in reverse order: the drawer frees its textures while the renderer still lives.
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_{
@@ -64,6 +67,19 @@ TEST_F(SpriteTextures, TexturesBeyondTheBudgetGiveWayLeastRecentlyDrawnFirst) {
   EXPECT_EQ(recent.draws, 1) << "drawn every frame, never dropped";
   Show(first);
   EXPECT_EQ(first.draws, 2) << "dropped, so drawn again";
+}
+
+TEST_F(SpriteTextures, AHalvedTextureShownLargerIsMadeAgainAtFullSize) {
+  platform::DrawListRenderer drawer{renderer_.get(), platform::PixelKeeping::kReleaseAfterUpload,
+                                    platform::TextureDetail::kShownSize};
+  CountedSprite counted;
+  Show(counted, drawer, 100);
+  Show(counted, drawer, 512);
+  EXPECT_EQ(counted.draws, 1) << "shown at half its size or less: the halved texture serves";
+  Show(counted, drawer, 600);
+  EXPECT_EQ(counted.draws, 2) << "shown larger: drawn again for a full-size texture";
+  Show(counted, drawer, 100);
+  EXPECT_EQ(counted.draws, 2) << "the full-size texture serves smaller sizes too";
 }
 
 }  // namespace

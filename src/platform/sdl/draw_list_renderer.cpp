@@ -106,8 +106,8 @@ void DestroyTexture(SDL_Texture* texture) {
 
 }  // namespace
 
-DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, PixelKeeping keeping)
-    : renderer_(renderer), keeping_(keeping) {}
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, PixelKeeping keeping, TextureDetail detail)
+    : renderer_(renderer), keeping_(keeping), detail_(detail) {}
 
 DrawListRenderer::~DrawListRenderer() {
   for (auto& [key, sprite] : sprites_) DestroyTexture(sprite.texture);
@@ -123,18 +123,23 @@ Letterbox DrawListRenderer::CurrentLetterbox() const {
   return Letterbox::Fit(width, height);
 }
 
-void DrawListRenderer::Draw(const engine::DrawList& list, const std::string& language) {
+void DrawListRenderer::Draw(const engine::DrawList& list, const std::string& language,
+                            const SDL_Rect* region) {
   ++drawCount_;
   const Letterbox box = CurrentLetterbox();
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const SDL_Rect whole{0, 0, width, height};
+  const SDL_Rect& area = region ? *region : whole;
+  SDL_RenderSetClipRect(renderer_, &area);
   const Color& background = list.background;
   SetDrawColor(renderer_, {background.r * kBarShade, background.g * kBarShade, background.b * kBarShade, 1});
-  SDL_RenderClear(renderer_);
+  SDL_RenderFillRect(renderer_, &area);
   const SDL_Rect canvas{box.x, box.y, box.width, box.height};
   SetDrawColor(renderer_, background.WithAlpha(1));
   SDL_RenderFillRect(renderer_, &canvas);
   for (const DrawItem& item : list.items) {
-    if (!ApplyClip(item, box)) continue;
+    if (!ApplyClip(item, box, area)) continue;
     if (item.kind == DrawItem::Kind::Sprite)
       DrawSprite(item, box);
     else
@@ -144,16 +149,61 @@ void DrawListRenderer::Draw(const engine::DrawList& list, const std::string& lan
   DropStaleTextures();
 }
 
-// Everything stays on the canvas; a scroll view's items also stay inside its viewport.
-bool DrawListRenderer::ApplyClip(const DrawItem& item, const Letterbox& box) {
+std::optional<SDL_Rect> DrawListRenderer::ChangedRegion(const engine::DrawList& before,
+                                                        const engine::DrawList& after) const {
+  const auto& a = before.items;
+  const auto& b = after.items;
+  size_t first = 0, last = 0;  // equal items at the start, and at the end
+  while (first < a.size() && first < b.size() && a[first] == b[first]) ++first;
+  while (last < a.size() - first && last < b.size() - first &&
+         a[a.size() - 1 - last] == b[b.size() - 1 - last])
+    ++last;
+  const Letterbox box = CurrentLetterbox();
+  std::optional<SDL_Rect> region;
+  const auto add = [&](const std::vector<DrawItem>& items) {
+    for (size_t i = first; i < items.size() - last; ++i) {
+      const SDL_Rect bounds = OutputBounds(items[i], box);
+      if (region)
+        SDL_UnionRect(&*region, &bounds, &*region);
+      else
+        region = bounds;
+    }
+  };
+  add(a);
+  add(b);
+  return region;
+}
+
+// Around everything the item may cover: its quad, the outline copies, text spilling from its box,
+// and the smoothing of scaled pictures.
+SDL_Rect DrawListRenderer::OutputBounds(const DrawItem& item, const Letterbox& box) const {
+  const float rasterScale = box.scale * item.toScreen.ScaleY();
+  const float spill = item.outlineWidth * rasterScale +
+                      (item.kind == DrawItem::Kind::Text ? item.fontSize * rasterScale : 0) + 2;
+  float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  for (const Vec2& corner : OutputCorners(item.toScreen, box, item.localMin, item.localMax)) {
+    x0 = std::min(x0, corner.x);
+    y0 = std::min(y0, corner.y);
+    x1 = std::max(x1, corner.x);
+    y1 = std::max(y1, corner.y);
+  }
+  const int left = static_cast<int>(std::floor(x0 - spill)), top = static_cast<int>(std::floor(y0 - spill));
+  return {left, top, static_cast<int>(std::ceil(x1 + spill)) - left,
+          static_cast<int>(std::ceil(y1 + spill)) - top};
+}
+
+// Everything stays on the canvas and in the area drawn; a scroll view's items also stay inside
+// its viewport.
+bool DrawListRenderer::ApplyClip(const DrawItem& item, const Letterbox& box, const SDL_Rect& region) {
   const SDL_Rect canvas{box.x, box.y, box.width, box.height};
-  SDL_Rect clip = canvas;
+  SDL_Rect clip{};
+  if (!SDL_IntersectRect(&canvas, &region, &clip)) return false;
   if (item.clip) {
     const Vec2 a = box.ToOutput({item.clip->x, item.clip->y});
     const Vec2 b = box.ToOutput({item.clip->x + item.clip->w, item.clip->y + item.clip->h});
     const int x0 = std::lround(a.x), y0 = std::lround(a.y), x1 = std::lround(b.x), y1 = std::lround(b.y);
     const SDL_Rect wanted{x0, y0, x1 - x0, y1 - y0};
-    if (!SDL_IntersectRect(&canvas, &wanted, &clip)) return false;
+    if (!SDL_IntersectRect(&clip, &wanted, &clip)) return false;
   }
   return SDL_RenderSetClipRect(renderer_, &clip) == 0;
 }
@@ -161,9 +211,11 @@ bool DrawListRenderer::ApplyClip(const DrawItem& item, const Letterbox& box) {
 void DrawListRenderer::DrawSprite(const DrawItem& item, const Letterbox& box) {
   // A fully transparent item shows nothing: its picture need not be drawn.
   if (!item.sprite || item.sprite->image.Empty() || item.color.a <= 0) return;
-  SDL_Texture* texture = TextureFor(item.sprite->image);
-  if (!texture) return;
   const std::vector<Vec2> corners = OutputCorners(item.toScreen, box, item.localMin, item.localMax);
+  const Vec2 shown{std::hypot(corners[1].x - corners[0].x, corners[1].y - corners[0].y),
+                   std::hypot(corners[3].x - corners[0].x, corners[3].y - corners[0].y)};
+  SDL_Texture* texture = TextureFor(item.sprite->image, shown);
+  if (!texture) return;
   if (item.outline && item.outlineWidth > 0) {
     // The outline effect: four copies in the outline colour, offset diagonally behind the picture.
     const float d = item.outlineWidth * box.scale * item.toScreen.ScaleY();
@@ -235,26 +287,40 @@ void DrawListRenderer::DrawQuad(SDL_Texture* texture, const std::vector<Vec2>& c
   SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
 }
 
-SDL_Texture* DrawListRenderer::TextureFor(const engine::Picture& picture) {
+SDL_Texture* DrawListRenderer::TextureFor(const engine::Picture& picture, Vec2 shown) {
   auto it = sprites_.find(picture.Key());
-  if (it != sprites_.end() && it->second.picture.expired()) {
-    // The picture that had this address is gone; this is a new one.
-    spriteBytes_ -= it->second.bytes;
-    DestroyTexture(it->second.texture);
-    sprites_.erase(it);
+  // A picture that had this address and is gone, or a halved texture now shown too large.
+  if (it != sprites_.end() &&
+      (it->second.picture.expired() || (it->second.halved && !Halves(picture, shown)))) {
+    DropSprite(it);
     it = sprites_.end();
   }
   if (it == sprites_.end()) {
-    const size_t bytes = static_cast<size_t>(picture.Width()) * picture.Height() * 4;
-    it = sprites_.emplace(picture.Key(), SpriteTexture{picture.Identity(), Upload(picture), bytes}).first;
+    const bool halved = Halves(picture, shown);
+    const size_t bytes = static_cast<size_t>(picture.Width()) * picture.Height() * 4 / (halved ? 4 : 1);
+    it = sprites_.emplace(picture.Key(), SpriteTexture{picture.Identity(), Upload(picture, halved), bytes})
+             .first;
+    it->second.halved = halved;
     spriteBytes_ += bytes;
   }
   it->second.lastUsed = drawCount_;
   return it->second.texture;
 }
 
-SDL_Texture* DrawListRenderer::Upload(const engine::Picture& picture) {
-  const auto pixels = picture.Pixels();
+bool DrawListRenderer::Halves(const engine::Picture& picture, Vec2 shown) const {
+  return detail_ == TextureDetail::kShownSize && shown.x * 2 <= picture.Width() &&
+         shown.y * 2 <= picture.Height();
+}
+
+void DrawListRenderer::DropSprite(std::map<const void*, SpriteTexture>::iterator sprite) {
+  spriteBytes_ -= sprite->second.bytes;
+  DestroyTexture(sprite->second.texture);
+  sprites_.erase(sprite);
+}
+
+SDL_Texture* DrawListRenderer::Upload(const engine::Picture& picture, bool halved) {
+  auto pixels = picture.Pixels();
+  if (halved) pixels = std::make_shared<const engine::Image>(engine::HalfSize(*pixels));
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                            pixels->Width(), pixels->Height());
   if (!texture) {
@@ -334,12 +400,11 @@ SDL_Texture* DrawListRenderer::RenderText(const TextKey& key, int outline, int* 
 }
 
 void DrawListRenderer::DropStaleTextures() {
-  std::erase_if(sprites_, [this](auto& entry) {
-    if (!entry.second.picture.expired()) return false;
-    spriteBytes_ -= entry.second.bytes;
-    DestroyTexture(entry.second.texture);
-    return true;
-  });
+  for (auto it = sprites_.begin(); it != sprites_.end();)
+    if (it->second.picture.expired())
+      DropSprite(it++);
+    else
+      ++it;
   DropLeastRecentSprites();
   std::erase_if(texts_, [this](auto& entry) {
     if (drawCount_ - entry.second.lastUsed <= kTextKeepDraws) return false;
@@ -355,9 +420,7 @@ void DrawListRenderer::DropLeastRecentSprites() {
       return a.second.lastUsed < b.second.lastUsed;
     });
     if (oldest == sprites_.end() || oldest->second.lastUsed == drawCount_) return;
-    spriteBytes_ -= oldest->second.bytes;
-    DestroyTexture(oldest->second.texture);
-    sprites_.erase(oldest);
+    DropSprite(oldest);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,17 +22,28 @@ namespace platform {
 // textures' sources lets them go (the texture is the one copy); a short-lived one keeps them.
 enum class PixelKeeping { kKeep, kReleaseAfterUpload };
 
+// How many pixels a sprite's texture has: those drawn, or half as many each way for a picture
+// shown at half its size or less (a window smaller than the art is drawn for); a halved texture
+// shown larger later is made again at full size.
+enum class TextureDetail { kAsDrawn, kShownSize };
+
 class DrawListRenderer {
  public:
   // Throws std::runtime_error when no usable font is installed.
-  explicit DrawListRenderer(SDL_Renderer* renderer, PixelKeeping keeping = PixelKeeping::kKeep);
+  explicit DrawListRenderer(SDL_Renderer* renderer, PixelKeeping keeping = PixelKeeping::kKeep,
+                            TextureDetail detail = TextureDetail::kAsDrawn);
   ~DrawListRenderer();
   DrawListRenderer(const DrawListRenderer&) = delete;
   DrawListRenderer& operator=(const DrawListRenderer&) = delete;
 
-  // Fills the whole output: bars, the canvas background, then the items in order. `language`
-  // picks the face. The caller presents.
-  void Draw(const engine::DrawList& list, const std::string& language);
+  // Fills the output: bars, the canvas background, then the items in order; only inside `region`
+  // (output pixels) when given, the rest keeping what it shows. `language` picks the face. The
+  // caller presents.
+  void Draw(const engine::DrawList& list, const std::string& language, const SDL_Rect* region = nullptr);
+
+  // The output pixels where two lists of one background may show differently: around the items
+  // between their common first and last ones. Empty when they show the same.
+  std::optional<SDL_Rect> ChangedRegion(const engine::DrawList& before, const engine::DrawList& after) const;
 
   // Where the canvas sits in the renderer's current output.
   Letterbox CurrentLetterbox() const;
@@ -42,6 +54,7 @@ class DrawListRenderer {
     SDL_Texture* texture = nullptr;
     size_t bytes = 0;
     uint64_t lastUsed = 0;
+    bool halved = false;
   };
   struct TextKey {
     std::string text;
@@ -73,17 +86,21 @@ class DrawListRenderer {
   const Fitted& FitFor(const FitKey& key);
   void DrawText(const engine::DrawItem& item, const Letterbox& box, const std::string& language);
   void DrawQuad(SDL_Texture* texture, const std::vector<engine::Vec2>& corners, engine::Color color);
-  SDL_Texture* TextureFor(const engine::Picture& picture);
-  SDL_Texture* Upload(const engine::Picture& picture);
+  SDL_Texture* TextureFor(const engine::Picture& picture, engine::Vec2 shown);
+  bool Halves(const engine::Picture& picture, engine::Vec2 shown) const;
+  void DropSprite(std::map<const void*, SpriteTexture>::iterator sprite);
+  SDL_Texture* Upload(const engine::Picture& picture, bool halved);
   const TextTexture& TextFor(const TextKey& key);
   SDL_Texture* RenderText(const TextKey& key, int outline, int* width, int* height);
-  bool ApplyClip(const engine::DrawItem& item, const Letterbox& box);
+  bool ApplyClip(const engine::DrawItem& item, const Letterbox& box, const SDL_Rect& region);
+  SDL_Rect OutputBounds(const engine::DrawItem& item, const Letterbox& box) const;
   void DropStaleTextures();
   void DropLeastRecentSprites();
 
   SDL_Renderer* renderer_;
   FontLibrary fonts_;
   PixelKeeping keeping_;
+  TextureDetail detail_;
   std::map<const void*, SpriteTexture> sprites_;  // by Picture::Key()
   size_t spriteBytes_ = 0;
   std::map<TextKey, TextTexture> texts_;

@@ -57,6 +57,11 @@ void ShowBackground(SDL_Renderer* renderer) {
   SDL_RenderPresent(renderer);
 }
 
+bool KeepsPicture(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 bool HasVsync(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
@@ -120,6 +125,9 @@ class WindowLoop {
   DrawListRenderer& drawer_;
   bool focused_ = true, minimized_ = false;
   bool repaint_ = true;  // the window lost its picture (first frame, resize, exposure)
+  // The software renderer draws into the window's own pixels, which stay from one frame to the
+  // next: a frame redraws only where its list changed.
+  bool keepsPicture_ = KeepsPicture(renderer_);
   std::optional<engine::DrawList> shown_;
   std::string shownScene_;
   Uint64 firstFrame_ = 0;
@@ -313,7 +321,10 @@ engine::Vec2 WindowLoop::FingerToOutput(const SDL_TouchFingerEvent& finger) cons
 bool WindowLoop::DrawIfChanged() {
   engine::DrawList list = engine_.HasScene() ? engine::BuildDrawList(engine_.scene()) : engine::DrawList{};
   if (!repaint_ && shown_ == list) return false;
-  drawer_.Draw(list, engine_.language());
+  std::optional<SDL_Rect> region;
+  if (!repaint_ && keepsPicture_ && shown_ && shown_->background == list.background)
+    region = drawer_.ChangedRegion(*shown_, list);
+  drawer_.Draw(list, engine_.language(), region ? &*region : nullptr);
   SDL_RenderPresent(renderer_);
   shown_ = std::move(list);
   repaint_ = false;
@@ -369,7 +380,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   }
   ShowBackground(parts->renderer.get());
   try {
-    parts->drawer.emplace(parts->renderer.get(), PixelKeeping::kReleaseAfterUpload);
+    parts->drawer.emplace(parts->renderer.get(), PixelKeeping::kReleaseAfterUpload,
+                          TextureDetail::kShownSize);
   } catch (const std::runtime_error& error) {
     engine::log::Error(error.what());
     return nullptr;
