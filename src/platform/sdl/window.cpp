@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 
 #include "engine/log.h"
+#include "engine/png_writer.h"
 #include "engine/render_list.h"
 #include "platform/sdl/draw_list_renderer.h"
 
@@ -95,8 +97,9 @@ class FramePacer {
 // scheduled call when one is due.
 class WindowLoop {
  public:
-  WindowLoop(engine::Engine& engine, SDL_Window* window, SDL_Renderer* renderer, DrawListRenderer& drawer)
-      : engine_(engine), window_(window), renderer_(renderer), drawer_(drawer) {}
+  WindowLoop(engine::Engine& engine, SDL_Window* window, SDL_Renderer* renderer, DrawListRenderer& drawer,
+             std::function<void()> placed)
+      : engine_(engine), window_(window), renderer_(renderer), drawer_(drawer), placed_(std::move(placed)) {}
 
   void Run(bool vsync);
 
@@ -118,6 +121,7 @@ class WindowLoop {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   DrawListRenderer& drawer_;
+  std::function<void()> placed_;  // the window was moved or resized
   bool focused_ = true, minimized_ = false;
   bool repaint_ = true;  // the window lost its picture (first frame, resize, exposure)
   std::optional<engine::DrawList> shown_;
@@ -242,8 +246,14 @@ void WindowLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
       repaint_ = true;
       break;
     case SDL_WINDOWEVENT_EXPOSED:
+      repaint_ = true;
+      return;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       repaint_ = true;
+      placed_();
+      return;
+    case SDL_WINDOWEVENT_MOVED:
+      placed_();
       return;
     default:
       return;
@@ -332,6 +342,30 @@ void WindowLoop::NoteSceneShown() {
   engine::log::Info("scene " + scene + " shown " + std::to_string(ms) + " ms after the first drawn frame");
 }
 
+// Gives the window the icon in the PNG file at `path`; a missing icon leaves the default one.
+void SetIcon(SDL_Window* window, const std::filesystem::path& path) {
+  if (path.empty()) return;
+  const std::optional<engine::Image> icon = engine::ReadPng(path);
+  if (!icon) return engine::log::Info("no window icon at " + path.string());
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon->Bytes()), icon->Width(), icon->Height(),
+                                         32, icon->Width() * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
+// A remembered position, unless no display shows the window's top-left corner any more.
+int Position(std::optional<int> coordinate, int other, bool horizontal) {
+  if (!coordinate) return SDL_WINDOWPOS_CENTERED;
+  const SDL_Point corner = horizontal ? SDL_Point{*coordinate, other} : SDL_Point{other, *coordinate};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&corner, &bounds)) return *coordinate;
+  }
+  return SDL_WINDOWPOS_CENTERED;
+}
+
 }  // namespace
 
 struct Window::Parts {
@@ -339,6 +373,7 @@ struct Window::Parts {
   WindowHandle window;
   RendererHandle renderer;
   std::optional<DrawListRenderer> drawer;
+  WindowPlacement windowed;  // the last size and position outside fullscreen
 };
 
 Window::Window(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
@@ -353,14 +388,18 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     engine::log::Error(std::string("cannot start SDL video: ") + SDL_GetError());
     return nullptr;
   }
+  const WindowPlacement& place = options.placement;
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                       (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  parts->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options.width, options.height, flags));
+                       (place.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  const int x = Position(place.x, place.y.value_or(0), true),
+            y = Position(place.y, place.x.value_or(0), false);
+  parts->window.reset(SDL_CreateWindow(options.title.c_str(), x, y, place.width, place.height, flags));
   if (!parts->window) {
     engine::log::Error(std::string("cannot open the window: ") + SDL_GetError());
     return nullptr;
   }
+  parts->windowed = {place.width, place.height, x, y, false};
+  SetIcon(parts->window.get(), options.icon);
   SDL_SetWindowMinimumSize(parts->window.get(), 180, 320);
   parts->renderer = CreateRenderer(parts->window.get(), options.softwareRenderer);
   if (!parts->renderer) {
@@ -378,8 +417,28 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
 }
 
 void Window::Run(engine::Engine& engine) {
-  WindowLoop loop(engine, parts_->window.get(), parts_->renderer.get(), *parts_->drawer);
+  WindowLoop loop(engine, parts_->window.get(), parts_->renderer.get(), *parts_->drawer,
+                  [this] { NoteWindowedPlacement(); });
   loop.Run(HasVsync(parts_->renderer.get()));
+}
+
+void Window::NoteWindowedPlacement() {
+  SDL_Window* window = parts_->window.get();
+  if (SDL_GetWindowFlags(window) &
+      (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED))
+    return;
+  WindowPlacement& place = parts_->windowed;
+  int x = 0, y = 0;
+  SDL_GetWindowSize(window, &place.width, &place.height);
+  SDL_GetWindowPosition(window, &x, &y);
+  place.x = x;
+  place.y = y;
+}
+
+WindowPlacement Window::Placement() const {
+  WindowPlacement place = parts_->windowed;
+  place.fullscreen = (SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  return place;
 }
 
 int RunWindow(engine::Engine& engine, const WindowOptions& options) {
