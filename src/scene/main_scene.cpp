@@ -55,6 +55,7 @@ void BuildMain(engine::Scene& scene) {
   BuildSceneEffect(effects, hub);
   BuildStageOverlays(effects, hub);
   BuildServicePanels(scene, hub);
+  BuildKeyFocus(scene, camera, hub);
   PreDrawFirstScreens(scene, next);
 }
 

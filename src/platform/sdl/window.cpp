@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -16,6 +17,7 @@
 #include "engine/png_writer.h"
 #include "engine/render_list.h"
 #include "platform/sdl/draw_list_renderer.h"
+#include "platform/sdl/pad_input.h"
 
 namespace platform {
 
@@ -28,7 +30,9 @@ Uint64 Now() { return SDL_GetPerformanceCounter(); }
 
 struct VideoSession {
   bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  bool controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;  // play goes on without them
   ~VideoSession() {
+    if (controllers) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 };
@@ -101,6 +105,12 @@ class WindowLoop {
              std::function<void()> placed)
       : engine_(engine), window_(window), renderer_(renderer), drawer_(drawer), placed_(std::move(placed)) {}
 
+  ~WindowLoop() {
+    for (auto& [id, pad] : controllers_) SDL_GameControllerClose(pad);
+  }
+  WindowLoop(const WindowLoop&) = delete;
+  WindowLoop& operator=(const WindowLoop&) = delete;
+
   void Run(bool vsync);
 
  private:
@@ -109,6 +119,7 @@ class WindowLoop {
   bool Handle(const SDL_Event& event);
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void HandleKey(const SDL_KeyboardEvent& event);
+  void HandleController(const SDL_Event& event);
   bool Press(engine::PointerEvent::Kind kind, engine::Vec2 output);
   void Drag(engine::Vec2 output);
   engine::Vec2 WindowToOutput(float x, float y) const;
@@ -129,6 +140,8 @@ class WindowLoop {
   Uint64 firstFrame_ = 0;
   bool pointerHeld_ = false;
   std::optional<SDL_FingerID> finger_;  // the finger that holds the pointer
+  std::map<SDL_JoystickID, SDL_GameController*> controllers_;
+  StickSteps stick_;
 };
 
 // How long the loop may rest after a frame, in seconds: nothing while anything moves, the time to
@@ -198,7 +211,14 @@ bool WindowLoop::Handle(const SDL_Event& event) {
       Press(event.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up,
             WindowToOutput(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
       break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERAXISMOTION:
+      HandleController(event);
+      break;
     case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID) engine_.PointerMoved();
       if (event.motion.which != SDL_TOUCH_MOUSEID && pointerHeld_ && !finger_)
         Drag(WindowToOutput(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
       break;
@@ -262,9 +282,13 @@ void WindowLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void WindowLoop::HandleKey(const SDL_KeyboardEvent& event) {
+  // Arrows repeat while held, so that the cursor runs; nothing else does.
+  if (const auto command = KeyCommand(event.keysym); command && (!event.repeat || IsArrow(*command))) {
+    engine_.Command(*command);
+    return;
+  }
   if (event.repeat) return;
   switch (event.keysym.scancode) {
-    case SDL_SCANCODE_ESCAPE:
     case SDL_SCANCODE_AC_BACK:
       engine_.PressBackKey();
       break;
@@ -275,6 +299,24 @@ void WindowLoop::HandleKey(const SDL_KeyboardEvent& event) {
     }
     default:
       break;
+  }
+}
+
+// Opens game controllers as they are plugged in (those present at start arrive as added too).
+void WindowLoop::HandleController(const SDL_Event& event) {
+  if (event.type == SDL_CONTROLLERDEVICEADDED) {
+    if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which))
+      controllers_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+  } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+    if (auto it = controllers_.find(event.cdevice.which); it != controllers_.end()) {
+      SDL_GameControllerClose(it->second);
+      controllers_.erase(it);
+    }
+  } else if (event.type == SDL_CONTROLLERBUTTONDOWN) {
+    if (const auto command = PadCommand(static_cast<SDL_GameControllerButton>(event.cbutton.button)))
+      engine_.Command(*command);
+  } else if (event.type == SDL_CONTROLLERAXISMOTION) {
+    if (const auto command = stick_.Move(event.caxis)) engine_.Command(*command);
   }
 }
 
