@@ -24,6 +24,7 @@ using engine::Vec2;
 // Beyond this angle from the asked direction a tile or button is not "in that direction": wide
 // enough to take the up-left and up-right neighbours of a lattice row, narrow enough to skip a row.
 constexpr float kConeCos = 0.2f;
+constexpr Vec2 kMiddle{360, 640};  // of the reference canvas
 
 // Screen directions (y down) of the arrow commands.
 std::optional<Vec2> Direction(InputCommand command) {
@@ -231,7 +232,9 @@ void KeyNavigator::MoveFocus(std::optional<Vec2> direction, int step) {
 }
 
 void KeyNavigator::Activate() {
-  if (b_OnBoard && BoardPlayable()) {
+  const bool ringShown = !b_OnBoard && Focused && Focused->IsLive();
+  if (BoardPlayable() && !ringShown) {
+    if (!std::exchange(b_OnBoard, true)) return Reveal();  // the board's cursor first shows itself
     for (auto& c : CursorTileObject()->components()) c->OnMouseDown();
     return;
   }
@@ -244,6 +247,28 @@ void KeyNavigator::PressIfLive(const engine::ObjectRef& ref) {
     if (&t.button->gameObject() == ref.get()) return void(t.button->Click());
 }
 
+// When the focused button goes or is covered, the ring moves to the screen or panel that took its
+// place: to its newly shown button nearest the middle of the screen, where a popup's answers stand.
+void KeyNavigator::FollowOpenedButtons() {
+  const std::vector<Target> targets = Reachable(engine().scene());
+  std::vector<const engine::GameObject*> now;
+  std::vector<const Target*> opened;
+  for (const Target& t : targets) {
+    now.push_back(&t.button->gameObject());
+    if (std::find(reachable_.begin(), reachable_.end(), now.back()) == reachable_.end()) opened.push_back(&t);
+  }
+  const bool lost = std::find(now.begin(), now.end(), Focused.get()) == now.end();
+  reachable_ = std::move(now);
+  if (!lost) return;
+  if (opened.empty())
+    for (const Target& t : targets) opened.push_back(&t);
+  const Target* nearest = nullptr;
+  for (const Target* t : opened)
+    if (!nearest || (t->Centre() - kMiddle).Length() < (nearest->Centre() - kMiddle).Length() - 1e-3f)
+      nearest = t;
+  Focused = nearest ? engine::ObjectRef(&nearest->button->gameObject()) : engine::ObjectRef();
+}
+
 // Puts the ring over the focused button and the cursor over its tile, or hides them.
 void KeyNavigator::PlaceMarks() {
   engine::GameObject* ring = Ring.get();
@@ -254,7 +279,11 @@ void KeyNavigator::PlaceMarks() {
     if (tile) cursor->SetPosition({tile->position().x, tile->position().y, 0});
   }
   if (!ring) return;
-  engine::GameObject* focused = b_Shown && !b_OnBoard ? Focused.get() : nullptr;
+  if (b_Shown && !BoardPlayable())
+    FollowOpenedButtons();
+  else if (BoardPlayable())
+    reachable_.clear();  // leaving the board, every button counts as newly shown
+  engine::GameObject* focused = b_Shown && !tile ? Focused.get() : nullptr;
   std::optional<engine::ScreenRect> rect;
   if (focused && focused->IsLive() && engine().HasScene())
     for (const engine::DrawItem& item : engine::BuildDrawList(engine().scene()).items)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/input_command.h"
@@ -49,6 +50,9 @@ class KeyNavigator : public engine::Behaviour<KeyNavigator>, public engine::Comm
   void PressIfLive(const engine::ObjectRef& button);
   engine::GameObject* CursorTileObject() const;
   void PlaceMarks();
+  void FollowOpenedButtons();
+
+  std::vector<const engine::GameObject*> reachable_;  // the buttons the ring could take last frame
 };
 
 }  // namespace screens
