@@ -86,6 +86,9 @@ std::vector<Target> Reachable(const engine::Scene& scene) {
   for (const engine::DrawItem& item : list.items) {
     auto* button = item.screen ? item.object->GetComponent<engine::Button>() : nullptr;
     if (!button || !button->interactable) continue;
+    // One place per button: the first of its items.
+    if (std::any_of(targets.begin(), targets.end(), [&](const Target& t) { return t.button == button; }))
+      continue;
     const Target target{button, Bounds(item)};
     if (item.clip && !item.clip->Contains(target.Centre())) continue;
     if (engine::Engine::ScreenHitAt(list, target.Centre()) == button) targets.push_back(target);
