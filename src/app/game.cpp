@@ -146,9 +146,28 @@ std::filesystem::path DefaultDataDirectory() {
   return std::filesystem::path(home && *home ? home : ".") / ".local/share/vesprin7";
 }
 
+namespace {
+
+// The installed data directory (bin/../share/vesprin7 of the running program), when it is there.
+std::optional<std::filesystem::path> InstalledData() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return std::nullopt;
+  const std::filesystem::path data = (program.parent_path() / V7_DATA_FROM_BINARY).lexically_normal();
+  if (!std::filesystem::is_directory(data / "Prefab", error)) return std::nullopt;
+  return data;
+}
+
+}  // namespace
+
 std::filesystem::path BuiltInAssets() {
   if (const char* dir = std::getenv("V7_ASSETS_DIR"); dir && *dir) return dir;
-  return V7_ASSETS_DIR;
+  return InstalledData().value_or(V7_ASSETS_DIR);
+}
+
+std::filesystem::path WindowIcon() {
+  if (const auto data = InstalledData()) return *data / "icon.png";
+  return V7_BUILD_ICON;
 }
 
 std::string SystemLanguage() {

@@ -70,8 +70,11 @@ class Game : public automation::GameHost {
 
 // The data directory: $XDG_DATA_HOME/vesprin7, else ~/.local/share/vesprin7.
 std::filesystem::path DefaultDataDirectory();
-// The built-in assets folder (the level templates live in its Prefab folder).
+// The built-in assets folder (the level templates live in its Prefab folder): $V7_ASSETS_DIR, else
+// the installed data directory beside the program, else the source tree's assets.
 std::filesystem::path BuiltInAssets();
+// The window's icon: the installed one, else the one drawn in the build tree.
+std::filesystem::path WindowIcon();
 // The system language from the locale environment, as a two-letter code ("en" when unset).
 std::string SystemLanguage();
 

@@ -124,13 +124,18 @@ int RunWindow(CommandLine& cl) {
   cl.game.dataDirectory = cl.data.value_or(app::DefaultDataDirectory());
   cl.game.serviceOutcomes = services::Outcomes::ForWindow();  // the player is asked to sign in
   // The window comes first, so that something shows while the sound device and the game get ready.
-  auto window = platform::Window::Open({});
+  const auto placementFile = cl.game.dataDirectory / "window.json";
+  std::error_code ignored;  // a data directory that cannot be made shows up when the game opens it
+  std::filesystem::create_directories(cl.game.dataDirectory, ignored);
+  auto window = platform::Window::Open(
+      {.placement = platform::LoadPlacement(placementFile), .icon = app::WindowIcon()});
   if (!window) return 1;
   platform::MixerAudio audio;
   platform::DesktopUrlOpener urls;
   cl.game.preDrawWorkers = art::PreDrawWorkers();
   app::Game game(cl.game, audio, urls, nullptr);
   window->Run(game.engine());
+  platform::SavePlacement(window->Placement(), placementFile);
   return 0;
 }
 

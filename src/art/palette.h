@@ -54,6 +54,8 @@ inline constexpr engine::Color kSteelDark = Hex(0x4F5B70);
 inline constexpr engine::Color kFrost = Hex(0xD8E6F5);
 inline constexpr engine::Color kBadgeRed = Hex(0xF0455A);
 inline constexpr engine::Color kWhite = Hex(0xFFFFFF);
+// The keyboard and gamepad focus: a cool light that stands apart from the amber selection marks.
+inline constexpr engine::Color kFocus = Hex(0x8FE3FF);
 
 }  // namespace palette
 }  // namespace art

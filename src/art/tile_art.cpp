@@ -226,6 +226,18 @@ engine::Sprite MakeHiddenFace() {
   });
 }
 
+// A bright line just outside the tile's edge with a soft glow on both sides.
+engine::Sprite MakeTileCursor() {
+  return TileSprite([](Canvas& canvas) {
+    canvas.Paint([](Vec2 p) {
+      const float d = SdHexagonPointy(p, kTileApothem + 0.07f, kTileCornerRadius);
+      const float line = Coverage((std::abs(d) - 0.045f) * kTilePixelsPerUnit);
+      const float glow = 0.6f * (1.0f - SmoothStep(0.0f, 0.16f, std::abs(d)));
+      return Over(palette::kFocus.WithAlpha(line), palette::kFocus.WithAlpha(glow * glow));
+    });
+  });
+}
+
 void CheckSkin(int skin) {
   if (skin < 0 || skin >= kSkinCount) throw std::out_of_range("skin " + std::to_string(skin));
 }
@@ -249,5 +261,7 @@ engine::SpriteRef LockOverlay(int level) {
 }
 
 engine::SpriteRef HiddenFace() { return SharedSpriteCache().Get("hidden", MakeHiddenFace); }
+
+engine::SpriteRef TileCursor() { return SharedSpriteCache().Get("tile-cursor", MakeTileCursor); }
 
 }  // namespace art

@@ -35,4 +35,7 @@ engine::SpriteRef LockOverlay(int level);
 // Frosted face with a question mark that a hidden tile shows in place of its state.
 engine::SpriteRef HiddenFace();
 
+// The keyboard cursor: a glowing outline around a tile, drawn at scale 1 over it.
+engine::SpriteRef TileCursor();
+
 }  // namespace art

@@ -177,15 +177,15 @@ engine::Sprite MakeButton(int width, int height, ButtonStyle style, bool pressed
   });
 }
 
-engine::Sprite MakeHighlight(int width, int height) {
+engine::Sprite MakeGlowingOutline(int width, int height, engine::Color line, engine::Color glow) {
   const Vec2 half{width * 0.5f, height * 0.5f};
   const float radius = std::min(28.0f, std::min(half.x, half.y));
   return UiSprite(width, height, [=](Canvas& canvas) {
     canvas.Paint([&](Vec2 p) {
       const float d = SdRoundBox(p, half, radius);
-      const float line = Coverage((std::abs(d) - 2.5f) * kUiPixelsPerUnit);
-      const float glow = 0.55f * (1.0f - SmoothStep(0.0f, kUiShadowMargin * 0.9f, std::abs(d)));
-      return Over(Lighten(palette::kAmber, 0.35f).WithAlpha(line), palette::kAmber.WithAlpha(glow * glow));
+      const float onLine = Coverage((std::abs(d) - 2.5f) * kUiPixelsPerUnit);
+      const float glowing = 0.55f * (1.0f - SmoothStep(0.0f, kUiShadowMargin * 0.9f, std::abs(d)));
+      return Over(line.WithAlpha(onLine), glow.WithAlpha(glowing * glowing));
     });
   });
 }
@@ -217,8 +217,15 @@ engine::SpriteRef RoundButton(int diameter, ButtonStyle style, bool pressed) {
 }
 
 engine::SpriteRef Highlight(int width, int height) {
-  return SharedSpriteCache().Get("highlight/" + SizeKey(width, height),
-                                 [&] { return MakeHighlight(width, height); });
+  return SharedSpriteCache().Get("highlight/" + SizeKey(width, height), [&] {
+    return MakeGlowingOutline(width, height, Lighten(palette::kAmber, 0.35f), palette::kAmber);
+  });
+}
+
+engine::SpriteRef FocusRing(int width, int height) {
+  return SharedSpriteCache().Get("focus/" + SizeKey(width, height), [&] {
+    return MakeGlowingOutline(width, height, Lighten(palette::kFocus, 0.5f), palette::kFocus);
+  });
 }
 
 }  // namespace art

@@ -63,6 +63,8 @@ engine::SpriteRef RoundButton(int diameter, ButtonStyle style, bool pressed);
 // Glowing amber outline around a w x h rounded box, transparent inside: the marker of a selected
 // tab or skin. Same margin rule as panels.
 engine::SpriteRef Highlight(int width, int height);
+// The same outline in the cool focus light: the button that Enter or a gamepad's A would press.
+engine::SpriteRef FocusRing(int width, int height);
 
 // Square icon `size` canvas pixels wide.
 engine::SpriteRef Icon(IconId id, int size = 96);

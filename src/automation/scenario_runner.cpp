@@ -205,6 +205,18 @@ bool ScenarioRunner::RunLine(const std::string& line, std::string& failure) {
     for (auto& c : o->components()) c->OnMouseDown();
     return true;
   }
+  if (command == "key" || command == "button") {
+    const std::optional<engine::InputCommand> given = engine::CommandNamed(rest);
+    if (!given) return failure = "no key or button named " + rest, false;
+    engine.Command(*given);
+    Frames(1);
+    return true;
+  }
+  if (command == "mouse") {
+    engine.PointerMoved();
+    Frames(1);
+    return true;
+  }
   if (command == "back") {
     engine.PressBackKey();
     Frames(1);

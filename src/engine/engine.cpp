@@ -15,7 +15,9 @@ Engine::Engine(EngineServices services)
     : services_(std::move(services)), random_(services_.seed), resources_(services_.resourceFolders) {}
 
 Engine::~Engine() {
-  // Routines and tweens refer to the scene's components: end them before the scene goes.
+  // Routines, tweens and the command listener refer to the scene's components: end them before the
+  // scene goes.
+  commandListener_ = nullptr;
   scheduler_.Clear();
   tweens_.Clear();
   scene_.reset();
@@ -107,8 +109,8 @@ bool Engine::Moving() const {
     std::lock_guard lock(postedMutex_);
     if (!posted_.empty()) return true;
   }
-  return pendingScene_ || backPending_ || !pointerQueue_.empty() || scene_->startsPending_ ||
-         tweens_.Count() > 0 || scheduler_.AnyRoutineEveryFrame();
+  return pendingScene_ || backPending_ || !pointerQueue_.empty() || !commandQueue_.empty() || pointerMoved_ ||
+         scene_->startsPending_ || tweens_.Count() > 0 || scheduler_.AnyRoutineEveryFrame();
 }
 
 std::optional<double> Engine::SecondsToNextDue() const {
@@ -143,11 +145,22 @@ void Engine::RunUpdates() {
     if (c->started_ && c->gameObject().IsLive()) c->Update();
 }
 
+void Engine::Command(InputCommand command) {
+  if (command == InputCommand::Back) PressBackKey();
+  commandQueue_.push_back(command);
+}
+
 void Engine::DeliverInput() {
   backDown_ = std::exchange(backPending_, false);
   auto events = std::move(pointerQueue_);
   pointerQueue_.clear();
+  if ((std::exchange(pointerMoved_, false) || !events.empty()) && commandListener_)
+    commandListener_->OnPointerMoved();
   for (const auto& e : events) DeliverPointer(e);
+  auto commands = std::move(commandQueue_);
+  commandQueue_.clear();
+  if (commandListener_)
+    for (InputCommand c : commands) commandListener_->OnCommand(c);
 }
 
 ScrollView* Engine::ScrollViewAt(Vec2 screen) const {
@@ -193,16 +206,22 @@ bool Engine::DeliverScroll(const PointerEvent& event) {
   return false;
 }
 
-void Engine::DeliverPointer(const PointerEvent& event) {
-  if (DeliverScroll(event)) return;
-  const DrawList list = BuildDrawList(*scene_);
-  // The top-most screen item under the pointer takes it; a button on it or above it is pressed.
+std::optional<Button*> Engine::ScreenHitAt(const DrawList& list, Vec2 screen) {
   for (auto it = list.items.rbegin(); it != list.items.rend(); ++it) {
-    if (!it->screen || !it->Contains(event.position)) continue;
+    if (!it->screen || !it->Contains(screen)) continue;
     Button* button = nullptr;
     for (auto* o = const_cast<GameObject*>(it->object); o && !button; o = o->parent())
       button = o->GetComponent<Button>();
-    if (!it->hitTarget && !button) continue;
+    if (it->hitTarget || button) return button;
+  }
+  return std::nullopt;
+}
+
+void Engine::DeliverPointer(const PointerEvent& event) {
+  if (DeliverScroll(event)) return;
+  // The top-most screen item under the pointer takes it; a button on it or above it is pressed.
+  if (const std::optional<Button*> hit = ScreenHitAt(BuildDrawList(*scene_), event.position)) {
+    Button* button = *hit;
     if (event.kind == PointerEvent::Kind::Down) {
       if (button && button->interactable) {
         button->held = true;

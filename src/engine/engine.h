@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/input_command.h"
 #include "engine/math.h"
 #include "engine/physics.h"
 #include "engine/platform.h"
@@ -50,6 +51,8 @@ struct PointerEvent {
 };
 
 class ScrollView;
+class Button;
+struct DrawList;
 
 class Engine {
  public:
@@ -78,6 +81,15 @@ class Engine {
   void PressBackKey() { backPending_ = true; }
   bool BackKeyDown() const { return backDown_; }
   void Pointer(PointerEvent event) { pointerQueue_.push_back(event); }
+  // A key or gamepad command; Back is the back key, the others go to the command listener.
+  void Command(InputCommand command);
+  // The mouse moved (held or not).
+  void PointerMoved() { pointerMoved_ = true; }
+  void SetCommandListener(CommandListener* listener) { commandListener_ = listener; }
+  CommandListener* commandListener() const { return commandListener_; }
+  // The top-most screen item under `screen` that takes taps: the button on it or above it, or null
+  // when that item has none; empty when no screen item takes the tap.
+  static std::optional<Button*> ScreenHitAt(const DrawList& list, Vec2 screen);
   // Screen <-> world through the scene's camera.
   Vec2 ScreenToWorld(Vec2 screen) const;
   Vec2 WorldToScreen(Vec2 world) const;
@@ -150,6 +162,9 @@ class Engine {
   bool quitRequested_ = false;
   bool backPending_ = false, backDown_ = false;
   std::vector<PointerEvent> pointerQueue_;
+  std::vector<InputCommand> commandQueue_;
+  bool pointerMoved_ = false;
+  CommandListener* commandListener_ = nullptr;
   ObjectRef heldButton_;
   ObjectRef dragView_;  // the scroll view a press started on
   Vec2 dragStart_, dragLast_;

@@ -66,6 +66,7 @@ void BuildMain(engine::Scene& scene) {
   BuildSceneEffect(effects, hub);
   BuildStageOverlays(effects, hub);
   BuildServicePanels(scene, hub);
+  BuildKeyFocus(scene, camera, hub);
   PreDrawFirstScreens(scene, next);
 }
 

@@ -16,6 +16,8 @@ class RandomSkin;
 
 namespace scene {
 
+// The keyboard and gamepad navigator on the main camera, with its focus ring and tile cursor.
+void BuildKeyFocus(engine::Scene& scene, engine::GameObject& camera, board::GameManager& hub);
 void BuildTitleScreen(engine::Scene& scene, engine::GameObject& canvas, board::GameManager& hub);
 void BuildStageScreen(engine::Scene& scene, engine::GameObject& canvas, board::GameManager& hub);
 // Stages: the result screen of a cleared stage and its first-clear bonus panel.

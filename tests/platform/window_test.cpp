@@ -234,8 +234,8 @@ TEST_F(WindowLoopTest, InputAndAppNoticesReachTheEngine) {
     }
   });
   WindowOptions options;
-  options.width = 800;
-  options.height = 960;
+  options.placement.width = 800;
+  options.placement.height = 960;
   EXPECT_EQ(RunWindow(*fixture.engine, options), 0);
   if (record.resumer.joinable()) record.resumer.join();
 

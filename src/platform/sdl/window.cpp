@@ -7,13 +7,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 
 #include "engine/log.h"
+#include "engine/png_writer.h"
 #include "engine/render_list.h"
 #include "platform/sdl/draw_list_renderer.h"
+#include "platform/sdl/pad_input.h"
 
 namespace platform {
 
@@ -26,7 +30,9 @@ Uint64 Now() { return SDL_GetPerformanceCounter(); }
 
 struct VideoSession {
   bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  bool controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;  // play goes on without them
   ~VideoSession() {
+    if (controllers) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 };
@@ -100,8 +106,15 @@ class FramePacer {
 // scheduled call when one is due.
 class WindowLoop {
  public:
-  WindowLoop(engine::Engine& engine, SDL_Window* window, SDL_Renderer* renderer, DrawListRenderer& drawer)
-      : engine_(engine), window_(window), renderer_(renderer), drawer_(drawer) {}
+  WindowLoop(engine::Engine& engine, SDL_Window* window, SDL_Renderer* renderer, DrawListRenderer& drawer,
+             std::function<void()> placed)
+      : engine_(engine), window_(window), renderer_(renderer), drawer_(drawer), placed_(std::move(placed)) {}
+
+  ~WindowLoop() {
+    for (auto& [id, pad] : controllers_) SDL_GameControllerClose(pad);
+  }
+  WindowLoop(const WindowLoop&) = delete;
+  WindowLoop& operator=(const WindowLoop&) = delete;
 
   void Run(bool vsync);
 
@@ -111,6 +124,7 @@ class WindowLoop {
   bool Handle(const SDL_Event& event);
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void HandleKey(const SDL_KeyboardEvent& event);
+  void HandleController(const SDL_Event& event);
   bool Press(engine::PointerEvent::Kind kind, engine::Vec2 output);
   void Drag(engine::Vec2 output);
   engine::Vec2 WindowToOutput(float x, float y) const;
@@ -123,6 +137,7 @@ class WindowLoop {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   DrawListRenderer& drawer_;
+  std::function<void()> placed_;  // the window was moved or resized
   bool focused_ = true, minimized_ = false;
   bool repaint_ = true;  // the window lost its picture (first frame, resize, exposure)
   // The software renderer draws into the window's own pixels, which stay from one frame to the
@@ -133,6 +148,8 @@ class WindowLoop {
   Uint64 firstFrame_ = 0;
   bool pointerHeld_ = false;
   std::optional<SDL_FingerID> finger_;  // the finger that holds the pointer
+  std::map<SDL_JoystickID, SDL_GameController*> controllers_;
+  StickSteps stick_;
 };
 
 // How long the loop may rest after a frame, in seconds: nothing while anything moves, the time to
@@ -202,7 +219,14 @@ bool WindowLoop::Handle(const SDL_Event& event) {
       Press(event.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up,
             WindowToOutput(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
       break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERAXISMOTION:
+      HandleController(event);
+      break;
     case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID) engine_.PointerMoved();
       if (event.motion.which != SDL_TOUCH_MOUSEID && pointerHeld_ && !finger_)
         Drag(WindowToOutput(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
       break;
@@ -250,8 +274,14 @@ void WindowLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
       repaint_ = true;
       break;
     case SDL_WINDOWEVENT_EXPOSED:
+      repaint_ = true;
+      return;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       repaint_ = true;
+      placed_();
+      return;
+    case SDL_WINDOWEVENT_MOVED:
+      placed_();
       return;
     default:
       return;
@@ -260,9 +290,13 @@ void WindowLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void WindowLoop::HandleKey(const SDL_KeyboardEvent& event) {
+  // Arrows repeat while held, so that the cursor runs; nothing else does.
+  if (const auto command = KeyCommand(event.keysym); command && (!event.repeat || IsArrow(*command))) {
+    engine_.Command(*command);
+    return;
+  }
   if (event.repeat) return;
   switch (event.keysym.scancode) {
-    case SDL_SCANCODE_ESCAPE:
     case SDL_SCANCODE_AC_BACK:
       engine_.PressBackKey();
       break;
@@ -273,6 +307,24 @@ void WindowLoop::HandleKey(const SDL_KeyboardEvent& event) {
     }
     default:
       break;
+  }
+}
+
+// Opens game controllers as they are plugged in (those present at start arrive as added too).
+void WindowLoop::HandleController(const SDL_Event& event) {
+  if (event.type == SDL_CONTROLLERDEVICEADDED) {
+    if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which))
+      controllers_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+  } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+    if (auto it = controllers_.find(event.cdevice.which); it != controllers_.end()) {
+      SDL_GameControllerClose(it->second);
+      controllers_.erase(it);
+    }
+  } else if (event.type == SDL_CONTROLLERBUTTONDOWN) {
+    if (const auto command = PadCommand(static_cast<SDL_GameControllerButton>(event.cbutton.button)))
+      engine_.Command(*command);
+  } else if (event.type == SDL_CONTROLLERAXISMOTION) {
+    if (const auto command = stick_.Move(event.caxis)) engine_.Command(*command);
   }
 }
 
@@ -343,6 +395,30 @@ void WindowLoop::NoteSceneShown() {
   engine::log::Info("scene " + scene + " shown " + std::to_string(ms) + " ms after the first drawn frame");
 }
 
+// Gives the window the icon in the PNG file at `path`; a missing icon leaves the default one.
+void SetIcon(SDL_Window* window, const std::filesystem::path& path) {
+  if (path.empty()) return;
+  const std::optional<engine::Image> icon = engine::ReadPng(path);
+  if (!icon) return engine::log::Info("no window icon at " + path.string());
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon->Bytes()), icon->Width(), icon->Height(),
+                                         32, icon->Width() * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
+// A remembered position, unless no display shows the window's top-left corner any more.
+int Position(std::optional<int> coordinate, int other, bool horizontal) {
+  if (!coordinate) return SDL_WINDOWPOS_CENTERED;
+  const SDL_Point corner = horizontal ? SDL_Point{*coordinate, other} : SDL_Point{other, *coordinate};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&corner, &bounds)) return *coordinate;
+  }
+  return SDL_WINDOWPOS_CENTERED;
+}
+
 }  // namespace
 
 struct Window::Parts {
@@ -350,6 +426,7 @@ struct Window::Parts {
   WindowHandle window;
   RendererHandle renderer;
   std::optional<DrawListRenderer> drawer;
+  WindowPlacement windowed;  // the last size and position outside fullscreen
 };
 
 Window::Window(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
@@ -364,14 +441,18 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     engine::log::Error(std::string("cannot start SDL video: ") + SDL_GetError());
     return nullptr;
   }
+  const WindowPlacement& place = options.placement;
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                       (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  parts->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options.width, options.height, flags));
+                       (place.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  const int x = Position(place.x, place.y.value_or(0), true),
+            y = Position(place.y, place.x.value_or(0), false);
+  parts->window.reset(SDL_CreateWindow(options.title.c_str(), x, y, place.width, place.height, flags));
   if (!parts->window) {
     engine::log::Error(std::string("cannot open the window: ") + SDL_GetError());
     return nullptr;
   }
+  parts->windowed = {place.width, place.height, x, y, false};
+  SetIcon(parts->window.get(), options.icon);
   SDL_SetWindowMinimumSize(parts->window.get(), 180, 320);
   parts->renderer = CreateRenderer(parts->window.get(), options.softwareRenderer);
   if (!parts->renderer) {
@@ -390,8 +471,28 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
 }
 
 void Window::Run(engine::Engine& engine) {
-  WindowLoop loop(engine, parts_->window.get(), parts_->renderer.get(), *parts_->drawer);
+  WindowLoop loop(engine, parts_->window.get(), parts_->renderer.get(), *parts_->drawer,
+                  [this] { NoteWindowedPlacement(); });
   loop.Run(HasVsync(parts_->renderer.get()));
+}
+
+void Window::NoteWindowedPlacement() {
+  SDL_Window* window = parts_->window.get();
+  if (SDL_GetWindowFlags(window) &
+      (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED))
+    return;
+  WindowPlacement& place = parts_->windowed;
+  int x = 0, y = 0;
+  SDL_GetWindowSize(window, &place.width, &place.height);
+  SDL_GetWindowPosition(window, &x, &y);
+  place.x = x;
+  place.y = y;
+}
+
+WindowPlacement Window::Placement() const {
+  WindowPlacement place = parts_->windowed;
+  place.fullscreen = (SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  return place;
 }
 
 int RunWindow(engine::Engine& engine, const WindowOptions& options) {

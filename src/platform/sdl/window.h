@@ -2,17 +2,19 @@
 // frames and draws its scene, until the player or the game closes it.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/engine.h"
+#include "platform/sdl/window_placement.h"
 
 namespace platform {
 
 struct WindowOptions {
   std::string title = "Vesprin 7";
-  int width = 540, height = 960;  // window size in screen points (9:16)
-  bool fullscreen = false;        // start in desktop fullscreen (F11 toggles)
+  WindowPlacement placement;
+  std::filesystem::path icon;     // a PNG for the window's icon, when there is one
   bool softwareRenderer = false;  // skip the hardware renderer
 };
 
@@ -28,10 +30,13 @@ class Window {
   // Runs the game in the window until it is closed or the game asks to quit (the engine hears
   // NotifyQuit either way).
   void Run(engine::Engine& engine);
+  // The window's placement now: its size and position as they were before going fullscreen.
+  WindowPlacement Placement() const;
 
  private:
   struct Parts;
   explicit Window(std::unique_ptr<Parts> parts);
+  void NoteWindowedPlacement();
   std::unique_ptr<Parts> parts_;
 };
 

@@ -1,0 +1,307 @@
+// The keyboard and gamepad navigator: a tile cursor that steps over the board's lattice while a
+// stage is played, and a focus ring over the buttons a tap at their centre would press.
+#include "screens/key_navigator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "art/ui_art.h"
+#include "board/game_manager.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/render_list.h"
+#include "engine/widgets.h"
+
+namespace screens {
+
+namespace {
+
+using engine::InputCommand;
+using engine::Vec2;
+
+// Beyond this angle from the asked direction a tile or button is not "in that direction": wide
+// enough to take the up-left and up-right neighbours of a lattice row, narrow enough to skip a row.
+constexpr float kConeCos = 0.2f;
+constexpr Vec2 kMiddle{360, 640};  // of the reference canvas
+
+// Screen directions (y down) of the arrow commands.
+std::optional<Vec2> Direction(InputCommand command) {
+  switch (command) {
+    case InputCommand::Left:
+      return Vec2{-1, 0};
+    case InputCommand::Right:
+      return Vec2{1, 0};
+    case InputCommand::Up:
+      return Vec2{0, -1};
+    case InputCommand::Down:
+      return Vec2{0, 1};
+    default:
+      return std::nullopt;
+  }
+}
+
+// How far a step of `offset` is, counted longer the more it turns from `direction`: the nearest
+// neighbour on the lattice wins over a farther tile straight ahead. Empty outside the direction's cone.
+std::optional<float> StepCost(Vec2 offset, Vec2 direction) {
+  const float length = offset.Length();
+  if (length < 1e-3f) return std::nullopt;
+  const float cosine = (offset.x * direction.x + offset.y * direction.y) / length;
+  if (cosine < kConeCos) return std::nullopt;
+  return length * (1.0f + 2.0f * (1.0f - cosine));
+}
+
+// The index of the point nearest `from` in `direction`, or empty.
+std::optional<size_t> Nearest(const std::vector<Vec2>& points, Vec2 from, Vec2 direction) {
+  std::optional<size_t> best;
+  float bestCost = std::numeric_limits<float>::max();
+  for (size_t i = 0; i < points.size(); ++i) {
+    const std::optional<float> cost = StepCost(points[i] - from, direction);
+    if (cost && *cost < bestCost - 1e-3f) best = i, bestCost = *cost;
+  }
+  return best;
+}
+
+struct Target {
+  engine::Button* button;
+  engine::ScreenRect rect;  // reference pixels, y down
+  Vec2 Centre() const { return {rect.x + rect.w / 2, rect.y + rect.h / 2}; }
+};
+
+engine::ScreenRect Bounds(const engine::DrawItem& item) {
+  const std::vector<Vec2> corners = item.Corners();
+  float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+  for (Vec2 c : corners) {
+    left = std::min(left, c.x), right = std::max(right, c.x);
+    top = std::min(top, c.y), bottom = std::max(bottom, c.y);
+  }
+  return {left, top, right - left, bottom - top};
+}
+
+// The live, interactable buttons that a tap at their centre would press, in reading order.
+std::vector<Target> Reachable(const engine::Scene& scene) {
+  const engine::DrawList list = engine::BuildDrawList(scene);
+  std::vector<Target> targets;
+  for (const engine::DrawItem& item : list.items) {
+    auto* button = item.screen ? item.object->GetComponent<engine::Button>() : nullptr;
+    if (!button || !button->interactable) continue;
+    // One place per button: the first of its items.
+    if (std::any_of(targets.begin(), targets.end(), [&](const Target& t) { return t.button == button; }))
+      continue;
+    const Target target{button, Bounds(item)};
+    if (item.clip && !item.clip->Contains(target.Centre())) continue;
+    if (engine::Engine::ScreenHitAt(list, target.Centre()) == button) targets.push_back(target);
+  }
+  std::stable_sort(targets.begin(), targets.end(), [](const Target& a, const Target& b) {
+    const float rowA = std::round(a.Centre().y / 40), rowB = std::round(b.Centre().y / 40);
+    return rowA != rowB ? rowA < rowB : a.Centre().x < b.Centre().x;
+  });
+  return targets;
+}
+
+}  // namespace
+
+void KeyNavigator::Describe(engine::TypeBuilder<KeyNavigator>& t) {
+  t.Field("Ring", &KeyNavigator::Ring)
+      .Field("Cursor", &KeyNavigator::Cursor)
+      .Field("Focused", &KeyNavigator::Focused)
+      .Field("CursorTile", &KeyNavigator::CursorTile)
+      .Field("b_Shown", &KeyNavigator::b_Shown)
+      .Field("b_OnBoard", &KeyNavigator::b_OnBoard);
+}
+
+void KeyNavigator::Start() { engine().SetCommandListener(this); }
+void KeyNavigator::OnShown() { engine().SetCommandListener(this); }
+void KeyNavigator::OnHidden() {
+  if (engine().commandListener() == this) engine().SetCommandListener(nullptr);
+}
+
+void KeyNavigator::Update() { PlaceMarks(); }
+
+void KeyNavigator::OnPointerMoved() {
+  b_Shown = false;
+  PlaceMarks();
+}
+
+void KeyNavigator::OnCommand(InputCommand command) {
+  // While the focus is hidden, a moving or pressing command only shows where it is.
+  if (!std::exchange(b_Shown, true) &&
+      (Direction(command) || command == InputCommand::Next || command == InputCommand::Previous ||
+       command == InputCommand::Activate))
+    return Reveal();
+  if (const std::optional<Vec2> direction = Direction(command)) {
+    if (BoardPlayable())
+      MoveCursor(*direction);
+    else
+      MoveFocus(direction, 0);
+  }
+  switch (command) {
+    case InputCommand::Next:
+      MoveFocus(std::nullopt, 1);
+      break;
+    case InputCommand::Previous:
+      MoveFocus(std::nullopt, -1);
+      break;
+    case InputCommand::Activate:
+      Activate();
+      break;
+    case InputCommand::Pause:
+      if (BoardPlayable()) PressIfLive(GM->InGamePauseBtn);
+      break;
+    case InputCommand::Undo:
+      PressIfLive(GM->ReturnBtnOBJ);
+      break;
+    case InputCommand::TurnItem:
+      PressIfLive(GM->TurnBtnOBJ);
+      break;
+    case InputCommand::HintItem:
+      PressIfLive(GM->HintBtnOBJ);
+      break;
+    default:
+      break;
+  }
+  PlaceMarks();
+}
+
+// The board takes the arrows while its stage is played and it has tiles.
+bool KeyNavigator::BoardPlayable() const {
+  return GM && (GM->GS == board::GameState::Play || GM->GS == board::GameState::Turn) && CursorTileObject();
+}
+
+engine::GameObject* KeyNavigator::CursorTileObject() const {
+  if (!GM) return nullptr;
+  const auto& tiles = GM->AllHexa;
+  if (CursorTile >= 0 && CursorTile < static_cast<int>(tiles.size()))
+    if (engine::GameObject* tile = tiles[CursorTile].get(); tile && tile->IsLive()) return tile;
+  for (const auto& tile : tiles)
+    if (tile && tile->IsLive()) return tile.get();
+  return nullptr;
+}
+
+// The cursor while a stage is played, else the ring (on the first button when none is focused).
+void KeyNavigator::Reveal() {
+  if (BoardPlayable()) {
+    b_OnBoard = true;
+    CursorTile = IndexOf(CursorTileObject());
+  } else if (!Focused || !Focused->IsLive()) {
+    MoveFocus(std::nullopt, 0);
+  }
+  PlaceMarks();
+}
+
+int KeyNavigator::IndexOf(const engine::GameObject* tile) const {
+  const auto& tiles = GM->AllHexa;
+  return static_cast<int>(
+      std::find_if(tiles.begin(), tiles.end(), [&](const engine::ObjectRef& r) { return r.get() == tile; }) -
+      tiles.begin());
+}
+
+void KeyNavigator::MoveCursor(Vec2 direction) {
+  engine::GameObject* from = CursorTileObject();
+  CursorTile = IndexOf(from);
+  if (!std::exchange(b_OnBoard, true)) return;  // from the ring, the first arrow shows the cursor
+  std::vector<Vec2> points;
+  for (const auto& tile : GM->AllHexa) {
+    const bool usable = tile && tile->IsLive();
+    // Screen points (y down), so that the directions mean the same as for buttons.
+    points.push_back(usable ? Vec2{tile->position().x, -tile->position().y} : Vec2{1e9f, 1e9f});
+  }
+  const Vec2 at{from->position().x, -from->position().y};
+  if (const std::optional<size_t> next = Nearest(points, at, direction)) CursorTile = static_cast<int>(*next);
+}
+
+// Moves the ring along `direction`, or `step` places in reading order (wrapping round).
+void KeyNavigator::MoveFocus(std::optional<Vec2> direction, int step) {
+  b_OnBoard = false;
+  const std::vector<Target> targets = Reachable(engine().scene());
+  if (targets.empty()) return void(Focused = nullptr);
+  const auto current = std::find_if(targets.begin(), targets.end(), [&](const Target& t) {
+    return &t.button->gameObject() == Focused.get();
+  });
+  if (current == targets.end())
+    return void(Focused = engine::ObjectRef(&targets.front().button->gameObject()));
+  const size_t index = current - targets.begin();
+  size_t next = index;
+  if (direction) {
+    std::vector<Vec2> centres;
+    for (const Target& t : targets) centres.push_back(t.Centre());
+    next = Nearest(centres, current->Centre(), *direction).value_or(index);
+  } else {
+    const int n = static_cast<int>(targets.size());
+    next = static_cast<size_t>(((static_cast<int>(index) + step) % n + n) % n);
+  }
+  Focused = engine::ObjectRef(&targets[next].button->gameObject());
+}
+
+void KeyNavigator::Activate() {
+  const bool ringShown = !b_OnBoard && Focused && Focused->IsLive();
+  if (BoardPlayable() && !ringShown) {
+    if (!std::exchange(b_OnBoard, true)) return Reveal();  // the board's cursor first shows itself
+    for (auto& c : CursorTileObject()->components()) c->OnMouseDown();
+    return;
+  }
+  PressIfLive(Focused);
+}
+
+// Presses a button as a click would: only when it is live, interactable and not covered.
+void KeyNavigator::PressIfLive(const engine::ObjectRef& ref) {
+  for (const Target& t : Reachable(engine().scene()))
+    if (&t.button->gameObject() == ref.get()) return void(t.button->Click());
+}
+
+// When the focused button goes or is covered, the ring moves to the screen or panel that took its
+// place: to its newly shown button nearest the middle of the screen, where a popup's answers stand.
+void KeyNavigator::FollowOpenedButtons() {
+  const std::vector<Target> targets = Reachable(engine().scene());
+  std::vector<const engine::GameObject*> now;
+  std::vector<const Target*> opened;
+  for (const Target& t : targets) {
+    now.push_back(&t.button->gameObject());
+    if (std::find(reachable_.begin(), reachable_.end(), now.back()) == reachable_.end()) opened.push_back(&t);
+  }
+  const bool lost = std::find(now.begin(), now.end(), Focused.get()) == now.end();
+  reachable_ = std::move(now);
+  if (!lost) return;
+  if (opened.empty())
+    for (const Target& t : targets) opened.push_back(&t);
+  const Target* nearest = nullptr;
+  for (const Target* t : opened)
+    if (!nearest || (t->Centre() - kMiddle).Length() < (nearest->Centre() - kMiddle).Length() - 1e-3f)
+      nearest = t;
+  Focused = nearest ? engine::ObjectRef(&nearest->button->gameObject()) : engine::ObjectRef();
+}
+
+// Puts the ring over the focused button and the cursor over its tile, or hides them.
+void KeyNavigator::PlaceMarks() {
+  engine::GameObject* ring = Ring.get();
+  engine::GameObject* cursor = Cursor.get();
+  engine::GameObject* tile = b_Shown && b_OnBoard && BoardPlayable() ? CursorTileObject() : nullptr;
+  if (cursor) {
+    cursor->SetActive(tile != nullptr);
+    if (tile) cursor->SetPosition({tile->position().x, tile->position().y, 0});
+  }
+  if (!ring) return;
+  if (b_Shown && !BoardPlayable())
+    FollowOpenedButtons();
+  else if (BoardPlayable())
+    reachable_.clear();  // leaving the board, every button counts as newly shown
+  engine::GameObject* focused = b_Shown && !tile ? Focused.get() : nullptr;
+  std::optional<engine::ScreenRect> rect;
+  if (focused && focused->IsLive() && engine().HasScene())
+    for (const engine::DrawItem& item : engine::BuildDrawList(engine().scene()).items)
+      if (item.object == focused) rect = Bounds(item);
+  ring->SetActive(rect.has_value());
+  if (!rect) return;
+  // Buttons carry a shadow margin around their face; the ring sits just outside the face.
+  const float inset = art::kUiShadowMargin * 0.75f;
+  const int width = static_cast<int>(std::max(8.0f, rect->w - 2 * inset));
+  const int height = static_cast<int>(std::max(8.0f, rect->h - 2 * inset));
+  auto* image = ring->GetComponent<engine::UiImage>();
+  image->sprite = art::FocusRing(width, height);
+  image->size = {static_cast<float>(width + 2 * art::kUiShadowMargin),
+                 static_cast<float>(height + 2 * art::kUiShadowMargin)};
+  ring->SetLocalPosition({rect->x + rect->w / 2 - 360, 640 - (rect->y + rect->h / 2), 0});
+}
+
+}  // namespace screens

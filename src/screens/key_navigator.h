@@ -1,0 +1,58 @@
+// Play without a pointer: arrow keys or a gamepad move a cursor over the board's tiles and a focus
+// ring over the buttons a tap could press; Enter or A taps or presses what has the focus. Both show
+// only after the first command and hide when the mouse moves.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/input_command.h"
+#include "engine/math.h"
+#include "engine/object_ref.h"
+
+namespace board {
+class GameManager;
+}
+namespace engine {
+class Button;
+}
+
+namespace screens {
+
+class KeyNavigator : public engine::Behaviour<KeyNavigator>, public engine::CommandListener {
+ public:
+  static constexpr const char* kTypeName = "KeyNavigator";
+  static void Describe(engine::TypeBuilder<KeyNavigator>& t);
+
+  void Start() override;
+  void OnShown() override;
+  void OnHidden() override;
+  void Update() override;
+  void OnCommand(engine::InputCommand command) override;
+  void OnPointerMoved() override;
+
+  board::GameManager* GM = nullptr;  // set in the scene
+  engine::ObjectRef Ring;            // screen image drawn over the focused button
+  engine::ObjectRef Cursor;          // world sprite drawn over the cursor's tile
+  engine::ObjectRef Focused;         // the button with the focus ring
+  int CursorTile = 0;                // index in GM->AllHexa
+  bool b_Shown = false;              // a command came after the last mouse move
+  bool b_OnBoard = false;            // the cursor, not the ring, has the focus
+
+ private:
+  bool BoardPlayable() const;
+  void Reveal();
+  int IndexOf(const engine::GameObject* tile) const;
+  void MoveCursor(engine::Vec2 direction);
+  void MoveFocus(std::optional<engine::Vec2> direction, int step);
+  void Activate();
+  void PressIfLive(const engine::ObjectRef& button);
+  engine::GameObject* CursorTileObject() const;
+  void PlaceMarks();
+  void FollowOpenedButtons();
+
+  std::vector<const engine::GameObject*> reachable_;  // the buttons the ring could take last frame
+};
+
+}  // namespace screens
