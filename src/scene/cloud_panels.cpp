@@ -24,10 +24,17 @@ GameObject& Caption(GameObject& panel, const std::string& name, Vec2 at, Vec2 bo
 }
 
 // A hidden popup over a dim layer; the layer is larger when the panel is shown at 0.9 of its size.
-GameObject& Popup(GameObject& canvas, const std::string& name, Vec2 size, GameObject*& panel) {
+// A hidden popup over a dim layer: a panel of `size` with its emblem `emblemSize` wide at height `emblemY`.
+struct Emblem {
+  engine::SpriteRef sprite;
+  float y, size;
+};
+GameObject& Popup(GameObject& canvas, const std::string& name, Vec2 size, const Emblem& emblem,
+                  GameObject*& panel) {
   GameObject& root = Node(canvas, name, {}, false);
   Scrim(root, "Scrim").GetComponent<engine::UiImage>()->size = {720 / 0.9f, 1280 / 0.9f};
   panel = &Panel(root, "Panel", {0, 0}, size);
+  Image(*panel, "Emblem", {0, emblem.y}, emblem.sprite, {emblem.size, emblem.size});
   return root;
 }
 
@@ -36,10 +43,10 @@ void BuildCloudMenu(GameObject& canvas, social::SocialManager& social,
   const engine::Scene& scene = *canvas.scene();
   GameObject& owner = social.gameObject();
   GameObject* panel = nullptr;
-  GameObject& root = Popup(canvas, "CloudPopUpOBJ", {640, 780}, panel);
+  GameObject& root =
+      Popup(canvas, "CloudPopUpOBJ", {640, 780}, {MenuIcon(MenuSymbol::kCloud, 150), 180, 150}, panel);
   PopupHeading(*panel, 320, Text(scene, localization::kSceneTexts.cloud.cloudSave),
                Bind(owner, &social::SocialManager::CloseCloudMenu));
-  Image(*panel, "Emblem", {0, 180}, MenuIcon(MenuSymbol::kCloud, 150), {150, 150});
   texts.CloudText[0] =
       ObjectRef(&Caption(*panel, "Explanation", {0, 20}, {580, 150}, font::kTiny, palette::kTextSecondary));
   GameObject& save = TextButton(*panel, "SaveBtn", {0, -130}, kWideButton, ButtonStyle::kPrimary, "",
@@ -73,8 +80,8 @@ void BuildLoadQuestion(GameObject& canvas, social::SocialManager& social,
   const engine::Scene& scene = *canvas.scene();
   GameObject& owner = social.gameObject();
   GameObject* panel = nullptr;
-  GameObject& root = Popup(canvas, "CloudPopUpOBJ_Load", {640, 700}, panel);
-  Image(*panel, "Emblem", {0, 230}, MenuIcon(MenuSymbol::kCloud, 150), {150, 150});
+  GameObject& root =
+      Popup(canvas, "CloudPopUpOBJ_Load", {640, 700}, {MenuIcon(MenuSymbol::kCloud, 150), 230, 150}, panel);
   texts.CloudText[5] = ObjectRef(&Label(*panel, "Question", {0, 70}, "", font::kSmall, palette::kTextPrimary,
                                         {580, 130}, engine::TextAlign::Center, true));
   texts.CloudText[6] =
@@ -94,8 +101,7 @@ GameObject& Message(GameObject& canvas, social::SocialManager& social, const std
                     ObjectRef& panelRef) {
   const engine::Scene& scene = *canvas.scene();
   GameObject* panel = nullptr;
-  GameObject& root = Popup(canvas, name, {620, 540}, panel);
-  Image(*panel, "Emblem", {0, 150}, emblem, {120, 120});
+  GameObject& root = Popup(canvas, name, {620, 540}, {emblem, 150, 120}, panel);
   GameObject& label = Label(*panel, "Text", {0, -6}, text, font::kSmall, palette::kTextPrimary, {572, 150},
                             engine::TextAlign::Center, true);
   TextButton(*panel, "OkBtn", {0, -180}, {300, 96}, ButtonStyle::kSecondary,
