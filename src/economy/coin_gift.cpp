@@ -104,7 +104,11 @@ void CoinGift::GetFreeCoins() {
 }
 
 engine::Routine CoinGift::GetCoinCount20() {
-  saveCurrentTime();
+  // One unit: a kill never starts the cooldown without giving the coins.
+  persistence::Sealed(engine()).Atomically([this] {
+    saveCurrentTime();
+    GainCoins(*GM, kGift);
+  });
   RestartCountdown();
   if (StopBlink) StopBlink();
   co_await CountUpCoins(*GM, BackGroundGetCoin, kGift, kCountStep);

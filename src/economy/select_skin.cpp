@@ -86,13 +86,16 @@ void SelectSkin::UnlockSkin() {
   engine::Hide(GM->BuySkinUi);
   GM->SoundPlay(7);
   SkinLock = 1;
-  sealed.SetInt(keys::Skin(SkinNum), 1);
-  GM->UnlockSkinNum += 1;
-  engine::SetText(GM->UnlockSkinTxt, std::to_string(GM->UnlockSkinNum) + "/80");
-  ShowOwned();
-  GM->TakeCoins(UnlockCoin);
-  GM->RecordSpend(UnlockCoin);
-  sealed.SetInt(keys::BoughtSkins, sealed.GetInt(keys::BoughtSkins) + 1);
+  // One unit: a kill never takes the coins without giving the skin.
+  sealed.Atomically([&] {
+    sealed.SetInt(keys::Skin(SkinNum), 1);
+    GM->UnlockSkinNum += 1;
+    engine::SetText(GM->UnlockSkinTxt, std::to_string(GM->UnlockSkinNum) + "/80");
+    ShowOwned();
+    GM->TakeCoins(UnlockCoin);
+    GM->RecordSpend(UnlockCoin);
+    sealed.SetInt(keys::BoughtSkins, sealed.GetInt(keys::BoughtSkins) + 1);
+  });
   if (engine::GameObject* effect = GM->SkinUnlockEff.get()) {
     effect->SetPosition(gameObject().position());
     effect->SetActive(false);

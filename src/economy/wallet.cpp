@@ -51,9 +51,13 @@ engine::UiText* CounterText(const board::GameManager& GM) {
 
 }  // namespace
 
-engine::Routine CountUpCoins(board::GameManager& GM, engine::ObjectRef highlight, int gain, int step) {
-  const int PreviousCoins = GM.Coins;
+void GainCoins(board::GameManager& GM, int gain) {
   GM.Coins += gain;
+  persistence::Sealed(GM.engine()).SetInt(persistence::keys::Coins, GM.Coins);
+}
+
+engine::Routine CountUpCoins(board::GameManager& GM, engine::ObjectRef highlight, int gain, int step) {
+  const int PreviousCoins = GM.Coins - gain;
   int AddCoins = 0;
   float restingFontSize = 40;
   if (engine::UiText* counter = CounterText(GM)) {
@@ -61,7 +65,6 @@ engine::Routine CountUpCoins(board::GameManager& GM, engine::ObjectRef highlight
     counter->fontSize = kCountingFontSize;
   }
   engine::Show(highlight);
-  persistence::Sealed(GM.engine()).SetInt(persistence::keys::Coins, PreviousCoins + gain);
   co_await engine::WaitForSeconds(kClickGap);
   while (gain - step >= AddCoins) {
     AddCoins += step;

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <system_error>
 
@@ -49,6 +50,24 @@ int QueryText(sqlite3* db, const char* sql, std::string& text) {
   const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
   text = chars ? chars : "";
   return SQLITE_OK;
+}
+
+const char* WriteName(StoreWrite::Kind kind) {
+  switch (kind) {
+    case StoreWrite::Kind::kPut:
+      return "write";
+    case StoreWrite::Kind::kDelete:
+      return "delete";
+    case StoreWrite::Kind::kDeleteAll:
+      return "delete all";
+    case StoreWrite::Kind::kBegin:
+      return "begin";
+    case StoreWrite::Kind::kCommit:
+      return "commit";
+    case StoreWrite::Kind::kRollback:
+      return "rollback";
+  }
+  return "write";
 }
 
 std::string FloatText(float value) {
@@ -273,12 +292,13 @@ bool SqlitePreferences::CopyIntoMemory(const fs::path& path, Connection& memory)
   return false;
 }
 
-bool SqlitePreferences::Run(sqlite3_stmt* statement, const char* what) {
+bool SqlitePreferences::Run(sqlite3_stmt* statement, const StoreWrite& write) {
+  if (writeHook_) writeHook_(write, StoreWrite::Stage::kAbout);
   bool done = sqlite3_step(statement) == SQLITE_DONE;
-  if (!done) LogFailure(statement, what);
+  if (!done) LogFailure(statement, WriteName(write.kind));
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
-  if (done && writeHook_) writeHook_();
+  if (writeHook_) writeHook_(write, done ? StoreWrite::Stage::kReturned : StoreWrite::Stage::kFailed);
   return done;
 }
 
@@ -286,21 +306,21 @@ void SqlitePreferences::SetInt(const std::string& key, int32_t value) {
   sqlite3_stmt* put = connection_->put.get();
   BindKey(put, key);
   sqlite3_bind_int64(put, 2, value);
-  Run(put, "write");
+  Run(put, {StoreWrite::Kind::kPut, key, std::to_string(value)});
 }
 
 void SqlitePreferences::SetFloat(const std::string& key, float value) {
   sqlite3_stmt* put = connection_->put.get();
   BindKey(put, key);
   sqlite3_bind_double(put, 2, value);  // SQLite keeps a NaN as NULL, which reads as the default
-  Run(put, "write");
+  Run(put, {StoreWrite::Kind::kPut, key, std::isnan(value) ? std::string() : FloatText(value)});
 }
 
 void SqlitePreferences::SetString(const std::string& key, const std::string& value) {
   sqlite3_stmt* put = connection_->put.get();
   BindKey(put, key);
   sqlite3_bind_text(put, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-  Run(put, "write");
+  Run(put, {StoreWrite::Kind::kPut, key, value});
 }
 
 int32_t SqlitePreferences::GetInt(const std::string& key, int32_t defaultValue) const {
@@ -328,10 +348,12 @@ bool SqlitePreferences::HasKey(const std::string& key) const {
 void SqlitePreferences::DeleteKey(const std::string& key) {
   sqlite3_stmt* remove = connection_->remove.get();
   BindKey(remove, key);
-  Run(remove, "delete");
+  Run(remove, {StoreWrite::Kind::kDelete, key, {}});
 }
 
-void SqlitePreferences::DeleteAll() { Run(connection_->removeAll.get(), "delete all"); }
+void SqlitePreferences::DeleteAll() {
+  Run(connection_->removeAll.get(), {StoreWrite::Kind::kDeleteAll, {}, {}});
+}
 
 std::optional<std::string> SqlitePreferences::RawText(const std::string& key) const {
   Row row(connection_->get.get(), key);
@@ -354,13 +376,13 @@ void SqlitePreferences::Atomically(const std::function<void()>& writes) {
     writes();
     return;
   }
-  Run(connection_->begin.get(), "begin");
+  Run(connection_->begin.get(), {StoreWrite::Kind::kBegin, {}, {}});
   writes();
   // A failed write may already have ended the transaction; commit only one that is still open.
   // A failed commit may also have rolled the unit back already.
-  if (!sqlite3_get_autocommit(db) && !Run(connection_->commit.get(), "commit") &&
+  if (!sqlite3_get_autocommit(db) && !Run(connection_->commit.get(), {StoreWrite::Kind::kCommit, {}, {}}) &&
       !sqlite3_get_autocommit(db)) {
-    Run(connection_->rollback.get(), "rollback");
+    Run(connection_->rollback.get(), {StoreWrite::Kind::kRollback, {}, {}});
   }
 }
 

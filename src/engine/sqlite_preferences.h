@@ -13,6 +13,15 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+// One write of the store as a test hook hears of it, once just before it is made and once after.
+struct StoreWrite {
+  enum class Kind { kPut, kDelete, kDeleteAll, kBegin, kCommit, kRollback };
+  enum class Stage { kAbout, kReturned, kFailed };
+  Kind kind;
+  std::string key;    // of a put or a delete
+  std::string value;  // of a put, as RawText reads it back
+};
+
 class SqlitePreferences : public Preferences {
  public:
   // The path given as ":memory:" keeps the store in this object only.
@@ -43,9 +52,10 @@ class SqlitePreferences : public Preferences {
   void Atomically(const std::function<void()>& writes) override;
   StoreNotice Notice() const override { return notice_; }
 
-  // Called after each write, and each start and end of a unit, has returned; lets a test stop the
-  // process between two writes.
-  void SetWriteHook(std::function<void()> hook) { writeHook_ = std::move(hook); }
+  // Called before and after each write, and each start and end of a unit; lets a test log the writes
+  // and stop the process between two of them.
+  using WriteHook = std::function<void(const StoreWrite&, StoreWrite::Stage)>;
+  void SetWriteHook(WriteHook hook) { writeHook_ = std::move(hook); }
 
   // Where a damaged database file found when opening was moved; empty when there was none.
   const std::filesystem::path& MovedAsidePath() const { return movedAside_; }
@@ -65,13 +75,13 @@ class SqlitePreferences : public Preferences {
   void PlayOnFromMemory(const std::filesystem::path& path, OpenFailure& failure);
   static bool CopyIntoMemory(const std::filesystem::path& path, Connection& memory);
   // Steps a statement that returns no rows and resets it; false (logged) when it failed.
-  bool Run(sqlite3_stmt* statement, const char* what);
+  bool Run(sqlite3_stmt* statement, const StoreWrite& write);
 
   std::unique_ptr<Connection> connection_;
   std::filesystem::path movedAside_;
   bool inMemory_ = false;
   StoreNotice notice_ = StoreNotice::kNone;
-  std::function<void()> writeHook_;
+  WriteHook writeHook_;
 };
 
 }  // namespace engine

@@ -89,8 +89,10 @@ void StageSelect::LoadClearResult() {
     SetOpen(true);
     // The one uncleared open stage is reached for the first time: it opens now and takes the marker.
     if (!sealed.HasKey(keys::Stage(TempStageID))) {
-      sealed.SetInt(keys::Stage(TempStageID), 0);
-      sealed.SetInt(keys::LastStage(GM->CurrentLevelID), TempStageID);
+      sealed.Atomically([&] {
+        sealed.SetInt(keys::Stage(TempStageID), 0);
+        sealed.SetInt(keys::LastStage(GM->CurrentLevelID), TempStageID);
+      });
       GM->LastStageID = TempStageID;
       BecomeMarkedButton();
     }

@@ -24,6 +24,7 @@ class Wallet : public EconomyGame {
   void StartCountUp(int coins) {
     Hub().Coins = coins;
     engine::SetText(Hub().CoinsText, std::to_string(coins));
+    economy::GainCoins(Hub(), 20);
     game().engine().scheduler().Start(Hub(), "CountUp", economy::CountUpCoins(Hub(), highlight_, 20, 2));
   }
   std::string CounterText() { return Hub().CoinsText->GetComponent<engine::UiText>()->text; }

@@ -20,7 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 namespace keys = persistence::keys;
 
+constexpr const char* kToMain = "wait 5.2\npress GM.StartBtnOBJ\nwait 0.8\n";
 constexpr const char* kToStageOne = "wait 5.2\npress GM.StartBtnOBJ\nwait 0.8\npress stagebtn 1\nwait 2.1\n";
+const std::string kStage57Copy = V7_SOURCE_DIR "/tests/scenarios/cloud/copies/stage57.xml";
 constexpr int kFinished = 3;  // the child's exit status when the action ended before its k-th write
 
 struct Unit {
@@ -51,9 +53,10 @@ int RunChild(const fs::path& data, const Unit& unit, int killAt) {
       automation::ScenarioRunner runner(game, {}, out, errors);
       ok = runner.RunText(unit.setUp, "setup.scn");
       int writes = 0;
-      dynamic_cast<engine::SqlitePreferences&>(game.engine().preferences()).SetWriteHook([&] {
-        if (++writes == killAt) kill(getpid(), SIGKILL);
-      });
+      dynamic_cast<engine::SqlitePreferences&>(game.engine().preferences())
+          .SetWriteHook([&](const engine::StoreWrite&, engine::StoreWrite::Stage stage) {
+            if (stage == engine::StoreWrite::Stage::kReturned && ++writes == killAt) kill(getpid(), SIGKILL);
+          });
       if (ok && killAt != 0) ok = runner.RunText(unit.action, "action.scn");
       if (!ok) std::cerr << errors.str();
     }
@@ -66,13 +69,21 @@ int RunChild(const fs::path& data, const Unit& unit, int killAt) {
 }
 
 // The group's values as the next start reads them.
-std::vector<int> Read(const fs::path& data, const Unit& unit) {
+std::vector<std::string> Read(const fs::path& data, const Unit& unit) {
   engine::SqlitePreferences store(data / "preferences.db");
   EXPECT_EQ(store.Notice(), engine::StoreNotice::kNone) << "the database was found damaged";
   persistence::SealedPrefs sealed(store, [](int lo, int) { return lo; });
-  std::vector<int> values;
-  for (const keys::Key& key : unit.group) values.push_back(sealed.GetInt(key));
+  std::vector<std::string> values;
+  for (const keys::Key& key : unit.group)
+    values.push_back(key.type() == keys::Type::String ? sealed.GetString(key)
+                                                      : std::to_string(sealed.GetInt(key)));
   return values;
+}
+
+// The prize of a draw may be any skin.
+std::vector<keys::Key> WithEverySkin(std::vector<keys::Key> group) {
+  for (int n = 1; n < 80; ++n) group.push_back(keys::Skin(n));
+  return group;
 }
 
 class KillBetweenWrites : public ::testing::TestWithParam<Unit> {};
@@ -81,9 +92,9 @@ TEST_P(KillBetweenWrites, KeepsTheGroupWholeOrNotAtAll) {
   testing_support::ScratchDir dir(testing_support::CurrentTestName());
   const Unit& unit = GetParam();
   ASSERT_EQ(RunChild(dir / "data", unit, 0), 0);
-  const std::vector<int> before = Read(dir / "data", unit);
+  const std::vector<std::string> before = Read(dir / "data", unit);
   ASSERT_EQ(RunChild(dir / "data", unit, -1), 0);
-  const std::vector<int> after = Read(dir / "data", unit);
+  const std::vector<std::string> after = Read(dir / "data", unit);
   ASSERT_NE(before, after) << "the action wrote none of the group";
 
   int kills = 0;
@@ -92,31 +103,50 @@ TEST_P(KillBetweenWrites, KeepsTheGroupWholeOrNotAtAll) {
     if (status == kFinished) break;
     ASSERT_EQ(status, -SIGKILL) << "write " << k;
     ++kills;
-    const std::vector<int> read = Read(dir / "data", unit);
+    const std::vector<std::string> read = Read(dir / "data", unit);
     EXPECT_TRUE(read == before || read == after) << "a kill after write " << k << " kept part of the group";
   }
   EXPECT_GT(kills, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, KillBetweenWrites,
-                         ::testing::Values(Unit{"StageClear",
-                                                kToStageOne,
-                                                "taphint 0\nwait 7\n",
-                                                {keys::Stage(1), keys::Coins, keys::StageClear,
-                                                 keys::Clear3Stars, keys::LastclearStage}},
-                                           Unit{"HintPurchase",
-                                                std::string("setpref coins 100\n") + kToStageOne,
-                                                "call GM.SelectAddHintItem01\nframes 2\n",
-                                                {keys::Coins, keys::HintItemNum, keys::SpendCoins}},
-                                           Unit{"HintUse",
-                                                std::string("setpref hintitemnum 3\n") + kToStageOne,
-                                                "call GM.SelectHintItem_Use\nframes 2\n",
-                                                {keys::HintItemNum, keys::UsedHints}},
-                                           Unit{"Continue",
-                                                std::string("setpref coins 100\n") + kToStageOne +
-                                                    "set GM.GS Gameover\n",
-                                                "call GM.SelectCoincontinue\nframes 2\n",
-                                                {keys::Coins, keys::SpendCoins, keys::Continue}}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Units, KillBetweenWrites,
+    ::testing::Values(
+        Unit{"StageClear",
+             kToStageOne,
+             "taphint 0\nwait 7\n",
+             {keys::Stage(1), keys::Coins, keys::StageClear, keys::Clear3Stars, keys::LastclearStage}},
+        Unit{"HintPurchase",
+             std::string("setpref coins 100\n") + kToStageOne,
+             "call GM.SelectAddHintItem01\nframes 2\n",
+             {keys::Coins, keys::HintItemNum, keys::SpendCoins}},
+        Unit{"HintUse",
+             std::string("setpref hintitemnum 3\n") + kToStageOne,
+             "call GM.SelectHintItem_Use\nframes 2\n",
+             {keys::HintItemNum, keys::UsedHints}},
+        Unit{"Continue",
+             std::string("setpref coins 100\n") + kToStageOne + "set GM.GS Gameover\n",
+             "call GM.SelectCoincontinue\nframes 2\n",
+             {keys::Coins, keys::SpendCoins, keys::Continue}},
+        Unit{"SkinPurchase",
+             std::string("setpref coins 400\n") + kToMain +
+                 "call SelectMenu.SelectSkinBtn\nback\n"
+                 "press skinbtn 12.UnLockGoalTxt\nwait 0.6\n",
+             "press GM.SkinBuyBtn\nframes 2\n",
+             {keys::Skin(12), keys::Coins, keys::SpendCoins, keys::BoughtSkins}},
+        Unit{"Draw", std::string("setpref coins 100\n") + kToMain,
+             "call RandomSkin.SelectRandomSkinUi\nframes 2\n",
+             WithEverySkin({keys::Coins, keys::SpendCoins, keys::RandomSkins})},
+        Unit{"GiftClaim",
+             kToMain,
+             "call CoinGift.GetFreeCoins\nframes 2\n",
+             {keys::Coins, keys::DailycheckTimeCoin}},
+        Unit{"CloudRestore",
+             "service signin ask\nservice slotdata " + kStage57Copy +
+                 "\nwait 3.2\npress LocalServicePanels.SignInBtn\nframes 3\n",
+             "call SocialManager.LoadFromCloud_Auto\nframes 3\n",
+             {keys::Coins, keys::HintItemNum, keys::SkinNum, keys::Skin(3), keys::FirstPlayTime,
+              keys::PlayTimer, keys::Stage(1), keys::Stage(57), keys::LastclearStage, keys::LastStage(0)}}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
