@@ -38,6 +38,7 @@ void Game::Boot() {
   std::filesystem::create_directories(options_.dataDirectory, ec);
   engine::log::SetFile(options_.dataDirectory / "vesprin7.log");
   preferences_ = std::make_unique<engine::SqlitePreferences>(options_.dataDirectory / "preferences.db");
+  if (storeHook_) storeHook_(*preferences_);
 
   engine::EngineServices services;
   services.preferences = preferences_.get();
@@ -69,6 +70,11 @@ void Game::Restart(bool killed) {
   }
   Shutdown();
   Boot();
+}
+
+void Game::SetStoreHook(std::function<void(engine::SqlitePreferences&)> hook) {
+  storeHook_ = std::move(hook);
+  if (storeHook_) storeHook_(*preferences_);
 }
 
 void Game::SetSealedInt(const std::string& key, int value) { Sealed(*engine_).SetInt(key, value); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,9 @@ class Game : public automation::GameHost {
   bool SetService(const std::string& name, const std::string& outcome, std::string& reason) override;
   std::optional<engine::Image> Screenshot(int width, int height) override;
 
+  // A test hook given the preferences store now and each time a restart opens it again.
+  void SetStoreHook(std::function<void(engine::SqlitePreferences&)> hook);
+
  private:
   void Boot();
   void Shutdown();
@@ -61,6 +65,7 @@ class Game : public automation::GameHost {
   engine::SystemClock systemClock_;
   engine::ManualClock manualClock_{engine::DateTime()};
   std::unique_ptr<engine::SqlitePreferences> preferences_;
+  std::function<void(engine::SqlitePreferences&)> storeHook_;
   std::unique_ptr<engine::Engine> engine_;
   int boots_ = 0;
   // The platform services' answers and the record of calls to them outlast restarts, like the platform.
