@@ -7,6 +7,7 @@
 
 #include "board/game_manager.h"
 #include "economy/wallet.h"
+#include "engine/cooldown.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/widgets.h"
@@ -84,10 +85,14 @@ void CoinGift::CoinGiftStart() {
 engine::Routine CoinGift::DailyTimer_FreeCoin() {
   OK_FreeCoin = false;
   engine::Show(FreeCoinDelayBtn);
-  compareTime = startTime.SecondsUntil(engine().localClock().Now());
+  // A clock moved back never holds the gift longer than its period, nor does moving it forward again
+  // hand it out early.
+  engine::Cooldown cooldown(startTime, TargetTime);
+  auto elapsed = [&] { return cooldown.Elapsed(engine().localClock().Now(), engine().clock().realTime); };
+  compareTime = elapsed();
   co_await engine::WaitForSeconds(0.2);
   while (compareTime < TargetTime - 1) {
-    compareTime = startTime.SecondsUntil(engine().localClock().Now());
+    compareTime = elapsed();
     engine::SetText(FreeCoinsTimerTxt, TimeLeftText(TargetTime - compareTime));
     co_await engine::WaitForSeconds(1);
     co_await engine::NextFrame();

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "board/game_manager.h"
+#include "engine/cooldown.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/tween.h"
@@ -86,11 +87,14 @@ void SocialManager::Delaytimer() {
 
 engine::Routine SocialManager::DailyTimer_Cloud() {
   ShowCooldown(false);
-  compareTime = startTime.SecondsUntil(engine().localClock().Now());
+  // A clock moved back never holds the cooldown longer than its period, nor does moving it forward
+  // again end it early.
+  engine::Cooldown cooldown(startTime, TargetTime);
+  compareTime = cooldown.Elapsed(engine().localClock().Now(), engine().clock().realTime);
   co_await engine::WaitForSeconds(0.2);
   while (compareTime < TargetTime - 1) {
     nowTime = engine().localClock().Now();
-    compareTime = startTime.SecondsUntil(nowTime);
+    compareTime = cooldown.Elapsed(nowTime, engine().clock().realTime);
     if (compareTime >= TargetTime - 1) break;  // over: no last tick of a second left or less
     engine::SetText(CloudTimerTxt, engine::FormatTimeSpan(std::llround(TargetTime - compareTime)));
     ShowCooldown(true);

@@ -187,8 +187,9 @@ const GiftRestart kRestarts[] = {
     {"Unreadable", "23/12/2026 7 o'clock",
      "expect CoinGift.OK_FreeCoin == false\nexpect prefs DailycheckTime_Coin == \"2026-12-23 09:00:05\"\n"
      "wait 0.3\nexpect text CoinGift.FreeCoinsTimerTxt == 02:00:00\n"},
+    // A stamp ahead of the clock: the wait is never longer than the two hours.
     {"ClockMovedBack", "2026-12-23 10:00:05",
-     "wait 0.3\nexpect text CoinGift.FreeCoinsTimerTxt == 03:00:00\nexpect CoinGift.OK_FreeCoin == false\n"},
+     "wait 0.3\nexpect text CoinGift.FreeCoinsTimerTxt == 02:00:00\nexpect CoinGift.OK_FreeCoin == false\n"},
 };
 
 class GiftAtStart : public EconomyGame, public ::testing::WithParamInterface<GiftRestart> {};

@@ -1,0 +1,16 @@
+#include "engine/cooldown.h"
+
+#include <algorithm>
+
+namespace engine {
+
+double Cooldown::Left(DateTime now, double realTime) {
+  const double elapsed = stamp_.SecondsUntil(now);
+  if (elapsed >= 0 && !begunAt_) lastBegun_ = realTime - elapsed;
+  if (elapsed < 0 && !begunAt_) begunAt_ = lastBegun_.value_or(realTime);
+  double left = period_ - elapsed;
+  if (begunAt_) left = std::min(left, period_ - (realTime - *begunAt_));
+  return std::clamp(left, 0.0, period_);
+}
+
+}  // namespace engine
