@@ -5,6 +5,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "engine/preferences.h"
 
@@ -20,8 +23,9 @@ class SqlitePreferences : public Preferences {
 
   // Opens the database file at `path`, creating it (and its folder) when absent. A file SQLite finds
   // damaged (or a folder in its place) is renamed to `path` + ".damaged-<n>" and an empty store is
-  // opened in its place. Any other failure (full disk, read-only or unreadable file, a lock) keeps the
-  // file and plays on from a copy in memory. Both are logged and shown by Notice(), never fatal.
+  // opened in its place. Any other failure (full disk, read-only or unreadable file, a lock), at the
+  // start or at any later write, keeps the file and plays on from a copy in memory. Both are logged
+  // and shown by Notice(), never fatal.
   explicit SqlitePreferences(const std::filesystem::path& path);
   ~SqlitePreferences() override;
   SqlitePreferences(const SqlitePreferences&) = delete;
@@ -42,6 +46,7 @@ class SqlitePreferences : public Preferences {
 
   void Atomically(const std::function<void()>& writes) override;
   StoreNotice Notice() const override { return notice_; }
+  StoreNotice TakeNotice() override { return std::exchange(untoldNotice_, StoreNotice::kNone); }
 
   // Called after each write, and each start and end of a unit, has returned; lets a test stop the
   // process between two writes.
@@ -56,6 +61,9 @@ class SqlitePreferences : public Preferences {
   struct Connection;
   struct OpenFailure;
   class Row;
+  // Binds one write to a statement of the connection; kept so that a unit can be made again.
+  using Statement = std::function<sqlite3_stmt*(Connection&)>;
+  using StoredValue = std::variant<int64_t, double, std::string>;
 
   static std::unique_ptr<Connection> Connect(const std::string& path, OpenFailure& failure);
   static int CheckIntegrity(sqlite3* db, OpenFailure& failure);
@@ -64,13 +72,22 @@ class SqlitePreferences : public Preferences {
   void SetDamagedFileAside(const std::filesystem::path& path, OpenFailure& failure);
   void PlayOnFromMemory(const std::filesystem::path& path, OpenFailure& failure);
   static bool CopyIntoMemory(const std::filesystem::path& path, Connection& memory);
+  static bool CopyDatabase(sqlite3* source, Connection& memory);
+  bool PlayOnFromMemoryMidPlay();
+  void SetNotice(StoreNotice notice);
+  static Statement Put(std::string key, StoredValue value);
+  void Write(const Statement& write, const char* what);
   // Steps a statement that returns no rows and resets it; false (logged) when it failed.
   bool Run(sqlite3_stmt* statement, const char* what);
 
+  std::filesystem::path path_;
   std::unique_ptr<Connection> connection_;
   std::filesystem::path movedAside_;
   bool inMemory_ = false;
+  bool inUnit_ = false;
+  std::vector<Statement> unitWrites_;  // the writes of the unit under way
   StoreNotice notice_ = StoreNotice::kNone;
+  StoreNotice untoldNotice_ = StoreNotice::kNone;
   std::function<void()> writeHook_;
 };
 
