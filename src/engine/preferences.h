@@ -42,6 +42,8 @@ class Preferences {
   virtual void Atomically(const std::function<void()>& writes) { writes(); }
 
   virtual StoreNotice Notice() const { return StoreNotice::kNone; }
+  // The notice the player has not been shown yet, once: it then reads as kNone until a new one comes.
+  virtual StoreNotice TakeNotice() { return StoreNotice::kNone; }
 };
 
 }  // namespace engine

@@ -226,7 +226,7 @@ int SqlitePreferences::PrepareStatements(Connection& connection) {
   return SQLITE_OK;
 }
 
-SqlitePreferences::SqlitePreferences(const fs::path& path) { Open(path); }
+SqlitePreferences::SqlitePreferences(const fs::path& path) : path_(path) { Open(path); }
 
 SqlitePreferences::~SqlitePreferences() = default;
 
@@ -257,7 +257,7 @@ void SqlitePreferences::SetDamagedFileAside(const fs::path& path, OpenFailure& f
   log::Warning("preferences: " + path.string() + " is damaged (" + failure.message + "); moved to " +
                target.string() + ", starting with an empty store");
   movedAside_ = target;
-  notice_ = StoreNotice::kDamagedSetAside;
+  SetNotice(StoreNotice::kDamagedSetAside);
   connection_ = Connect(path.string(), failure);
 }
 
@@ -266,7 +266,7 @@ void SqlitePreferences::PlayOnFromMemory(const fs::path& path, OpenFailure& fail
   log::Error("preferences: cannot open " + path.string() + " (" + failure.message +
              "); the file is kept and entries are kept in memory only");
   inMemory_ = true;
-  notice_ = StoreNotice::kCannotSave;
+  SetNotice(StoreNotice::kCannotSave);
   connection_ = Connect(kInMemory, failure);
   if (!CopyIntoMemory(path, *connection_)) connection_ = Connect(kInMemory, failure);  // start empty
 }
@@ -281,15 +281,54 @@ bool SqlitePreferences::CopyIntoMemory(const fs::path& path, Connection& memory)
     sqlite3* raw = nullptr;
     int code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     DbHandle source(raw);
-    if (code != SQLITE_OK) continue;
-    sqlite3_backup* copy = sqlite3_backup_init(memory.db.get(), "main", raw, "main");
-    if (!copy) continue;
-    code = sqlite3_backup_step(copy, -1);
-    sqlite3_backup_finish(copy);
-    // The copy replaced the schema the statements were made for.
-    if (code == SQLITE_DONE) return PrepareStatements(memory) == SQLITE_OK;
+    if (code == SQLITE_OK && CopyDatabase(raw, memory)) return true;
   }
   return false;
+}
+
+bool SqlitePreferences::CopyDatabase(sqlite3* source, Connection& memory) {
+  sqlite3_backup* copy = sqlite3_backup_init(memory.db.get(), "main", source, "main");
+  if (!copy) return false;
+  int code = sqlite3_backup_step(copy, -1);
+  sqlite3_backup_finish(copy);
+  // The copy replaced the schema the statements were made for.
+  return code == SQLITE_DONE && PrepareStatements(memory) == SQLITE_OK;
+}
+
+// A file that refuses a write mid-play (a full disk, a lock held too long, a file made read-only) is
+// kept as its last whole unit left it; play goes on from a copy in memory, with the writes of the unit
+// under way, and the player is told. False when play was in memory already or no copy could be made.
+bool SqlitePreferences::PlayOnFromMemoryMidPlay() {
+  if (inMemory_) return false;
+  sqlite3* file = connection_->db.get();
+  if (!sqlite3_get_autocommit(file)) sqlite3_exec(file, "ROLLBACK", nullptr, nullptr, nullptr);
+  OpenFailure failure;
+  std::unique_ptr<Connection> memory = Connect(kInMemory, failure);
+  if (!memory || !CopyDatabase(file, *memory)) {
+    log::Error("preferences: a write to " + path_.string() + " failed and its entries could not be copied");
+    return false;
+  }
+  log::Error("preferences: a write to " + path_.string() +
+             " failed; the file is kept and entries are kept in memory only from now on");
+  connection_ = std::move(memory);
+  inMemory_ = true;
+  SetNotice(StoreNotice::kCannotSave);
+  if (inUnit_) {
+    Run(connection_->begin.get(), {StoreWrite::Kind::kBegin, {}, {}});
+    for (const auto& [statement, write] : unitWrites_) Run(statement(*connection_), write);
+  }
+  return true;
+}
+
+void SqlitePreferences::SetNotice(StoreNotice notice) {
+  notice_ = notice;
+  untoldNotice_ = notice;
+}
+
+void SqlitePreferences::Write(const Statement& statement, const StoreWrite& write) {
+  if (inUnit_) unitWrites_.emplace_back(statement, write);
+  if (!Run(statement(*connection_), write) && PlayOnFromMemoryMidPlay() && !inUnit_)
+    Run(statement(*connection_), write);
 }
 
 bool SqlitePreferences::Run(sqlite3_stmt* statement, const StoreWrite& write) {
@@ -302,25 +341,33 @@ bool SqlitePreferences::Run(sqlite3_stmt* statement, const StoreWrite& write) {
   return done;
 }
 
+SqlitePreferences::Statement SqlitePreferences::Put(std::string key, StoredValue value) {
+  return [key = std::move(key), value = std::move(value)](Connection& connection) {
+    sqlite3_stmt* put = connection.put.get();
+    BindKey(put, key);
+    if (const auto* number = std::get_if<int64_t>(&value)) {
+      sqlite3_bind_int64(put, 2, *number);
+    } else if (const auto* real = std::get_if<double>(&value)) {
+      sqlite3_bind_double(put, 2, *real);  // SQLite keeps a NaN as NULL, which reads as the default
+    } else {
+      const std::string& text = std::get<std::string>(value);
+      sqlite3_bind_text(put, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    return put;
+  };
+}
+
 void SqlitePreferences::SetInt(const std::string& key, int32_t value) {
-  sqlite3_stmt* put = connection_->put.get();
-  BindKey(put, key);
-  sqlite3_bind_int64(put, 2, value);
-  Run(put, {StoreWrite::Kind::kPut, key, std::to_string(value)});
+  Write(Put(key, int64_t{value}), {StoreWrite::Kind::kPut, key, std::to_string(value)});
 }
 
 void SqlitePreferences::SetFloat(const std::string& key, float value) {
-  sqlite3_stmt* put = connection_->put.get();
-  BindKey(put, key);
-  sqlite3_bind_double(put, 2, value);  // SQLite keeps a NaN as NULL, which reads as the default
-  Run(put, {StoreWrite::Kind::kPut, key, std::isnan(value) ? std::string() : FloatText(value)});
+  Write(Put(key, static_cast<double>(value)),
+        {StoreWrite::Kind::kPut, key, std::isnan(value) ? std::string() : FloatText(value)});
 }
 
 void SqlitePreferences::SetString(const std::string& key, const std::string& value) {
-  sqlite3_stmt* put = connection_->put.get();
-  BindKey(put, key);
-  sqlite3_bind_text(put, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-  Run(put, {StoreWrite::Kind::kPut, key, value});
+  Write(Put(key, value), {StoreWrite::Kind::kPut, key, value});
 }
 
 int32_t SqlitePreferences::GetInt(const std::string& key, int32_t defaultValue) const {
@@ -346,13 +393,18 @@ bool SqlitePreferences::HasKey(const std::string& key) const {
 }
 
 void SqlitePreferences::DeleteKey(const std::string& key) {
-  sqlite3_stmt* remove = connection_->remove.get();
-  BindKey(remove, key);
-  Run(remove, {StoreWrite::Kind::kDelete, key, {}});
+  Write(
+      [key](Connection& connection) {
+        sqlite3_stmt* remove = connection.remove.get();
+        BindKey(remove, key);
+        return remove;
+      },
+      {StoreWrite::Kind::kDelete, key, {}});
 }
 
 void SqlitePreferences::DeleteAll() {
-  Run(connection_->removeAll.get(), {StoreWrite::Kind::kDeleteAll, {}, {}});
+  Write([](Connection& connection) { return connection.removeAll.get(); },
+        {StoreWrite::Kind::kDeleteAll, {}, {}});
 }
 
 std::optional<std::string> SqlitePreferences::RawText(const std::string& key) const {
@@ -371,19 +423,20 @@ std::optional<std::string> SqlitePreferences::RawText(const std::string& key) co
 }
 
 void SqlitePreferences::Atomically(const std::function<void()>& writes) {
-  sqlite3* db = connection_->db.get();
-  if (!sqlite3_get_autocommit(db)) {  // already inside a unit: join it
+  if (inUnit_) {  // already inside a unit: join it
     writes();
     return;
   }
-  Run(connection_->begin.get(), {StoreWrite::Kind::kBegin, {}, {}});
+  inUnit_ = true;
+  if (!Run(connection_->begin.get(), {StoreWrite::Kind::kBegin, {}, {}})) PlayOnFromMemoryMidPlay();
   writes();
-  // A failed write may already have ended the transaction; commit only one that is still open.
-  // A failed commit may also have rolled the unit back already.
-  if (!sqlite3_get_autocommit(db) && !Run(connection_->commit.get(), {StoreWrite::Kind::kCommit, {}, {}}) &&
-      !sqlite3_get_autocommit(db)) {
-    Run(connection_->rollback.get(), {StoreWrite::Kind::kRollback, {}, {}});
+  // A commit the file refuses is made again in memory, with the unit's writes.
+  if (!sqlite3_get_autocommit(connection_->db.get()) &&
+      !Run(connection_->commit.get(), {StoreWrite::Kind::kCommit, {}, {}}) && PlayOnFromMemoryMidPlay()) {
+    Run(connection_->commit.get(), {StoreWrite::Kind::kCommit, {}, {}});
   }
+  inUnit_ = false;
+  unitWrites_.clear();
 }
 
 }  // namespace engine

@@ -5,6 +5,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "engine/preferences.h"
 
@@ -29,8 +32,9 @@ class SqlitePreferences : public Preferences {
 
   // Opens the database file at `path`, creating it (and its folder) when absent. A file SQLite finds
   // damaged (or a folder in its place) is renamed to `path` + ".damaged-<n>" and an empty store is
-  // opened in its place. Any other failure (full disk, read-only or unreadable file, a lock) keeps the
-  // file and plays on from a copy in memory. Both are logged and shown by Notice(), never fatal.
+  // opened in its place. Any other failure (full disk, read-only or unreadable file, a lock), at the
+  // start or at any later write, keeps the file and plays on from a copy in memory. Both are logged
+  // and shown by Notice(), never fatal.
   explicit SqlitePreferences(const std::filesystem::path& path);
   ~SqlitePreferences() override;
   SqlitePreferences(const SqlitePreferences&) = delete;
@@ -51,6 +55,7 @@ class SqlitePreferences : public Preferences {
 
   void Atomically(const std::function<void()>& writes) override;
   StoreNotice Notice() const override { return notice_; }
+  StoreNotice TakeNotice() override { return std::exchange(untoldNotice_, StoreNotice::kNone); }
 
   // Called before and after each write, and each start and end of a unit; lets a test log the writes
   // and stop the process between two of them.
@@ -66,6 +71,9 @@ class SqlitePreferences : public Preferences {
   struct Connection;
   struct OpenFailure;
   class Row;
+  // Binds one write to a statement of the connection; kept so that a unit can be made again.
+  using Statement = std::function<sqlite3_stmt*(Connection&)>;
+  using StoredValue = std::variant<int64_t, double, std::string>;
 
   static std::unique_ptr<Connection> Connect(const std::string& path, OpenFailure& failure);
   static int CheckIntegrity(sqlite3* db, OpenFailure& failure);
@@ -74,13 +82,22 @@ class SqlitePreferences : public Preferences {
   void SetDamagedFileAside(const std::filesystem::path& path, OpenFailure& failure);
   void PlayOnFromMemory(const std::filesystem::path& path, OpenFailure& failure);
   static bool CopyIntoMemory(const std::filesystem::path& path, Connection& memory);
+  static bool CopyDatabase(sqlite3* source, Connection& memory);
+  bool PlayOnFromMemoryMidPlay();
+  void SetNotice(StoreNotice notice);
+  static Statement Put(std::string key, StoredValue value);
+  void Write(const Statement& statement, const StoreWrite& write);
   // Steps a statement that returns no rows and resets it; false (logged) when it failed.
   bool Run(sqlite3_stmt* statement, const StoreWrite& write);
 
+  std::filesystem::path path_;
   std::unique_ptr<Connection> connection_;
   std::filesystem::path movedAside_;
   bool inMemory_ = false;
+  bool inUnit_ = false;
+  std::vector<std::pair<Statement, StoreWrite>> unitWrites_;  // the writes of the unit under way
   StoreNotice notice_ = StoreNotice::kNone;
+  StoreNotice untoldNotice_ = StoreNotice::kNone;
   WriteHook writeHook_;
 };
 

@@ -124,6 +124,21 @@ bool ReadTile(Reader& reader, const json& value, const std::string& path, int ti
          reader.Int(value, prefix, "HintNextNum", 0, tileCount, tile.HintNextNum);
 }
 
+// Neighbours stand 2.0 apart; two tiles nearer than half that would be drawn one over the other.
+constexpr double kMinTileDistance = 1.0;
+
+bool CheckNoOverlap(Reader& reader, const char* key, const std::vector<TileTemplate>& tiles) {
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (std::hypot(tiles[i].x - tiles[j].x, tiles[i].y - tiles[j].y) < kMinTileDistance) {
+        return reader.Fail(std::string(key) + "[" + std::to_string(i) + "]",
+                           "overlaps " + std::string(key) + "[" + std::to_string(j) + "]");
+      }
+    }
+  }
+  return true;
+}
+
 bool ReadTiles(Reader& reader, const json& root, const char* key, bool required,
                std::vector<TileTemplate>& tiles) {
   const auto it = root.find(key);
@@ -138,7 +153,7 @@ bool ReadTiles(Reader& reader, const json& root, const char* key, bool required,
     if (!ReadTile(reader, (*it)[i], std::string(key) + "[" + std::to_string(i) + "]", count, tiles[i]))
       return false;
   }
-  return true;
+  return CheckNoOverlap(reader, key, tiles);
 }
 
 bool ReadPosition(Reader& reader, const json& root, std::array<double, 3>& position) {

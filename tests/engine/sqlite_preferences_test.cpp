@@ -377,26 +377,88 @@ TEST_F(SqlitePreferencesTest, FullDiskAtStartKeepsTheFileAndWhatItHolds) {
   EXPECT_EQ(prefs.Notice(), StoreNotice::kNone);
 }
 
-TEST_F(SqlitePreferencesTest, FailedCommitKeepsTheOldValuesAndLogsNoRollbackFailure) {
+// A write the file refuses mid-play: the file keeps its last whole unit, play goes on from memory with
+// every value written, and the player is told once.
+struct MidPlayFailure {
+  const char* name;
+  std::function<void(SqlitePreferences&)> writes;  // after the disk has filled
+};
+
+class MidPlayFailureTest : public SqlitePreferencesTest,
+                           public ::testing::WithParamInterface<MidPlayFailure> {};
+
+TEST_P(MidPlayFailureTest, KeepsTheFileAndPlaysOnFromMemory) {
   {
     SqlitePreferences prefs(DbPath());
     prefs.SetInt("stars", 1);
   }
   std::string logged;
-  RunOnFullDisk(logged, [&](const std::function<void()>& fillDisk) {
+  int result = RunOnFullDisk(logged, [&](const std::function<void()>& fillDisk) {
     SqlitePreferences prefs(DbPath());
     fillDisk();
-    prefs.Atomically([&] {
-      prefs.SetInt("stars", 3);
-      prefs.SetInt("coins", 40);
-    });
-    return 0;
+    GetParam().writes(prefs);
+    const bool kept = prefs.GetInt("stars") == 3 && prefs.GetInt("coins") == 40 && prefs.InMemory();
+    const bool toldOnce =
+        prefs.TakeNotice() == StoreNotice::kCannotSave && prefs.TakeNotice() == StoreNotice::kNone;
+    prefs.Atomically([&] { prefs.SetString("later", "yes"); });
+    const bool playsOn = prefs.GetString("later") == "yes" && prefs.TakeNotice() == StoreNotice::kNone;
+    return kept && toldOnce && playsOn ? 0 : 1;
   });
-  EXPECT_NE(logged.find("commit failed"), std::string::npos) << logged;
+  EXPECT_EQ(result, 0) << logged;
+  EXPECT_NE(logged.find("entries are kept in memory only from now on"), std::string::npos) << logged;
   EXPECT_EQ(logged.find("rollback failed"), std::string::npos) << logged;
   SqlitePreferences prefs(DbPath());
+  EXPECT_EQ(prefs.Notice(), StoreNotice::kNone);
   EXPECT_EQ(prefs.GetInt("stars"), 1);
   EXPECT_FALSE(prefs.HasKey("coins"));
+  EXPECT_FALSE(prefs.HasKey("later"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, MidPlayFailureTest,
+                         ::testing::Values(MidPlayFailure{"SingleWrites",
+                                                          [](SqlitePreferences& prefs) {
+                                                            prefs.SetInt("stars", 3);
+                                                            prefs.SetInt("coins", 40);
+                                                          }},
+                                           MidPlayFailure{"CommitOfAUnit",
+                                                          [](SqlitePreferences& prefs) {
+                                                            prefs.Atomically([&] {
+                                                              prefs.SetInt("stars", 3);
+                                                              prefs.SetInt("coins", 40);
+                                                            });
+                                                          }},
+                                           MidPlayFailure{"NestedUnitReadingItsOwnWrites",
+                                                          [](SqlitePreferences& prefs) {
+                                                            prefs.Atomically([&] {
+                                                              prefs.SetInt("stars", 3);
+                                                              prefs.Atomically([&] {
+                                                                prefs.SetInt("coins",
+                                                                             prefs.GetInt("stars") + 37);
+                                                              });
+                                                            });
+                                                          }}),
+                         [](const auto& info) { return info.param.name; });
+
+// Another copy of the game holding the write lock past the wait: the unit is made in memory instead.
+TEST_F(SqlitePreferencesTest, LockHeldPastTheWaitMidPlayMovesPlayToMemory) {
+  SqlitePreferences prefs(DbPath());
+  prefs.SetInt("stars", 1);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(DbPath().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  ::testing::internal::CaptureStderr();
+  prefs.Atomically([&] {
+    prefs.SetInt("stars", 3);
+    prefs.SetInt("coins", prefs.GetInt("coins") + 40);
+  });
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("kept in memory only"), std::string::npos);
+  EXPECT_EQ(prefs.GetInt("stars"), 3);
+  EXPECT_EQ(prefs.GetInt("coins"), 40);
+  EXPECT_EQ(prefs.TakeNotice(), StoreNotice::kCannotSave);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  SqlitePreferences reopened(DbPath());
+  EXPECT_EQ(reopened.GetInt("stars"), 1);
 }
 
 TEST_F(SqlitePreferencesTest, InMemoryStoreWritesNoFile) {

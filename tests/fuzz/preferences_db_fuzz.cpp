@@ -1,20 +1,17 @@
 // The preferences database opened from damaged bytes: set aside or opened, then read and written,
 // never a crash.
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "engine/sqlite_preferences.h"
+#include "fuzz_scratch.h"
 #include "persistence/sealed_prefs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("v7-fuzz-prefs-" + std::to_string(getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  static const FuzzScratch scratch("prefs");
+  const std::filesystem::path& dir = scratch.Emptied();
   const std::filesystem::path file = dir / "preferences.db";
   std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), size);
   engine::SqlitePreferences store(file);

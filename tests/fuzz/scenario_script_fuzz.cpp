@@ -32,6 +32,13 @@ class SmallHost : public automation::GameHost {
     engine_->LoadScene("Small");
   }
 
+  // Back to the state of a new host, without building the engine again.
+  void Reset() {
+    store_.DeleteAll();
+    clock_.Set(kStart);
+    engine_->LoadScene("Small");
+  }
+
   engine::Engine& engine() override { return *engine_; }
   engine::ManualClock& clock() override { return clock_; }
   void Restart(bool) override { engine_->LoadScene("Small"); }
@@ -52,7 +59,8 @@ class SmallHost : public automation::GameHost {
  private:
   engine::SqlitePreferences store_{engine::SqlitePreferences::kInMemory};
   persistence::SealedPrefs sealed_;
-  engine::ManualClock clock_{engine::DateTime(2026, 12, 23, 9, 0, 0)};
+  static inline const engine::DateTime kStart{2026, 12, 23, 9, 0, 0};
+  engine::ManualClock clock_{kStart};
   engine::SilentAudio audio_;
   engine::RecordingUrlOpener urls_;
   std::unique_ptr<engine::Engine> engine_;
@@ -76,7 +84,8 @@ bool RunsLong(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   if (RunsLong(text)) return 0;
-  SmallHost host;
+  static SmallHost host;
+  host.Reset();
   std::ostringstream out, errors;
   automation::ScenarioRunner runner(host, {"/nonexistent-v7-fuzz"}, out, errors);
   runner.RunText(text, "fuzz.scn");
