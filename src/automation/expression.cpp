@@ -6,6 +6,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "automation/object_path.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
@@ -23,6 +24,7 @@ std::optional<int> ParseInt(std::string_view text) {
 namespace {
 
 constexpr const char* kNamedKinds[] = {"tile", "stagebtn", "pagebtn", "skinbtn"};
+constexpr std::string_view kPathHead = "object ";
 
 std::string Trim(const std::string& s) {
   const size_t a = s.find_first_not_of(" \t");
@@ -85,6 +87,13 @@ engine::Component* Expressions::Component(const std::string& name, std::string& 
 std::optional<engine::Value> Expressions::Resolve(const std::string& text, std::string& error,
                                                   FieldPlace* place) {
   const std::string expr = Trim(text);
+  // A path names an object and nothing after it: object names may hold dots.
+  if (expr.rfind(kPathHead, 0) == 0) {
+    engine::GameObject* found = ObjectAtPath(host_.engine().scene().root(), expr.substr(kPathHead.size()));
+    if (found) return engine::Value(engine::ObjectRef(found));
+    error = "no " + expr;
+    return std::nullopt;
+  }
   // Head: a named object ("tile 3") or a component name.
   engine::GameObject* object = nullptr;
   engine::Component* component = nullptr;

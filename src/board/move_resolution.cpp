@@ -23,6 +23,7 @@ HexagonTurn& TileOf(const engine::ObjectRef& tile) { return *tile->GetComponent<
 }  // namespace
 
 void HexagonTurn::TurnButton() {
+  if (!GM) return;  // a tile that has not started yet is still being laid out
   if (GM->b_Hint) {
     if (GM->GS != GameState::Play) return;
     GM->CurrentHintNum += 1;

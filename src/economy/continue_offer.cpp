@@ -35,6 +35,9 @@ void GameManager::DescribeContinue(engine::TypeBuilder<GameManager>& t) {
 
 void GameManager::ContinueEffect() {
   AddOne(engine(), keys::GameOver);
+  // The continue screen takes the place of an item panel left open while the time ran out.
+  engine::Hide(ShopUI_Ingame);
+  engine::Hide(CollectCoinsOBJ);
   StartCoroutine(&GameManager::ContinueEff);
 }
 

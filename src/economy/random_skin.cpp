@@ -225,6 +225,8 @@ void RandomSkin::Select_ApplySkinRandom() {
   persistence::Sealed(engine()).SetInt(keys::SkinNum, GetSkinNum);
   if (SelectSkin* button = SkinButton(engine(), GetSkinNum)) button->ApplySkin_GetRandom();
   engine::Hide(GM->RandomSkinUI);
+  // The result buttons may still be popping in; their last step would bring the draw's state back.
+  GM->StopCoroutine(&board::GameManager::SkinRandomBtnAni);
   GM->GS = board::GameState::Main;
 }
 

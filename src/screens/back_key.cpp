@@ -12,6 +12,8 @@ BackStep DecideBackStep(const BackKeyInput& in) {
   if (in.servicePanel) return BackStep::CloseServicePanel;
   if (gs == GameState::HintShop) return BackStep::CloseHintShop;
   if (gs == GameState::CoinsShop) return BackStep::CloseCoinsShop;
+  // The item panel opens over the stage in play and keeps its state: it closes before a pause opens.
+  if (in.itemPanel && (gs == GameState::Play || gs == GameState::Turn)) return BackStep::CloseItemPanel;
   if (gs == GameState::Play && !in.b_Hint) return in.b_Tutorial ? BackStep::None : BackStep::OpenPause;
   if (gs == GameState::PauseMenu) return BackStep::ClosePause;
   if (gs == GameState::GameClear || gs == GameState::Gameover) return BackStep::LeaveFinishedStage;

@@ -11,6 +11,7 @@ enum class BackStep {
   CloseServicePanel,     // the service's own sign-in, achievements or leaderboard panel
   CloseHintShop,         // CloseItemShopUI, then HintShopBtnAniStop
   CloseCoinsShop,        // CloseCoinsShopUI: back to the hint shop
+  CloseItemPanel,        // CloseIngameItemUI: the item panel opened alone in a stage
   OpenPause,             // GoOptionMenu
   ClosePause,            // ExitOptionMenu
   LeaveFinishedStage,    // GoHome, then GS = Pause
@@ -37,6 +38,7 @@ struct BackKeyInput {
   bool b_Exit = false;
   int review = 0;             // the stored "review" answer; read only in ReviewMenu
   bool servicePanel = false;  // one of the game service's own panels is showing
+  bool itemPanel = false;     // the in-stage item panel shows without the shop (no state of its own)
 };
 
 // The first matching step of the list.

@@ -176,6 +176,8 @@ void SelectMenu::SelectOptionBtn() {
 }
 
 void SelectMenu::SelectMarketBtn_Skin() {
+  // The popup's buttons may still be popping in; their last step would bring its state back.
+  GM->StopCoroutine(&board::GameManager::SkinBuyBtnAni_GoShop);
   Hide(GM->BuySkinUi);
   Hide(GM->GoShopUI);
   SelectMarketBtn();

@@ -38,6 +38,8 @@ void SelectMenu::OnBackKey() {
   BackKeyInput in{GM->GS, GM->b_Loding, GM->b_Hint, GM->b_HintMenu, GM->b_Tutorial, GM->b_StageList, b_Exit};
   auto* servicePanels = engine().scene().FindObjectOfType<services::LocalServicePanels>();
   in.servicePanel = servicePanels && servicePanels->AnyShown();
+  auto live = [](const engine::ObjectRef& o) { return o && o->IsLive(); };
+  in.itemPanel = live(GM->ShopUI_Ingame) && !live(GM->ShopUI_Main);
   if (in.GS == GameState::ReviewMenu)
     in.review = persistence::Sealed(engine()).GetInt(persistence::keys::Review);
   switch (DecideBackStep(in)) {
@@ -52,6 +54,9 @@ void SelectMenu::OnBackKey() {
       return;
     case BackStep::CloseCoinsShop:
       GM->CloseCoinsShopUI();
+      return;
+    case BackStep::CloseItemPanel:
+      GM->CloseIngameItemUI();
       return;
     case BackStep::OpenPause:
       GM->GoOptionMenu();

@@ -196,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "setpref needs an integer from -2147483648 to 2147483647"},
                       BadLine{"clock tomorrow", "clock needs \"YYYY-MM-DD HH:MM:SS\""},
                       BadLine{"clock +soon", "clock +S needs seconds"},
-                      BadLine{"service mail down", "unknown service mail"}));
+                      BadLine{"service mail down", "unknown service mail"},
+                      BadLine{"press object Hub/NoSuchBtn", "no object Hub/NoSuchBtn"}));
 
 // Numbers out of range, non-finite values and paths outside the screenshot folder fail their line.
 class ScenarioRunnerBadValues : public ScenarioRunnerTest, public ::testing::WithParamInterface<BadLine> {};
@@ -258,6 +259,13 @@ TEST_F(ScenarioRunnerTest, InputReachesButtonsTilesAndTheBackKey) {
   EXPECT_TRUE(
       Run("frames 1\npress GM.StartBtn\nexpect GM.Coins == 1\ntap 1\ntap 1\nexpect tile 1.Taps == 2\n"
           "expect GM.Tiles[0].Taps == 0\nback\nexpect GM.Backs == 1\n"))
+      << errors_.str();
+}
+
+TEST_F(ScenarioRunnerTest, PathsNameObjectsThatNoFieldHolds) {
+  EXPECT_TRUE(Run(
+      "frames 1\npress object Hub/StartBtn\nexpect GM.Coins == 1\nexpect shown object Hub/Tile 2 == false\n"
+      "expect text object Hub/StartBtn == Start\n"))
       << errors_.str();
 }
 

@@ -39,6 +39,7 @@ struct GameSetup {
   engine::DateTime clockStart = engine::DateTime(2026, 12, 23, 9, 0, 0);
   bool screenshots = false;  // render frames offscreen so `screenshot` lines write pictures
   int preDrawWorkers = 0;    // threads that draw art ahead of need, as the window does
+  uint64_t seed = 0;         // random numbers, as --seed sets them
 };
 
 class TestGame {
@@ -89,6 +90,7 @@ class TestGame {
     options.language = setup_.language;
     options.clockStart = setup_.clockStart;
     options.preDrawWorkers = setup_.preDrawWorkers;
+    options.seed = setup_.seed;
 #ifdef V7_SCREENSHOT_DIR
     if (setup_.screenshots) renderer_ = &offscreen_;
 #endif

@@ -1,0 +1,217 @@
+// The soak's rules, each giving the scenario line that a replay of the failing run stops at.
+#include "soak/soak_checks.h"
+
+#include <algorithm>
+
+#include "automation/expression.h"
+#include "board/hexagon_turn.h"
+#include "engine/date_time.h"
+#include "engine/game_object.h"
+#include "engine/scene.h"
+#include "persistence/pref_keys.h"
+#include "soak/screen_table.h"
+
+namespace soak {
+
+namespace {
+
+namespace keys = persistence::keys;
+using board::GameState;
+
+std::string StateName(GameState s) {
+  return std::string(engine::EnumNames<GameState>::names[static_cast<size_t>(s)]);
+}
+
+bool Playing(GameState s) { return s == GameState::Play || s == GameState::Turn; }
+
+struct Range {
+  int lo, hi;
+};
+constexpr int kMost = 2147483647;
+
+// The values the game writes under a fixed integer key.
+Range FixedRange(const keys::Key& key) {
+  if (key == keys::LastclearStage) return {0, keys::kStageCount};
+  if (key == keys::CurrentLevelID) return {0, keys::kStageCount / 100 - 1};
+  if (key == keys::TutoClear) return {0, 6};
+  if (key == keys::SkinNum) return {0, board::GameManager::kSkinCount - 1};
+  if (key == keys::Review) return {0, 2};
+  if (key == keys::Sound || key == keys::Bijungsang || key == keys::GooglePlayLogin) return {0, 1};
+  if (key == keys::StageID) return {0, 0};
+  return {0, kMost};  // the wallet, the stocks and the statistics' counters
+}
+
+Range FamilyRange(const keys::Family& family) {
+  if (family.prefix == keys::kStages.prefix) return {0, 3};  // best stars, 0 reached
+  if (family.prefix == keys::kLastStages.prefix) return {0, keys::kStageCount};
+  if (family.prefix == keys::kSkins.prefix) return {0, 1};
+  return {0, kMost};
+}
+
+struct StoredKey {
+  keys::Key key;
+  Range range;
+};
+
+// Every key of the registry with the values the game writes under it.
+const std::vector<StoredKey>& StoredKeys() {
+  static const std::vector<StoredKey> all = [] {
+    std::vector<StoredKey> list;
+    for (const keys::Key& key : keys::kFixedKeys) list.push_back({key, FixedRange(key)});
+    for (const keys::Family& family : keys::kFamilies)
+      for (int n = family.first; n <= family.last; ++n) list.push_back({family(n), FamilyRange(family)});
+    return list;
+  }();
+  return all;
+}
+
+// The pattern a time key is written in; empty for other texts.
+std::string_view TimePattern(const keys::Key& key) {
+  if (key == keys::FirstPlayTime) return "MM/dd/yyyy hh:mm:ss";
+  if (key == keys::CloudDailycheckTime) return engine::kStampPattern;
+  if (key == keys::DailycheckTimeCoin) return "yyyy-MM-dd HH:mm:ss";
+  return {};
+}
+
+std::string Quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c == '\n' ? std::string("\\n") : std::string(1, c);
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+board::GameManager* Checks::Hub() { return game_.engine().scene().FindObjectOfType<board::GameManager>(); }
+
+void Checks::ResolvePanels() {
+  const engine::GameObject* root = &game_.engine().scene().root();
+  if (root == sceneRoot_) return;
+  sceneRoot_ = root;
+  panels_.clear();
+  automation::Expressions expressions(game_);
+  auto add = [&](const std::string& ref) {
+    if (std::any_of(panels_.begin(), panels_.end(), [&](const Panel& p) { return p.ref == ref; })) return;
+    std::string error;
+    panels_.push_back({ref, engine::ObjectRef(expressions.Object(ref, error))});
+  };
+  for (const StateScreen& row : StateScreens())
+    for (const std::string& ref : row.shows) add(ref);
+  for (const PanelStates& row : PanelRows()) add(row.panel);
+}
+
+bool Checks::Live(const std::string& ref) {
+  for (const Panel& p : panels_)
+    if (p.ref == ref) return p.object && p.object->IsLive();
+  return false;
+}
+
+std::optional<Violation> Checks::AfterFrame() {
+  board::GameManager* hub = Hub();
+  if (!hub) return std::nullopt;
+  ResolvePanels();
+  if (auto v = Screen(*hub)) return v;
+  if (auto v = Counts(*hub)) return v;
+  return Wallet(*hub);
+}
+
+std::optional<Violation> Checks::Screen(const board::GameManager& hub) {
+  const std::string state = StateName(hub.GS);
+  const auto& screens = StateScreens();
+  const auto row =
+      std::find_if(screens.begin(), screens.end(), [&](const StateScreen& s) { return s.state == hub.GS; });
+  if (row == screens.end())
+    return Violation{"state " + state + " has no row in the screen table", "expect GM.GS != " + state};
+  if (!row->shows.empty() &&
+      std::none_of(row->shows.begin(), row->shows.end(), [&](const std::string& ref) { return Live(ref); }))
+    return Violation{state + " shows none of its screen", "expect shown " + row->shows.front() + " == true"};
+  for (const PanelStates& panel : PanelRows()) {
+    if (!Live(panel.panel) ||
+        std::find(panel.states.begin(), panel.states.end(), hub.GS) != panel.states.end())
+      continue;
+    return Violation{panel.panel + " is live in " + state, "expect shown " + panel.panel + " == false"};
+  }
+  return std::nullopt;
+}
+
+std::optional<Violation> Checks::Counts(const board::GameManager& hub) {
+  if (!Playing(hub.GS)) return std::nullopt;
+  int unlit = 0, locked = 0;
+  for (const engine::ObjectRef& tile : hub.AllHexa) {
+    const auto* turn = tile ? tile->GetComponent<board::HexagonTurn>() : nullptr;
+    if (!turn) continue;
+    unlit += turn->Reverse ? 1 : 0;
+    locked += turn->b_Freeze > 0 ? 1 : 0;
+  }
+  if (hub.LightOffNUM != unlit)
+    return Violation{"LightOffNUM is " + std::to_string(hub.LightOffNUM) + ", the tiles show " +
+                         std::to_string(unlit) + " unlit",
+                     "expect GM.LightOffNUM == " + std::to_string(unlit)};
+  if (hub.FreezeHexaNum != locked)
+    return Violation{"FreezeHexaNum is " + std::to_string(hub.FreezeHexaNum) + ", the tiles show " +
+                         std::to_string(locked) + " locked",
+                     "expect GM.FreezeHexaNum == " + std::to_string(locked)};
+  return std::nullopt;
+}
+
+std::optional<Violation> Checks::Wallet(const board::GameManager& hub) {
+  const std::pair<const char*, int> amounts[] = {{"Coins", hub.Coins},
+                                                 {"HintItemNum", hub.HintItemNum},
+                                                 {"i_TurnItemNum", hub.i_TurnItemNum},
+                                                 {"i_ReturnItemNum", hub.i_ReturnItemNum}};
+  for (const auto& [field, amount] : amounts)
+    if (amount < 0)
+      return Violation{std::string(field) + " is " + std::to_string(amount),
+                       "expect GM." + std::string(field) + " >= 0"};
+  return std::nullopt;
+}
+
+BeforeTap Checks::Before() const {
+  const auto* hub = game_.engine().scene().FindObjectOfType<board::GameManager>();
+  return hub ? BeforeTap{hub->GS, hub->TurnCount, hub->b_TurnItem} : BeforeTap{GameState::Title, 0, false};
+}
+
+std::optional<Violation> Checks::AfterTap(const BeforeTap& before) {
+  board::GameManager* hub = Hub();
+  if (!hub || hub->TurnCount == before.TurnCount) return std::nullopt;
+  // The armed turn item also turns its tile while a tap is being resolved.
+  const bool allowed = before.GS == GameState::Play || (before.b_TurnItem && before.GS == GameState::Turn);
+  if (allowed) return std::nullopt;
+  return Violation{"a tap was resolved in " + StateName(before.GS),
+                   "expect GM.TurnCount == " + std::to_string(before.TurnCount)};
+}
+
+std::optional<Violation> Checks::StoredValues() {
+  engine::Preferences& store = game_.engine().preferences();
+  for (const auto& [key, range] : StoredKeys()) {
+    const std::string name = key.Text();
+    const std::optional<std::string> raw = store.RawText(name);
+    if (!raw) continue;
+    if (key.type() == keys::Type::String) {
+      const std::string value = key.store() == keys::Store::Sealed ? game_.SealedString(name) : *raw;
+      if (value != *raw)
+        return Violation{"stored " + name + " fails its seal",
+                         "expect prefs " + name + " == " + Quoted(*raw)};
+      const std::string_view pattern = TimePattern(key);
+      if (!value.empty() && !pattern.empty() && !engine::DateTime::Parse(value, pattern))
+        return Violation{"stored " + name + " is not a time: " + value, "expect prefs " + name + " == \"\""};
+      continue;
+    }
+    const int value = key.store() == keys::Store::Sealed ? game_.SealedInt(name) : store.GetInt(name);
+    if (std::to_string(value) != *raw)
+      return Violation{"stored " + name + " = " + *raw + " fails its seal",
+                       "expect pref " + name + " == " + *raw};
+    const std::string read = key.store() == keys::Store::Sealed ? "pref " : "raw ";
+    if (value < range.lo)
+      return Violation{"stored " + name + " = " + *raw,
+                       "expect " + read + name + " >= " + std::to_string(range.lo)};
+    if (value > range.hi)
+      return Violation{"stored " + name + " = " + *raw,
+                       "expect " + read + name + " <= " + std::to_string(range.hi)};
+  }
+  return std::nullopt;
+}
+
+}  // namespace soak
