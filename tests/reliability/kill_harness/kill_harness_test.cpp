@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <random>
@@ -89,6 +90,7 @@ struct Outcome {
 
 Outcome RunSession(const Session& session, std::optional<std::chrono::microseconds> killAfter) {
   const auto start = Clock::now();
+  std::fflush(nullptr);  // the child must not write out what the parent had buffered
   const pid_t child = fork();
   if (child == 0) RunChild(session);
   int status = 0;
