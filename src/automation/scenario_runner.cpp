@@ -66,6 +66,18 @@ std::optional<double> Number(const std::string& s) {
   return std::nullopt;
 }
 
+// An offset from UTC, "+HH:MM" or "-HH:MM" (up to 14 hours), in seconds.
+std::optional<int> UtcOffset(const std::string& s) {
+  const auto digits = [&](size_t at) { return std::isdigit(static_cast<unsigned char>(s[at])) != 0; };
+  if (s.size() != 6 || (s[0] != '+' && s[0] != '-') || s[3] != ':' || !digits(1) || !digits(2) ||
+      !digits(4) || !digits(5))
+    return std::nullopt;
+  const int hours = std::stoi(s.substr(1, 2)), minutes = std::stoi(s.substr(4, 2));
+  if (hours > 14 || minutes > 59) return std::nullopt;
+  const int seconds = hours * 3600 + minutes * 60;
+  return s[0] == '-' ? -seconds : seconds;
+}
+
 // A whole number within int's range, written as an integer or as a float with no fraction.
 std::optional<int> IntValue(const std::string& s) {
   const auto d = Number(s);
@@ -288,6 +300,12 @@ bool ScenarioRunner::RunLine(const std::string& line, std::string& failure) {
     return true;
   }
   if (command == "clock") {
+    if (rest.rfind("zone ", 0) == 0) {
+      const auto offset = UtcOffset(rest.substr(5));
+      if (!offset) return failure = "clock zone needs an offset +HH:MM or -HH:MM", false;
+      host_.clock().SwitchUtcOffset(*offset);
+      return true;
+    }
     if (!rest.empty() && rest[0] == '+') {
       const auto s = Number(rest.substr(1));
       if (!s || !std::isfinite(*s)) return failure = "clock +S needs seconds", false;

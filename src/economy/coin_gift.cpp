@@ -88,7 +88,10 @@ engine::Routine CoinGift::DailyTimer_FreeCoin() {
   // A clock moved back never holds the gift longer than its period, nor does moving it forward again
   // hand it out early.
   engine::Cooldown cooldown(startTime, TargetTime);
-  auto elapsed = [&] { return cooldown.Elapsed(engine().localClock().Now(), engine().clock().realTime); };
+  auto elapsed = [&] {
+    const engine::LocalClock& clock = engine().localClock();
+    return cooldown.Elapsed(clock.Now(), clock.UtcOffsetSeconds(), engine().clock().realTime);
+  };
   compareTime = elapsed();
   co_await engine::WaitForSeconds(0.2);
   while (compareTime < TargetTime - 1) {

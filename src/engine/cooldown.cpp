@@ -4,8 +4,9 @@
 
 namespace engine {
 
-double Cooldown::Left(DateTime now, double realTime) {
-  const double elapsed = stamp_.SecondsUntil(now);
+double Cooldown::Left(DateTime now, int utcOffset, double realTime) {
+  if (!stampOffset_) stampOffset_ = utcOffset;
+  const double elapsed = stamp_.SecondsUntil(now) - (utcOffset - *stampOffset_);
   if (elapsed >= 0 && !begunAt_) lastBegun_ = realTime - elapsed;
   if (elapsed < 0 && !begunAt_) begunAt_ = lastBegun_.value_or(realTime);
   double left = period_ - elapsed;

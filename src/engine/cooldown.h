@@ -16,14 +16,19 @@ class Cooldown {
  public:
   Cooldown(DateTime stamp, double period) : stamp_(stamp), period_(period) {}
 
-  // The seconds left, from 0 to the period, at local time `now` and the frame clock's `realTime`.
-  double Left(DateTime now, double realTime);
+  // The seconds left, from 0 to the period, at local time `now` (`utcOffset` seconds ahead of UTC) and the
+  // frame clock's `realTime`. The stamp is taken to be in the offset of the first reading, so a
+  // daylight-saving switch while the cooldown runs moves nothing.
+  double Left(DateTime now, int utcOffset, double realTime);
   // The seconds the cooldown has run by the same count, from 0 to the period.
-  double Elapsed(DateTime now, double realTime) { return period_ - Left(now, realTime); }
+  double Elapsed(DateTime now, int utcOffset, double realTime) {
+    return period_ - Left(now, utcOffset, realTime);
+  }
 
  private:
   DateTime stamp_;
   double period_;
+  std::optional<int> stampOffset_;
   std::optional<double> begunAt_;    // in real time, by the last reading before the clock went behind
   std::optional<double> lastBegun_;  // the same by the last reading of a clock not behind
 };

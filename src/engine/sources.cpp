@@ -27,4 +27,11 @@ DateTime SystemClock::Now() const {
                   local.tm_sec + fraction);
 }
 
+int SystemClock::UtcOffsetSeconds() const {
+  const std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return static_cast<int>(local.tm_gmtoff);
+}
+
 }  // namespace engine

@@ -26,12 +26,15 @@ class LocalClock {
  public:
   virtual ~LocalClock() = default;
   virtual DateTime Now() const = 0;
+  // How far local time is ahead of UTC now, in seconds; it changes at a daylight-saving switch.
+  virtual int UtcOffsetSeconds() const { return 0; }
 };
 
 // The machine's local time.
 class SystemClock : public LocalClock {
  public:
   DateTime Now() const override;
+  int UtcOffsetSeconds() const override;
 };
 
 // Starts at a given local time and moves only as it is told: the headless game advances it with
@@ -40,11 +43,19 @@ class ManualClock : public LocalClock {
  public:
   explicit ManualClock(DateTime start) : now_(start) {}
   DateTime Now() const override { return now_; }
+  int UtcOffsetSeconds() const override { return utcOffset_; }
   void Advance(double seconds) { now_ = now_.AddSeconds(seconds); }
   void Set(DateTime t) { now_ = t; }
+  // A new offset from UTC at the same instant: local time moves by the change, as at a daylight-saving
+  // switch.
+  void SwitchUtcOffset(int seconds) {
+    Advance(seconds - utcOffset_);
+    utcOffset_ = seconds;
+  }
 
  private:
   DateTime now_;
+  int utcOffset_ = 0;
 };
 
 }  // namespace engine

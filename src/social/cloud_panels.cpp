@@ -90,11 +90,12 @@ engine::Routine SocialManager::DailyTimer_Cloud() {
   // A clock moved back never holds the cooldown longer than its period, nor does moving it forward
   // again end it early.
   engine::Cooldown cooldown(startTime, TargetTime);
-  compareTime = cooldown.Elapsed(engine().localClock().Now(), engine().clock().realTime);
+  const engine::LocalClock& clock = engine().localClock();
+  compareTime = cooldown.Elapsed(clock.Now(), clock.UtcOffsetSeconds(), engine().clock().realTime);
   co_await engine::WaitForSeconds(0.2);
   while (compareTime < TargetTime - 1) {
-    nowTime = engine().localClock().Now();
-    compareTime = cooldown.Elapsed(nowTime, engine().clock().realTime);
+    nowTime = clock.Now();
+    compareTime = cooldown.Elapsed(nowTime, clock.UtcOffsetSeconds(), engine().clock().realTime);
     if (compareTime >= TargetTime - 1) break;  // over: no last tick of a second left or less
     engine::SetText(CloudTimerTxt, engine::FormatTimeSpan(std::llround(TargetTime - compareTime)));
     ShowCooldown(true);

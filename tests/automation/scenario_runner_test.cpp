@@ -224,7 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"screenshot ../outside", "screenshot needs a name inside"},
                       BadLine{"screenshot a/../../outside", "screenshot needs a name inside"},
                       BadLine{"clock \"2026-02-30 12:00:00\"", "clock needs"},
-                      BadLine{"clock +nan", "clock +S needs seconds"}));
+                      BadLine{"clock +nan", "clock +S needs seconds"},
+                      BadLine{"clock zone 1", "clock zone needs an offset +HH:MM or -HH:MM"},
+                      BadLine{"clock zone +15:00", "clock zone needs an offset"}));
 
 TEST_F(ScenarioRunnerTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
   EXPECT_TRUE(
@@ -253,6 +255,10 @@ TEST_F(ScenarioRunnerTest, WaitRunsWholeFramesAndTheClockMovesOnCommand) {
   EXPECT_EQ(host_.clock().Now(), before.AddSeconds(3600));
   ASSERT_TRUE(Run("clock \"2027-01-01 00:00:00\"\n")) << errors_.str();
   EXPECT_EQ(host_.clock().Now(), engine::DateTime(2027, 1, 1, 0, 0, 0));
+  // A daylight-saving switch: the offset changes and local time moves with it.
+  ASSERT_TRUE(Run("clock zone +01:00\nclock zone -02:30\n")) << errors_.str();
+  EXPECT_EQ(host_.clock().UtcOffsetSeconds(), -9000);
+  EXPECT_EQ(host_.clock().Now(), engine::DateTime(2026, 12, 31, 21, 30, 0));
 }
 
 TEST_F(ScenarioRunnerTest, InputReachesButtonsTilesAndTheBackKey) {

@@ -1,5 +1,5 @@
 // The cooldown against clock changes: forward ends it, back never holds it past its period, back and
-// forward again ends nothing early; midnight and a daylight-saving hour are plain clock moves.
+// forward again ends nothing early; across midnight and a daylight-saving switch it keeps its length.
 #include "engine/cooldown.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +10,13 @@ namespace {
 
 using engine::DateTime;
 
-// A sample: the local clock and the real seconds since the cooldown began, and the seconds left then.
+// A sample: the local clock, the real seconds since the cooldown began, the seconds left then, and the
+// local clock's offset from UTC.
 struct Sample {
   DateTime now;
   double realTime;
   double left;
+  int utcOffset = 0;
 };
 
 struct Case {
@@ -32,7 +34,8 @@ class CooldownLeft : public ::testing::TestWithParam<Case> {};
 TEST_P(CooldownLeft, FollowsTheClockWithinItsPeriod) {
   engine::Cooldown cooldown(GetParam().stamp, 7200);
   for (const Sample& s : GetParam().samples)
-    EXPECT_NEAR(cooldown.Left(s.now, s.realTime), s.left, 1e-6) << "at real second " << s.realTime;
+    EXPECT_NEAR(cooldown.Left(s.now, s.utcOffset, s.realTime), s.left, 1e-6)
+        << "at real second " << s.realTime;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,15 +62,18 @@ INSTANTIATE_TEST_SUITE_P(
               {kClaim.AddSeconds(7000), 7000, 200},
               {kClaim.AddSeconds(-3 * 3600), 7100, 110},
               {kClaim.AddSeconds(7205), 7205, 0}}},
-        // The clocks go back an hour at 03:00 while the cooldown runs, and forward an hour at 02:00.
+        // The clocks go back an hour at 03:00 and forward an hour at 02:00 while the cooldown runs; the
+        // offset from UTC changes with them.
         Case{"DaylightSavingEnds",
              DateTime(2026, 10, 25, 2, 30, 0),
-             {{DateTime(2026, 10, 25, 2, 59, 59), 1799, 5401},
-              {DateTime(2026, 10, 25, 2, 0, 0), 1800, 5400},
-              {DateTime(2026, 10, 25, 3, 29, 59), 7199, 1}}},
+             {{DateTime(2026, 10, 25, 2, 59, 59), 1799, 5401, 7200},
+              {DateTime(2026, 10, 25, 2, 0, 0), 1800, 5400, 3600},
+              {DateTime(2026, 10, 25, 3, 29, 59), 7199, 1, 3600}}},
         Case{"DaylightSavingBegins",
              DateTime(2026, 3, 29, 1, 30, 0),
-             {{DateTime(2026, 3, 29, 1, 59, 59), 1799, 5401}, {DateTime(2026, 3, 29, 3, 0, 0), 1800, 1800}}}),
+             {{DateTime(2026, 3, 29, 1, 59, 59), 1799, 5401, 3600},
+              {DateTime(2026, 3, 29, 3, 0, 0), 1800, 5400, 7200},
+              {DateTime(2026, 3, 29, 4, 29, 59), 7199, 1, 7200}}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -22,7 +22,8 @@ namespace keys = persistence::keys;
 
 constexpr const char* kToMain = "wait 5.2\npress GM.StartBtnOBJ\nwait 0.8\n";
 constexpr const char* kToStageOne = "wait 5.2\npress GM.StartBtnOBJ\nwait 0.8\npress stagebtn 1\nwait 2.1\n";
-const std::string kStage57Copy = V7_SOURCE_DIR "/tests/scenarios/cloud/copies/stage57.xml";
+// A cloud copy that reached stage 2: few stages keep the kill-after-each-write loop short.
+const std::string kStage2Copy = V7_SOURCE_DIR "/tests/reliability/stage2_copy.xml";
 constexpr int kFinished = 3;  // the child's exit status when the action ended before its k-th write
 
 struct Unit {
@@ -142,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
              "call CoinGift.GetFreeCoins\nframes 2\n",
              {keys::Coins, keys::DailycheckTimeCoin}},
         Unit{"CloudRestore",
-             "service signin ask\nservice slotdata " + kStage57Copy +
+             "service signin ask\nservice slotdata " + kStage2Copy +
                  "\nwait 3.2\npress LocalServicePanels.SignInBtn\nframes 3\n",
              "call SocialManager.LoadFromCloud_Auto\nframes 3\n",
              {keys::Coins, keys::HintItemNum, keys::SkinNum, keys::Skin(3), keys::FirstPlayTime,

@@ -1,9 +1,9 @@
 // The random-kill harness: scripted play in a child process, killed (SIGKILL) at seeded random
 // moments, now at a random time, now at a random write of the store, just before or just after it.
 // After each kill the database must pass SQLite's integrity check, hold every value whose write had
-// returned (per the child's write log), read every sealed value back through its check, and the game
-// must start on it and play on. V7_KILLS sets the number of kills (a short run by default), V7_KILL_SEED
-// the seed.
+// returned (per the child's write log), read every sealed value back through its check, keep a cloud
+// copy the game would restore, and the game must start on it and play on. V7_KILLS sets the number of kills
+// (a short run by default), V7_KILL_SEED the seed.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <random>
@@ -19,7 +20,10 @@
 
 #include "app/game.h"
 #include "engine/platform.h"
+#include "persistence/cloud_document.h"
 #include "persistence/sealed_prefs.h"
+#include "services/local_slot_folder.h"
+#include "services/platform_services.h"
 #include "session_player.h"
 #include "support/scratch_dir.h"
 #include "write_log.h"
@@ -86,6 +90,7 @@ struct Outcome {
 
 Outcome RunSession(const Session& session, std::optional<std::chrono::microseconds> killAfter) {
   const auto start = Clock::now();
+  std::fflush(nullptr);  // the child must not write out what the parent had buffered
   const pid_t child = fork();
   if (child == 0) RunChild(session);
   int status = 0;
@@ -133,7 +138,7 @@ std::vector<std::string> BrokenSeals(engine::Preferences& store, const std::vect
 }
 
 struct Figures {
-  int kills = 0, sessions = 0, lostValues = 0, brokenSeals = 0, damagedDatabases = 0;
+  int kills = 0, sessions = 0, lostValues = 0, brokenSeals = 0, damagedDatabases = 0, damagedCopies = 0;
   std::vector<double> seconds;
 };
 
@@ -159,6 +164,16 @@ class KillHarness : public ::testing::Test {
       ++figures_.brokenSeals;
       ADD_FAILURE() << "session " << session.seed << ": " << key << " fails its check";
     }
+    CheckCloudCopy(session);
+  }
+
+  // The cloud copy, once written, is one the game would restore.
+  void CheckCloudCopy(const Session& session) {
+    const auto copy = services::LocalSlotFolder(session.data / "cloud").Resolve(services::kCloudSlot);
+    std::string reason;
+    if (!copy || persistence::ReadCloudDocument(copy->bytes, reason)) return;
+    ++figures_.damagedCopies;
+    ADD_FAILURE() << "session " << session.seed << ": the cloud copy is refused: " << reason;
   }
 
   Figures figures_;
@@ -213,8 +228,9 @@ TEST_F(KillHarness, EveryReturnedWriteSurvivesAKillAndTheGamePlaysOn) {
   const auto& t = figures_.seconds;
   std::cout << "kills " << figures_.kills << " in " << figures_.sessions << " sessions, keys checked "
             << expected_.KeyCount() << ", lost values " << figures_.lostValues << ", broken seals "
-            << figures_.brokenSeals << ", damaged databases " << figures_.damagedDatabases << ", wall time "
-            << wall << " s; session until kill or end min/median/max " << (t.empty() ? 0 : t.front()) << "/"
+            << figures_.brokenSeals << ", damaged databases " << figures_.damagedDatabases
+            << ", damaged cloud copies " << figures_.damagedCopies << ", wall time " << wall
+            << " s; session until kill or end min/median/max " << (t.empty() ? 0 : t.front()) << "/"
             << (t.empty() ? 0 : t[t.size() / 2]) << "/" << (t.empty() ? 0 : t.back()) << " s\n";
   EXPECT_EQ(figures_.kills, kills);
 }

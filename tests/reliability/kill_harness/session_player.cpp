@@ -105,72 +105,68 @@ bool SessionPlayer::EnterStage(int stage) {
          Holds("GM.GS == Play");
 }
 
-bool SessionPlayer::LeaveStage() { return BackToMenu(); }
-
-bool SessionPlayer::ClearStage() {
+void SessionPlayer::ClearStage() {
   const int next = std::min(Hub().LastClearStageID + 1, kHighestStage);
-  if (!EnterStage(Pick(0, 2) == 0 ? Pick(1, next) : next)) return LeaveStage();
+  if (!EnterStage(Pick(0, 2) == 0 ? Pick(1, next) : next)) return;
   const auto& hints = Hub().HintHexaObj;
   for (int k = 0; k < static_cast<int>(hints.size()) && Hub().GS == board::GameState::Play; ++k)
     if (hints[k]) Run("taphint " + std::to_string(k) + "\nwait 0.6\n");
   Run("wait 7\n");
-  return LeaveStage();
 }
 
-bool SessionPlayer::LoseStage() {
-  if (!EnterStage(Pick(1, std::min(Hub().LastClearStageID + 1, kHighestStage)))) return LeaveStage();
+void SessionPlayer::LoseStage() {
+  if (!EnterStage(Pick(1, std::min(Hub().LastClearStageID + 1, kHighestStage)))) return;
   for (int tap = 0; tap < 40 && Hub().GS == board::GameState::Play; ++tap) Run("tap 0\nwait 0.3\n");
   Run("wait 1.5\n");
   if (Hub().GS == board::GameState::Gameover && Pick(0, 1) == 0) {
     TopUpCoins(Pick(0, 1) == 0 ? 20 : 0);
     Run("call GM.SelectCoincontinue\nframes 2\n");
   }
-  return LeaveStage();
 }
 
-bool SessionPlayer::BuyAndUseHints() {
-  if (!EnterStage(Pick(1, std::min(Hub().LastClearStageID + 1, kHighestStage)))) return LeaveStage();
+void SessionPlayer::BuyAndUseHints() {
+  if (!EnterStage(Pick(1, std::min(Hub().LastClearStageID + 1, kHighestStage)))) return;
   TopUpCoins(Pick(0, 2) == 0 ? 0 : 100);
   Run("call GM.SelectAddHintItem01\nframes 2\n");
   if (Hub().GS == board::GameState::CoinsShop) Run("call GM.CloseItemShopUI\ncall GM.CloseItemShopUI\n");
   Run("call GM.SelectHintItem_Use\nframes 2\n");
-  return LeaveStage();
 }
 
 // The skins page; on the first visit its tutorial prompt offers the free draw, taken here.
-bool SessionPlayer::BuySkin() {
+void SessionPlayer::BuySkin() {
   Run("call SelectMenu.SelectSkinBtn\nwait 0.6\n");
-  if (Holds("shown GM.Tuto_Randomskin == true")) return Run("press GM.Tuto_RandomskinBtn\nwait 7\n");
+  if (Holds("shown GM.Tuto_Randomskin == true")) {
+    Run("press GM.Tuto_RandomskinBtn\nwait 7\n");
+    return;
+  }
   const int skin = Pick(1, 79);
   TopUpCoins(Pick(0, 2) == 0 ? 0 : 3000);
   const std::string button = "skinbtn " + std::to_string(skin);
   if (Holds(button + ".SkinLock == 0") && Run("press " + button + ".UnLockGoalTxt\nwait 0.6\n") &&
       Holds("shown GM.SkinBuyBtn == true"))
     Run("press GM.SkinBuyBtn\nframes 2\n");
-  return true;
 }
 
-bool SessionPlayer::Draw() {
+void SessionPlayer::Draw() {
   Run("call SelectMenu.SelectSkinBtn\nwait 0.6\n");
   if (Holds("shown GM.Tuto_Randomskin == true")) Run("back\n");
   TopUpCoins(Pick(0, 3) == 0 ? 0 : 20);
   Run("call RandomSkin.SelectRandomSkinUi\nwait 7\n");
   if (Hub().GS == board::GameState::RandomSkinMenu && Pick(0, 1) == 0)
     Run("call RandomSkin.Select_ApplySkinRandom\n");
-  return true;
 }
 
-bool SessionPlayer::ClaimGift() {
+void SessionPlayer::ClaimGift() {
   if (Pick(0, 1) == 0) Run("clock +7300\nwait 1.5\n");
-  return Run("call SelectMenu.SelectMarketBtn\ncall CoinGift.GetFreeCoins\nwait 1\n");
+  Run("call SelectMenu.SelectMarketBtn\ncall CoinGift.GetFreeCoins\nwait 1\n");
 }
 
-bool SessionPlayer::SaveToCloud() {
+void SessionPlayer::SaveToCloud() {
   if (Pick(0, 1) == 0) Run("clock +7300\n");
   Run(std::string(kSignedIn) +
       "call SelectMenu.SelectOptionBtn\ncall SocialManager.SelectCloudMenu\n"
       "call SocialManager.SaveToCloud\nframes 3\n");
-  return Run(kSignedOut);
+  Run(kSignedOut);
 }
 
 // A restore reloads the scene: the title comes back and the player starts again from it.

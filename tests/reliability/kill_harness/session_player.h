@@ -29,20 +29,21 @@ class SessionPlayer {
   board::GameManager& Hub();
   int Pick(int lo, int hi);  // uniform, both ends included
 
+  // Each activity starts on the main menu; those that may fail on the way (a step that must run) say
+  // so, the others may leave the game anywhere for BackToMenu.
   bool StartFromTitle();
   bool BackToMenu();
-  bool ClearStage();
-  bool LoseStage();
-  bool BuyAndUseHints();
-  bool BuySkin();
-  bool Draw();
-  bool ClaimGift();
-  bool SaveToCloud();
+  void ClearStage();
+  void LoseStage();
+  void BuyAndUseHints();
+  void BuySkin();
+  void Draw();
+  void ClaimGift();
+  void SaveToCloud();
   bool RestoreFromCloud();
   bool Restart();
 
   bool EnterStage(int stage);
-  bool LeaveStage();
   void TopUpCoins(int atLeast);
 
   app::Game& game_;
