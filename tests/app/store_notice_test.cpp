@@ -39,26 +39,25 @@ TEST_P(StoreNoticeOnTheLogo, SaysWhatHappenedToProgress) {
   engine::GameObject* notice = game.engine().scene().Find("StoreNotice");
   const std::string expected = GetParam().firstWords;
   ASSERT_EQ(notice != nullptr, !expected.empty());
+  EXPECT_TRUE(fs::is_regular_file(data.path() / "preferences.db"));
   if (notice) {
     EXPECT_EQ(notice->GetComponent<engine::UiText>()->text.rfind(expected, 0), 0u);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StoreNoticeOnTheLogo,
-                         ::testing::Values(NoticeCase{"FreshInstall", [](const fs::path&) {}, ""},
-                                           NoticeCase{"DamagedDatabase",
-                                                      [](const fs::path& data) {
-                                                        std::ofstream(data / "preferences.db")
-                                                            << std::string(4096, 'x');
-                                                      },
-                                                      "Damaged saved progress"},
-                                           NoticeCase{"JournalCannotBeMade",
-                                                      [](const fs::path& data) {
-                                                        fs::create_directories(data / "preferences.db-shm" /
-                                                                               "x");
-                                                      },
-                                                      "Progress cannot be saved"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoreNoticeOnTheLogo,
+    ::testing::Values(
+        NoticeCase{"FreshInstall", [](const fs::path&) {}, ""},
+        NoticeCase{"MissingDataDirectory", [](const fs::path& data) { fs::remove_all(data); }, ""},
+        NoticeCase{
+            "DamagedDatabase",
+            [](const fs::path& data) { std::ofstream(data / "preferences.db") << std::string(4096, 'x'); },
+            "Damaged saved progress"},
+        NoticeCase{"JournalCannotBeMade",
+                   [](const fs::path& data) { fs::create_directories(data / "preferences.db-shm" / "x"); },
+                   "Progress cannot be saved"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 
