@@ -37,6 +37,13 @@ std::shared_ptr<GameObject> Resources::Load(const std::string& resourcePath, std
     error = resourcePath + ".json: not found";
     return nullptr;
   }
+  std::error_code sizeError;
+  const std::uintmax_t size = std::filesystem::file_size(*file, sizeError);
+  if (!sizeError && size > kMaxTemplateBytes) {
+    error =
+        file->string() + ": " + std::to_string(size) + " bytes; at most " + std::to_string(kMaxTemplateBytes);
+    return nullptr;
+  }
   std::ifstream in(*file, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();

@@ -2,6 +2,7 @@
 // folders, and builds templates through the loader registered for the path's prefix.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -20,12 +21,15 @@ class Resources {
   using TemplateLoader = std::function<std::shared_ptr<GameObject>(
       const std::string& text, const std::string& fileName, std::string& error)>;
 
+  // Far above any template (a stage of the most tiles is a few kilobytes); a larger file is not read.
+  static constexpr std::uintmax_t kMaxTemplateBytes = 1 << 20;
+
   explicit Resources(std::vector<std::filesystem::path> searchFolders);
 
   // "Prefab/Level12" is looked up as Prefab/Level12.json, then Level12.json, in each folder in turn.
   std::optional<std::filesystem::path> Find(const std::string& resourcePath) const;
   void RegisterLoader(const std::string& prefix, TemplateLoader loader);
-  // A fresh template tree each call; null with `error` set when it is missing or malformed.
+  // A fresh template tree each call; null with `error` set when it is missing, too large or malformed.
   std::shared_ptr<GameObject> Load(const std::string& resourcePath, std::string& error) const;
 
   const std::vector<std::filesystem::path>& folders() const { return folders_; }

@@ -315,7 +315,7 @@ bool SqlitePreferences::PlayOnFromMemoryMidPlay() {
   SetNotice(StoreNotice::kCannotSave);
   if (inUnit_) {
     Run(connection_->begin.get(), {StoreWrite::Kind::kBegin, {}, {}});
-    for (const auto& [statement, write] : unitWrites_) Run(statement(*connection_), write);
+    for (const Change& change : unitChanges_) Run(change);
   }
   return true;
 }
@@ -325,10 +325,45 @@ void SqlitePreferences::SetNotice(StoreNotice notice) {
   untoldNotice_ = notice;
 }
 
-void SqlitePreferences::Write(const Statement& statement, const StoreWrite& write) {
-  if (inUnit_) unitWrites_.emplace_back(statement, write);
-  if (!Run(statement(*connection_), write) && PlayOnFromMemoryMidPlay() && !inUnit_)
-    Run(statement(*connection_), write);
+void SqlitePreferences::Write(Change change) {
+  const Change& kept = inUnit_ ? unitChanges_.emplace_back(std::move(change)) : change;
+  if (!Run(kept) && PlayOnFromMemoryMidPlay() && !inUnit_) Run(kept);
+}
+
+bool SqlitePreferences::Run(const Change& change) { return Run(Bind(change, *connection_), Heard(change)); }
+
+// The write as the test hook hears of it, its value as RawText reads it back.
+StoreWrite SqlitePreferences::Heard(const Change& change) {
+  constexpr StoreWrite::Kind kKinds[] = {StoreWrite::Kind::kPut, StoreWrite::Kind::kDelete,
+                                         StoreWrite::Kind::kDeleteAll};
+  StoreWrite write{kKinds[static_cast<int>(change.kind)], change.key, {}};
+  if (change.kind != Change::Kind::kPut) return write;
+  if (const auto* number = std::get_if<int64_t>(&change.value)) {
+    write.value = std::to_string(*number);
+  } else if (const auto* real = std::get_if<double>(&change.value)) {
+    if (!std::isnan(*real)) write.value = FloatText(static_cast<float>(*real));
+  } else {
+    write.value = std::get<std::string>(change.value);
+  }
+  return write;
+}
+
+// The statement of `change`, with its key and value bound; they must outlive its step.
+sqlite3_stmt* SqlitePreferences::Bind(const Change& change, Connection& connection) {
+  if (change.kind == Change::Kind::kDeleteAll) return connection.removeAll.get();
+  sqlite3_stmt* statement =
+      change.kind == Change::Kind::kPut ? connection.put.get() : connection.remove.get();
+  BindKey(statement, change.key);
+  if (change.kind == Change::Kind::kDelete) return statement;
+  if (const auto* number = std::get_if<int64_t>(&change.value)) {
+    sqlite3_bind_int64(statement, 2, *number);
+  } else if (const auto* real = std::get_if<double>(&change.value)) {
+    sqlite3_bind_double(statement, 2, *real);  // SQLite keeps a NaN as NULL, which reads as the default
+  } else {
+    const std::string& text = std::get<std::string>(change.value);
+    sqlite3_bind_text(statement, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+  }
+  return statement;
 }
 
 bool SqlitePreferences::Run(sqlite3_stmt* statement, const StoreWrite& write) {
@@ -341,33 +376,16 @@ bool SqlitePreferences::Run(sqlite3_stmt* statement, const StoreWrite& write) {
   return done;
 }
 
-SqlitePreferences::Statement SqlitePreferences::Put(std::string key, StoredValue value) {
-  return [key = std::move(key), value = std::move(value)](Connection& connection) {
-    sqlite3_stmt* put = connection.put.get();
-    BindKey(put, key);
-    if (const auto* number = std::get_if<int64_t>(&value)) {
-      sqlite3_bind_int64(put, 2, *number);
-    } else if (const auto* real = std::get_if<double>(&value)) {
-      sqlite3_bind_double(put, 2, *real);  // SQLite keeps a NaN as NULL, which reads as the default
-    } else {
-      const std::string& text = std::get<std::string>(value);
-      sqlite3_bind_text(put, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-    }
-    return put;
-  };
-}
-
 void SqlitePreferences::SetInt(const std::string& key, int32_t value) {
-  Write(Put(key, int64_t{value}), {StoreWrite::Kind::kPut, key, std::to_string(value)});
+  Write({Change::Kind::kPut, key, int64_t{value}});
 }
 
 void SqlitePreferences::SetFloat(const std::string& key, float value) {
-  Write(Put(key, static_cast<double>(value)),
-        {StoreWrite::Kind::kPut, key, std::isnan(value) ? std::string() : FloatText(value)});
+  Write({Change::Kind::kPut, key, static_cast<double>(value)});
 }
 
 void SqlitePreferences::SetString(const std::string& key, const std::string& value) {
-  Write(Put(key, value), {StoreWrite::Kind::kPut, key, value});
+  Write({Change::Kind::kPut, key, value});
 }
 
 int32_t SqlitePreferences::GetInt(const std::string& key, int32_t defaultValue) const {
@@ -392,20 +410,9 @@ bool SqlitePreferences::HasKey(const std::string& key) const {
   return Row(connection_->get.get(), key).Found();
 }
 
-void SqlitePreferences::DeleteKey(const std::string& key) {
-  Write(
-      [key](Connection& connection) {
-        sqlite3_stmt* remove = connection.remove.get();
-        BindKey(remove, key);
-        return remove;
-      },
-      {StoreWrite::Kind::kDelete, key, {}});
-}
+void SqlitePreferences::DeleteKey(const std::string& key) { Write({Change::Kind::kDelete, key, {}}); }
 
-void SqlitePreferences::DeleteAll() {
-  Write([](Connection& connection) { return connection.removeAll.get(); },
-        {StoreWrite::Kind::kDeleteAll, {}, {}});
-}
+void SqlitePreferences::DeleteAll() { Write({Change::Kind::kDeleteAll, {}, {}}); }
 
 std::optional<std::string> SqlitePreferences::RawText(const std::string& key) const {
   Row row(connection_->get.get(), key);
@@ -436,7 +443,7 @@ void SqlitePreferences::Atomically(const std::function<void()>& writes) {
     Run(connection_->commit.get(), {StoreWrite::Kind::kCommit, {}, {}});
   }
   inUnit_ = false;
-  unitWrites_.clear();
+  unitChanges_.clear();
 }
 
 }  // namespace engine

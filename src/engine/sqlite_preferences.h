@@ -71,9 +71,12 @@ class SqlitePreferences : public Preferences {
   struct Connection;
   struct OpenFailure;
   class Row;
-  // Binds one write to a statement of the connection; kept so that a unit can be made again.
-  using Statement = std::function<sqlite3_stmt*(Connection&)>;
-  using StoredValue = std::variant<int64_t, double, std::string>;
+  // One write, kept while its unit is under way so that the unit can be made again elsewhere.
+  struct Change {
+    enum class Kind { kPut, kDelete, kDeleteAll } kind;
+    std::string key;
+    std::variant<int64_t, double, std::string> value;
+  };
 
   static std::unique_ptr<Connection> Connect(const std::string& path, OpenFailure& failure);
   static int CheckIntegrity(sqlite3* db, OpenFailure& failure);
@@ -85,8 +88,10 @@ class SqlitePreferences : public Preferences {
   static bool CopyDatabase(sqlite3* source, Connection& memory);
   bool PlayOnFromMemoryMidPlay();
   void SetNotice(StoreNotice notice);
-  static Statement Put(std::string key, StoredValue value);
-  void Write(const Statement& statement, const StoreWrite& write);
+  static sqlite3_stmt* Bind(const Change& change, Connection& connection);
+  bool Run(const Change& change);
+  static StoreWrite Heard(const Change& change);
+  void Write(Change change);
   // Steps a statement that returns no rows and resets it; false (logged) when it failed.
   bool Run(sqlite3_stmt* statement, const StoreWrite& write);
 
@@ -95,7 +100,7 @@ class SqlitePreferences : public Preferences {
   std::filesystem::path movedAside_;
   bool inMemory_ = false;
   bool inUnit_ = false;
-  std::vector<std::pair<Statement, StoreWrite>> unitWrites_;  // the writes of the unit under way
+  std::vector<Change> unitChanges_;  // the writes of the unit under way
   StoreNotice notice_ = StoreNotice::kNone;
   StoreNotice untoldNotice_ = StoreNotice::kNone;
   WriteHook writeHook_;

@@ -125,6 +125,15 @@ const SceneTexts kSceneTexts = {
                              "인터넷에 연결되어 있지 않습니다.\n네트워크를 확인해 주세요.",
                              "インターネットに接続されていません。\nネットワークを確認してください。"},
         },
+    .storeNotice =
+        {
+            .damagedSetAside = {"Damaged saved progress was set aside.\nThe game starts fresh.",
+                                "손상된 저장 데이터를 따로 보관했습니다.\n처음부터 시작합니다.",
+                                "壊れたセーブデータを別に保管しました。\n最初から始まります。"},
+            .cannotSave = {"Progress cannot be saved right now.\nYou can play, but it will not be kept.",
+                           "지금은 진행 상황을 저장할 수 없습니다.\n플레이는 할 수 있지만 기록되지 않습니다.",
+                           "現在、進行状況を保存できません。\nプレイはできますが、記録は残りません。"},
+        },
 };
 
 }  // namespace localization

@@ -61,6 +61,11 @@ struct CloudPanelTexts {
   Entry cloudSave, load, notNow, ok, notSignedIn, failed, noConnection;
 };
 
+// What the player is told when saved progress was set aside or cannot be saved.
+struct StoreNoticeTexts {
+  Entry damagedSetAside, cannotSave;
+};
+
 struct SceneTexts {
   ResultTexts result;
   SignInTexts signIn;
@@ -75,6 +80,7 @@ struct SceneTexts {
   SkinDrawTexts skinDraw;
   CoinGiftTexts coinGift;
   CloudPanelTexts cloud;
+  StoreNoticeTexts storeNotice;
 };
 
 extern const SceneTexts kSceneTexts;

@@ -6,25 +6,9 @@
 #include "scene/scenes.h"
 #include "scene/ui_kit.h"
 #include "screens/scene_move_logo.h"
+#include "screens/store_notice_banner.h"
 
 namespace scene {
-
-namespace {
-
-// The player is told at each start when progress is not what it was or cannot be kept.
-const char* StoreNoticeText(engine::StoreNotice notice) {
-  switch (notice) {
-    case engine::StoreNotice::kDamagedSetAside:
-      return "Damaged saved progress was set aside.\nThe game starts fresh.";
-    case engine::StoreNotice::kCannotSave:
-      return "Progress cannot be saved right now.\nYou can play, but it will not be kept.";
-    case engine::StoreNotice::kNone:
-      break;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 void BuildLogo(engine::Scene& scene) {
   engine::GameObject& camera = AddCameraAndBackdrop(scene);
@@ -39,7 +23,11 @@ void BuildLogo(engine::Scene& scene) {
         engine::TextAlign::Center, true);
   Label(canvas, "Tagline", {0, -340}, "a hexagon light puzzle", font::kSmall, art::palette::kTextSecondary);
 
-  if (const char* notice = StoreNoticeText(scene.engine().preferences().Notice()))
+  // The player is told at the start when progress is not what it was or cannot be kept.
+  engine::Engine& engine = scene.engine();
+  const std::string notice =
+      screens::StoreNoticeBanner::TextFor(engine.preferences().TakeNotice(), engine.language());
+  if (!notice.empty())
     Label(canvas, "StoreNotice", {0, -520}, notice, font::kSmall, art::palette::kTextWarning, {660, 100});
 
   camera.AddComponent<screens::SceneMoveLogo>().CoinObj = engine::ObjectRef(&coin);

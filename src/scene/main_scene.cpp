@@ -67,6 +67,7 @@ void BuildMain(engine::Scene& scene) {
   BuildStageOverlays(effects, hub);
   BuildServicePanels(scene, hub);
   BuildKeyFocus(scene, camera, hub);
+  BuildStoreNoticeBanner(scene);
   PreDrawFirstScreens(scene, next);
 }
 

@@ -60,6 +60,9 @@ void BuildSkinPopups(engine::GameObject& canvas, board::GameManager& hub, screen
                      economy::RandomSkin& draw);
 void BuildFreeCoinGift(engine::GameObject& slot, board::GameManager& hub, economy::CoinGift& gift);
 void BuildCoinCountGlow(engine::GameObject& canvas, economy::CoinGift& gift);
+// The banner that tells the player, once, that progress cannot be saved.
+void BuildStoreNoticeBanner(engine::Scene& scene);
+
 // The price in coins of skin 1 to 79, rising with the draw's grades.
 int SkinPrice(int skin);
 

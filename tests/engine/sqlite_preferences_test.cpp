@@ -461,6 +461,49 @@ TEST_F(SqlitePreferencesTest, LockHeldPastTheWaitMidPlayMovesPlayToMemory) {
   EXPECT_EQ(reopened.GetInt("stars"), 1);
 }
 
+// Two copies of the game on one data directory both write, through SQLite's locks: every unit of
+// each is kept whole, a read-and-write unit of one never overwrites the other's, and the file stays
+// sound.
+TEST_F(SqlitePreferencesTest, TwoCopiesOnOneFileBothWriteSafely) {
+  constexpr int kUnits = 150;
+  { SqlitePreferences(DbPath()).SetInt("shared", 0); }
+  pid_t copies[2];
+  for (int copy = 0; copy < 2; ++copy) {
+    copies[copy] = fork();
+    if (copies[copy] != 0) continue;
+    SqlitePreferences prefs(DbPath());
+    for (int i = 0; i < kUnits; ++i) {
+      prefs.Atomically([&] {
+        prefs.SetInt("copy" + std::to_string(copy) + "-" + std::to_string(i), i);
+        prefs.SetInt("shared", prefs.GetInt("shared") + 1);
+      });
+    }
+    _exit(prefs.Notice() == StoreNotice::kNone && !prefs.InMemory() ? 0 : 1);
+  }
+  for (pid_t copy : copies) {
+    int status = 0;
+    waitpid(copy, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a copy could not write";
+  }
+  SqlitePreferences prefs(DbPath());
+  EXPECT_EQ(prefs.GetInt("shared"), 2 * kUnits);
+  for (int copy = 0; copy < 2; ++copy)
+    for (int i = 0; i < kUnits; ++i)
+      EXPECT_EQ(prefs.GetInt("copy" + std::to_string(copy) + "-" + std::to_string(i), -1), i);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(DbPath().c_str(), &db), SQLITE_OK);
+  std::string verdict;
+  sqlite3_exec(
+      db, "PRAGMA integrity_check",
+      [](void* out, int, char** values, char**) {
+        *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+        return 0;
+      },
+      &verdict, nullptr);
+  sqlite3_close(db);
+  EXPECT_EQ(verdict, "ok");
+}
+
 TEST_F(SqlitePreferencesTest, InMemoryStoreWritesNoFile) {
   SqlitePreferences prefs(SqlitePreferences::kInMemory);
   EXPECT_TRUE(prefs.InMemory());

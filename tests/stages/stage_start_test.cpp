@@ -1,5 +1,5 @@
 // Starting and leaving stages through the real game: the timeline, the limits, the entry wave,
-// missing templates, repeated presses and the way home.
+// templates that cannot be played, repeated presses and the way home.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -140,14 +140,42 @@ TEST_F(StageStart, TilesWaitAboveAndSlideInAfterTheirDelay) {
   EXPECT_NEAR(tile->position().y, rest, 1e-4);
 }
 
-TEST_F(StageStart, AMissingTemplateIsNotStartedAndTheMenuStays) {
+// A template that cannot be played is not started: the menu stays, with a short message, and the log
+// says why.
+struct UnplayableTemplate {
+  const char* name;
+  std::string text;  // written as stage 7; none for a missing stage
+  const char* logged;
+};
+
+class UnplayableTemplateTest : public StageStart, public ::testing::WithParamInterface<UnplayableTemplate> {};
+
+TEST_P(UnplayableTemplateTest, IsNotStartedAndTheMenuStays) {
+  const int stage = GetParam().text.empty() ? 777 : 7;
+  if (!GetParam().text.empty()) WriteLevel(stage, GetParam().text);
   Boot();
-  EXPECT_TRUE(Run(std::string(kToMenu) +
-                  "set GM.CurrentStageID 777\ncall GM.PlayButton\nexpect shown GM.StageErrorOBJ == true\n"
-                  "wait 2.5\nexpect GM.GS == Main\nexpect shown GM.MainUi == true\nexpect has 777 == false\n"
-                  "wait 0.2\nexpect shown GM.StageErrorOBJ == false\n"))
-      << errors();
+  ::testing::internal::CaptureStderr();
+  const bool stayed =
+      Run(std::string(kToMenu) + "set GM.CurrentStageID " + std::to_string(stage) +
+          "\ncall GM.PlayButton\nexpect shown GM.StageErrorOBJ == true\n"
+          "wait 2.5\nexpect GM.GS == Main\nexpect shown GM.MainUi == true\nexpect has " +
+          std::to_string(stage) + " == false\nwait 0.2\nexpect shown GM.StageErrorOBJ == false\n");
+  const std::string logged = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(stayed) << errors();
+  EXPECT_NE(logged.find(GetParam().logged), std::string::npos) << logged;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnplayableTemplateTest,
+    ::testing::Values(
+        UnplayableTemplate{"Missing", "", "Level777.json: not found"},
+        UnplayableTemplate{"Malformed", R"({"tiles": [)", "Level7.json: malformed JSON"},
+        UnplayableTemplate{"OverlappingTiles",
+                           R"({"LevelManager": {}, "tiles": [{"x": 0, "y": 0}, {"x": 0.5, "y": 0}]})",
+                           "tiles[1]: overlaps tiles[0]"},
+        UnplayableTemplate{"Huge", R"({"LevelManager": {}, "tiles": [)" + std::string(2 << 20, ' ') + "]}",
+                           "bytes; at most 1048576"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StageStart, ASecondPressWhileAStageStartsIsIgnored) {
   WriteLevel(9, Template(1, 2, 3));
