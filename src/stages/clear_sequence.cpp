@@ -241,7 +241,9 @@ engine::Routine HexagonTurn::Clear() {
   }
   co_await WaitForSeconds(0.5);
 
-  // The final step: the result buttons are live.
+  // The final step: the result buttons are live. A replay, next or home pressed since they showed has
+  // left the result screen, and the state is that of the screen in front now.
+  if (GM->GS != GameState::End) co_return;
   GM->GS = GameState::GameClear;
   GM->_UsedContinue = false;
 }
