@@ -146,9 +146,7 @@ GameObject& BonusKind(GameObject& panel, const std::string& name, IconId icon, c
 
 void BuildBonusPanel(GameObject& canvas, board::GameManager& hub) {
   GameObject& bonus = Node(canvas, "BonusUI_Ingame", {}, false);
-  // Oversized so that the dim layer still covers the screen while the panel pops in from half size.
-  Scrim(bonus, "Scrim").GetComponent<engine::UiImage>()->size = {2 * engine::Canvas::kWidth,
-                                                                 2 * engine::Canvas::kHeight};
+  Scrim(bonus, "Scrim");
   GameObject& panel = Panel(bonus, "Panel", {0, 20}, {600, 560});
   Icon(panel, "Emblem", {0, 214}, IconId::kGift, 104);
   auto& clearTexts = hub.LocalMng->ClearUiText;
