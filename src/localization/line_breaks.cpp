@@ -10,6 +10,9 @@ namespace localization {
 
 namespace {
 
+// A last line narrower than a fifth of its box is a stub worth a slightly smaller type to avoid.
+constexpr int kStubShare = 5;
+
 // The byte offset of each code point of `text`, and its value.
 struct Char {
   size_t at = 0;
@@ -129,18 +132,28 @@ FittedText FitText(std::string_view text, int pixelSize, int floorSize, int widt
                    const std::function<int(int, std::string_view)>& measureAt,
                    const std::function<int(int)>& lineHeightAt) {
   const size_t paragraphs = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
-  FittedText fitted;
-  for (int size = pixelSize;; --size) {
+  bool fits = false;
+  const auto fitAt = [&](int size) {
     const auto measure = [&](std::string_view run) { return measureAt(size, run); };
-    fitted = {size, BreakLines(text, width, measure)};
+    FittedText fitted{size, BreakLines(text, width, measure)};
     // A box shorter than two lines still holds one: its single line may overhang it a little.
     const size_t room =
         std::max<size_t>(paragraphs, static_cast<size_t>(height / std::max(1, lineHeightAt(size))));
-    const bool fits = fitted.lines.size() <= room &&
-                      std::all_of(fitted.lines.begin(), fitted.lines.end(),
-                                  [&](const std::string& line) { return measure(line) <= width; });
-    if (fits || size <= floorSize) return fitted;
+    fits = fitted.lines.size() <= room &&
+           std::all_of(fitted.lines.begin(), fitted.lines.end(),
+                       [&](const std::string& line) { return measure(line) <= width; });
+    return fitted;
+  };
+  FittedText fitted = fitAt(pixelSize);
+  while (!fits && fitted.pixelSize > floorSize) fitted = fitAt(fitted.pixelSize - 1);
+  // A wrapped text whose last line is a short stub is set a little smaller where that saves a line.
+  const bool stub = fitted.lines.size() > paragraphs &&
+                    measureAt(fitted.pixelSize, fitted.lines.back()) * kStubShare < width;
+  for (int smaller = fitted.pixelSize - 1; stub && smaller >= floorSize; --smaller) {
+    FittedText tighter = fitAt(smaller);
+    if (fits && tighter.lines.size() < fitted.lines.size()) return tighter;
   }
+  return fitted;
 }
 
 }  // namespace localization

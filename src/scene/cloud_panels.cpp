@@ -32,7 +32,7 @@ struct Emblem {
 GameObject& Popup(GameObject& canvas, const std::string& name, Vec2 size, const Emblem& emblem,
                   GameObject*& panel) {
   GameObject& root = Node(canvas, name, {}, false);
-  Scrim(root, "Scrim").GetComponent<engine::UiImage>()->size = {720 / 0.9f, 1280 / 0.9f};
+  Scrim(root, "Scrim");
   panel = &Panel(root, "Panel", {0, 0}, size);
   Image(*panel, "Emblem", {0, emblem.y}, emblem.sprite, {emblem.size, emblem.size});
   return root;

@@ -12,8 +12,7 @@ using engine::ObjectRef;
 void BuildExitConfirm(GameObject& canvas, board::GameManager& hub, screens::SelectMenu& select) {
   auto& texts = hub.LocalMng->ExitText;
   GameObject& exit = Node(canvas, "Exit_OBJ", {}, false);
-  // The panel is shown at 0.9 of its size: the dim layer is made larger so that it still covers the screen.
-  Scrim(exit, "Scrim").GetComponent<engine::UiImage>()->size = {720 / 0.9f, 1280 / 0.9f};
+  Scrim(exit, "Scrim");
   GameObject& panel = Panel(exit, "Panel", {0, 0}, {560, 340});
   texts[0] = ObjectRef(&Label(panel, "Question", {0, 70}, "Exit?", font::kHeading, art::palette::kTextPrimary,
                               {520, 120}, engine::TextAlign::Center, true));

@@ -8,6 +8,7 @@
 #include "scene/screens.h"
 #include "scene/ui_kit.h"
 #include "screens/presentation.h"
+#include "stages/star_panel_fit.h"
 
 namespace scene {
 
@@ -20,6 +21,8 @@ using engine::ObjectRef;
 
 constexpr int kClearMenuEntries = 5;  // 0 title, 1 home, 2 replay, 3 star panel, 4 next
 constexpr float kStarPanelY = 20;
+constexpr float kFullFrameHeight = 380, kStarsFrameHeight = 240;
+constexpr float kButtonRowY = -300;
 
 // A warm glow with a slow ring of sparkles behind the star panel.
 void BuildClearEffect(GameObject& parent, board::GameManager& hub) {
@@ -64,8 +67,21 @@ void BuildCoinBadge(GameObject& panel, board::GameManager& hub) {
   hub.BonusCoinOBJ = ObjectRef(&badge);
 }
 
+// The star panel's two frames: around the stars and the coin badge, or (shorter, same top) around
+// the stars alone; the result buttons rise with the shorter one.
+void BuildStarFrames(GameObject& panel) {
+  auto& fit = panel.AddComponent<stages::StarPanelFit>();
+  fit.FullFrame = ObjectRef(&Panel(panel, "Frame", {}, {580, kFullFrameHeight}));
+  fit.StarsFrame = ObjectRef(
+      &Panel(panel, "StarsFrame", {0, (kFullFrameHeight - kStarsFrameHeight) / 2}, {580, kStarsFrameHeight}));
+  fit.StarsFrame->SetActive(false);
+  fit.RowY = kButtonRowY;
+  fit.StarsRowY = kButtonRowY + (kFullFrameHeight - kStarsFrameHeight);
+}
+
 void BuildStarPanel(GameObject& parent, board::GameManager& hub) {
-  GameObject& panel = Panel(parent, "StarPanel", {0, kStarPanelY}, {580, 380});
+  GameObject& panel = Node(parent, "StarPanel", {0, kStarPanelY});
+  BuildStarFrames(panel);
   struct Slot {
     Vec2 position;
     float size;
@@ -89,7 +105,7 @@ void BuildStarPanel(GameObject& parent, board::GameManager& hub) {
 // The result buttons rest at scale 2 (their pop grows them from 1), so their row is drawn at half
 // scale and they keep their size on screen.
 void BuildResultButtons(GameObject& parent, board::GameManager& hub) {
-  GameObject& row = Node(parent, "ResultClearBTN", {0, -300}, false);
+  GameObject& row = Node(parent, "ResultClearBTN", {0, kButtonRowY}, false);
   row.SetLocalScale({0.5f, 0.5f, 1});
   GameObject& camera = hub.gameObject();
   struct Control {
@@ -113,6 +129,7 @@ void BuildResultButtons(GameObject& parent, board::GameManager& hub) {
     hub.ClearMenuOBJ[c.entry] = ObjectRef(&button);
   }
   hub.ResultClearBTN = ObjectRef(&row);
+  hub.ClearMenuOBJ[3]->GetComponent<stages::StarPanelFit>()->ButtonRow = hub.ResultClearBTN;
 }
 
 // One kind of first-clear bonus: its icon, the amount and the message.
@@ -129,9 +146,7 @@ GameObject& BonusKind(GameObject& panel, const std::string& name, IconId icon, c
 
 void BuildBonusPanel(GameObject& canvas, board::GameManager& hub) {
   GameObject& bonus = Node(canvas, "BonusUI_Ingame", {}, false);
-  // Oversized so that the dim layer still covers the screen while the panel pops in from half size.
-  Scrim(bonus, "Scrim").GetComponent<engine::UiImage>()->size = {2 * engine::Canvas::kWidth,
-                                                                 2 * engine::Canvas::kHeight};
+  Scrim(bonus, "Scrim");
   GameObject& panel = Panel(bonus, "Panel", {0, 20}, {600, 560});
   Icon(panel, "Emblem", {0, 214}, IconId::kGift, 104);
   auto& clearTexts = hub.LocalMng->ClearUiText;

@@ -14,7 +14,7 @@ namespace palette = art::palette;
 void BuildStatisticsPanel(GameObject& canvas, board::GameManager&, screens::SelectMenu& select) {
   constexpr float kRowStep = 70, kFirstRowY = 330;
   GameObject& root = Node(canvas, "StatisticsMenu", {}, false);
-  Scrim(root, "Scrim").GetComponent<engine::UiImage>()->size = {720 / 0.9f, 1280 / 0.9f};
+  Scrim(root, "Scrim");
   GameObject& panel = Panel(root, "Panel", {0, 0}, {660, 1100});
   Image(panel, "Emblem", {-200, 470}, MenuIcon(MenuSymbol::kStatistics, 80), {80, 80});
   select.StatisticsTxt[0] =

@@ -50,7 +50,10 @@ GameObject& Panel(GameObject& parent, const std::string& name, Vec2 position, Ve
 }
 
 GameObject& Scrim(GameObject& parent, const std::string& name) {
-  return Image(parent, name, {}, White(), {720, 1280}, art::palette::kScrim, true);
+  // An elastic pop-in of the panel it belongs to dips below half size: the layer still covers the
+  // screen then, so nothing beneath shows or takes a tap.
+  constexpr float kReach = 2.5f;
+  return Image(parent, name, {}, White(), {720 * kReach, 1280 * kReach}, art::palette::kScrim, true);
 }
 
 GameObject& Label(GameObject& parent, const std::string& name, Vec2 position, const std::string& text,

@@ -14,6 +14,8 @@ namespace screens {
 using board::GameState;
 
 void SelectMenu::ExitUiOn() {
+  // A review prompt due a moment after leaving a stage gives way to the exit question.
+  GM->CancelInvoke(&board::GameManager::ReviewMenuON);
   GM->SoundPlay(0);
   b_Exit = true;
   Show(Exit_OBJ);

@@ -18,6 +18,7 @@
 #include "puzzle/grading.h"
 #include "stages/move_ctrl.h"
 #include "stages/stage_select.h"
+#include "stages/star_panel_fit.h"
 
 namespace board {
 
@@ -225,6 +226,8 @@ engine::Routine HexagonTurn::Clear() {
   // 3.6 s: the star panel, then from 3.8 s the stars of the grade.
   engine::Show(MenuEntry(*GM, 3));
   SetUnitScale(MenuEntry(*GM, 3));
+  if (auto* panel = MenuEntry(*GM, 3).get())
+    if (auto* fit = panel->GetComponent<stages::StarPanelFit>()) fit->Fit(result.starCoins > 0);
   if (result.stars == 3) SetLocal(GM->BonusCoinOBJ, kBadgeBeside);
   co_await WaitForSeconds(0.2);
 
@@ -241,7 +244,9 @@ engine::Routine HexagonTurn::Clear() {
   }
   co_await WaitForSeconds(0.5);
 
-  // The final step: the result buttons are live.
+  // The final step: the result buttons are live. A replay, next or home pressed since they showed has
+  // left the result screen, and the state is that of the screen in front now.
+  if (GM->GS != GameState::End) co_return;
   GM->GS = GameState::GameClear;
   GM->_UsedContinue = false;
 }

@@ -13,6 +13,10 @@
 
 namespace stages {
 
+namespace {
+constexpr double kHintRetry = 0.1;  // seconds between looks while the pause panel holds the hint back
+}  // namespace
+
 void LevelManager::Describe(engine::TypeBuilder<LevelManager>& t) {
   t.Field("ScaleGroup", &LevelManager::ScaleGroup)
       .Field("Star3Count", &LevelManager::Star3Count)
@@ -62,6 +66,13 @@ void LevelManager::Start() {
   Invoke(&LevelManager::HintOpen, 1.5);
 }
 
-void LevelManager::HintOpen() { GM->SelectHintItem_Use2(); }
+// A pause panel opened just before holds the hint back until play resumes.
+void LevelManager::HintOpen() {
+  if (GM->GS == board::GameState::PauseMenu) {
+    Invoke(&LevelManager::HintOpen, kHintRetry);
+    return;
+  }
+  GM->SelectHintItem_Use2();
+}
 
 }  // namespace stages

@@ -9,6 +9,7 @@
 #include "art/ui_art.h"
 #include "board/mode_mirror.h"
 #include "engine/render_list.h"
+#include "screens/select_menu.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -58,6 +59,31 @@ TEST_F(OverlayLayout, DimLayersCoverTheScreenUnderTheCoinCounter) {
     EXPECT_LE(counter.bottom - art::kUiShadowMargin, bar.top + art::kUiShadowMargin)
         << "the counter overlaps the top bar";
     engine::Hide(*panel);
+  }
+}
+
+// An elastic pop-in dips well below the panel's size: its dim layer covers the screen all through,
+// so no tap reaches the menu or the board beneath (the stage list under the exit question took them).
+TEST_F(OverlayLayout, DimLayersCoverTheScreenAllThroughTheirPopIn) {
+  ASSERT_TRUE(Run("setpref tutoclear 6\nwait 5.2\npress GM.StartBtnOBJ\nwait 0.8\n")) << errors();
+  const auto* select = testGame().engine().scene().FindObjectOfType<screens::SelectMenu>();
+  struct PopIn {
+    const char* opening;
+    const engine::GameObject* panel;
+    const char* closing;
+  };
+  const PopIn popIns[] = {{"back", select->Exit_OBJ.get(), "back"},
+                          {"call GM.ReviewMenuON", Hub().ReviewUI.get(), "call GM.CloseReviewMenu"}};
+  for (const PopIn& popIn : popIns) {
+    ASSERT_TRUE(Run(popIn.opening)) << errors();
+    for (int frame = 0; frame < 40; ++frame) {
+      Frames(1);
+      const auto [at, dim] =
+          Drawn(engine::BuildDrawList(testGame().engine().scene()), popIn.panel->children().front().get());
+      ASSERT_TRUE(dim.left <= 0 && dim.top <= 0 && dim.right >= 720 && dim.bottom >= 1280)
+          << popIn.panel->name() << " at frame " << frame;
+    }
+    ASSERT_TRUE(Run(popIn.closing)) << errors();
   }
 }
 

@@ -56,6 +56,14 @@ TEST(FitText, ShrinksBeforeItWrapsAndWrapsAtTheFloor) {
   EXPECT_EQ(wrapped.pixelSize, 36);
   EXPECT_EQ(wrapped.lines, (std::vector<std::string>{"挑戦", "回数", "+5"}));
 
+  // Wrapping that leaves a stub of a last line takes a smaller size that saves the line, if the floor
+  // allows one; a last line of some length keeps the size.
+  const FittedText stub = FitText("ステージクリアで新しい星1枚", 30, 20, 390, 80, Width, LineHeight);
+  EXPECT_EQ(stub.pixelSize, 27);
+  EXPECT_EQ(stub.lines, (std::vector<std::string>{"ステージクリアで新しい星1枚"}));
+  EXPECT_EQ(FitText("ステージクリアで新しい星1枚", 30, 29, 390, 80, Width, LineHeight).lines.size(), 2u);
+  EXPECT_EQ(FitText("ステージクリアで十枚のコイン", 30, 20, 300, 80, Width, LineHeight).pixelSize, 30);
+
   // A one-line box shorter than the line keeps its size: nothing in it is too wide.
   EXPECT_EQ(FitText("Taps", 40, 20, 200, 30, Width, LineHeight).pixelSize, 40);
 }

@@ -85,8 +85,10 @@ class Session {
     if (!result_.violation) result_.violation = checks_.StoredValues();
   }
 
+  const board::GameManager* Hub() { return game_.engine().scene().FindObjectOfType<board::GameManager>(); }
+
   bool Playing() {
-    const auto* hub = game_.engine().scene().FindObjectOfType<board::GameManager>();
+    const auto* hub = Hub();
     return hub && hub->GS == board::GameState::Play;
   }
 
@@ -117,7 +119,7 @@ class Session {
     if (tiles.empty()) return;
     const BeforeTap before = checks_.Before();
     const int next = before.TurnCount;
-    const auto* hub = game_.engine().scene().FindObjectOfType<board::GameManager>();
+    const auto* hub = Hub();
     if (SolvingThisStage(*hub) && next < static_cast<int>(hub->HintHexaObj.size()) &&
         open(hub->HintHexaObj[next].get()))
       Input("taphint " + std::to_string(next) + "\n");
@@ -166,6 +168,7 @@ class Session {
     for (int i = 0; i < count && !result_.violation; ++i) {
       game_.Frames(1);
       ++result_.frames;
+      if (const auto* hub = Hub()) result_.states.insert(hub->GS);
       if (auto v = checks_.AfterFrame()) Fail(v->what, v->expect, count - i - 1);
     }
   }
@@ -208,7 +211,7 @@ std::string AdvancedInstall() {
         << "setpref LastclearStage " << kCleared << "\n"
         << "setpref LastStage0 100\nsetpref LastStage1 200\nsetpref LastStage2 " << kCleared + 1 << "\n"
         << "setpref currentLevelID 2\nsetpref tutoclear 6\nsetpref review 1\n"
-        << "setpref coins 2400\nsetpref hintitemnum 12\nsetpref turnitemnum 6\nsetpref returnitemnum 6\n";
+        << "setpref coins 2400\nsetpref hintitemnum 2\nsetpref turnitemnum 6\nsetpref returnitemnum 6\n";
   for (int skin = 1; skin <= 24; ++skin) lines << "setpref skin" << skin << " 1\n";
   lines
       << "setpref skinNum 7\nsetpref stageclear " << kCleared << "\nsetpref clear3stars 87\n"

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "soak/soak_checks.h"
@@ -23,6 +24,7 @@ struct SoakResult {
   std::string script;  // the scenario that replays the run
   long inputs = 0;
   long frames = 0;
+  std::set<board::GameState> states;  // every state some frame ended in
 };
 
 SoakResult RunSoak(const SoakOptions& options);

@@ -37,7 +37,10 @@ void Soak(Start start) {
     const SoakResult result = RunSoak({.seed = seed, .minutes = Minutes(), .start = start});
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::cout << "soak " << (start == Start::Fresh ? "fresh" : "advanced") << " seed " << seed << ": "
-              << result.inputs << " inputs, " << result.frames << " frames, " << wall << " s\n";
+              << result.inputs << " inputs, " << result.frames << " frames, " << wall << " s; states:";
+    for (GameState state : result.states)
+      std::cout << " " << engine::EnumNames<GameState>::names[static_cast<size_t>(state)];
+    std::cout << "\n";
     if (!result.violation) continue;
     const std::string replay = std::string("soak-") + (start == Start::Fresh ? "fresh" : "advanced") + "-" +
                                std::to_string(seed) + ".scn";
