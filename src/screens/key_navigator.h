@@ -28,7 +28,7 @@ class KeyNavigator : public engine::Behaviour<KeyNavigator>, public engine::Comm
   void Start() override;
   void OnShown() override;
   void OnHidden() override;
-  void Update() override;
+  void LateUpdate() override;
   void OnCommand(engine::InputCommand command) override;
   void OnPointerMoved() override;
 
