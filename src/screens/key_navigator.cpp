@@ -116,7 +116,7 @@ std::vector<Target> Reachable(const engine::Scene& scene, const engine::ScrollVi
 void ScrollIntoView(const Target& target) {
   engine::ScrollView* view = ScrollerOf(&target.button->gameObject());
   if (!view || !target.clip) return;
-  constexpr float kBreathingRoom = 12;  // so that the ring's glow shows inside the viewport too
+  constexpr float kBreathingRoom = 48;  // a glimpse of the next row, and room for the ring
   const engine::ScreenRect& port = *target.clip;
   const float above = port.y + kBreathingRoom - target.rect.y;
   const float below = target.rect.y + target.rect.h + kBreathingRoom - (port.y + port.h);
