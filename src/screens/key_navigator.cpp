@@ -126,6 +126,32 @@ void ScrollIntoView(const Target& target) {
     view->ScrollBy(below);
 }
 
+// The ring goes back to the button that had it when the panel now closing opened, once that button
+// can be pressed again; the openers kept above it belonged to panels closed in the meantime.
+bool ReturnToOpener(std::vector<engine::ObjectRef>& openers, const std::vector<Target>& targets,
+                    engine::ObjectRef& focused) {
+  for (size_t i = openers.size(); i-- > 0;) {
+    const engine::GameObject* opener = openers[i].get();
+    if (std::none_of(targets.begin(), targets.end(),
+                     [&](const Target& t) { return &t.button->gameObject() == opener; }))
+      continue;
+    focused = openers[i];
+    openers.resize(i);
+    return true;
+  }
+  return false;
+}
+
+// Every shown, interactable screen button, whether or not a tap could reach it now.
+std::vector<const engine::GameObject*> ShownButtons(const engine::Scene& scene) {
+  std::vector<const engine::GameObject*> shown;
+  for (const engine::DrawItem& item : engine::BuildDrawList(scene).items) {
+    auto* button = item.screen ? item.object->GetComponent<engine::Button>() : nullptr;
+    if (button && button->interactable) shown.push_back(item.object);
+  }
+  return shown;
+}
+
 // True while the object or one of its parents is tweened: a popping or sliding button.
 bool Moving(engine::Engine& engine, const engine::GameObject* object) {
   for (; object; object = object->parent())
@@ -290,15 +316,22 @@ void KeyNavigator::PressIfLive(const engine::ObjectRef& ref) {
 // place: to its newly shown button nearest the middle of the screen, where a popup's answers stand.
 void KeyNavigator::FollowOpenedButtons() {
   const std::vector<Target> targets = Reachable(engine().scene());
-  std::vector<const engine::GameObject*> now;
-  std::vector<const Target*> opened;
-  for (const Target& t : targets) {
-    now.push_back(&t.button->gameObject());
-    if (std::find(reachable_.begin(), reachable_.end(), now.back()) == reachable_.end()) opened.push_back(&t);
+  std::vector<const Target*> opened;  // shown since the last frame
+  for (const Target& t : targets)
+    if (std::find(shown_.begin(), shown_.end(), &t.button->gameObject()) == shown_.end())
+      opened.push_back(&t);
+  shown_ = ShownButtons(engine().scene());
+  const bool lost = std::none_of(targets.begin(), targets.end(),
+                                 [&](const Target& t) { return &t.button->gameObject() == Focused.get(); });
+  if (!lost || ReturnToOpener(openers_, targets, Focused)) return;
+  // Still shown but covered: a panel opened over it, and gives the ring back when it closes.
+  const bool covered = Focused && Focused->IsLive();
+  if (covered) {
+    if (openers_.size() == kOpenersKept) openers_.erase(openers_.begin());
+    openers_.push_back(Focused);
   }
-  const bool lost = std::find(now.begin(), now.end(), Focused.get()) == now.end();
-  reachable_ = std::move(now);
-  if (!lost) return;
+  // A panel whose buttons are still to pop in: the ring waits for them.
+  if (opened.empty() && (covered || !Focused)) return void(Focused = nullptr);
   if (opened.empty())
     for (const Target& t : targets) opened.push_back(&t);
   const Target* nearest = nullptr;
@@ -321,7 +354,7 @@ void KeyNavigator::PlaceMarks() {
   if (b_Shown && !BoardPlayable())
     FollowOpenedButtons();
   else if (BoardPlayable())
-    reachable_.clear();  // leaving the board, every button counts as newly shown
+    shown_.clear();  // leaving the board, every button counts as newly shown
   engine::GameObject* focused = b_Shown && !tile ? Focused.get() : nullptr;
   std::optional<engine::ScreenRect> rect;
   if (focused && focused->IsLive() && engine().HasScene())

@@ -52,7 +52,9 @@ class KeyNavigator : public engine::Behaviour<KeyNavigator>, public engine::Comm
   void PlaceMarks();
   void FollowOpenedButtons();
 
-  std::vector<const engine::GameObject*> reachable_;  // the buttons the ring could take last frame
+  std::vector<const engine::GameObject*> shown_;  // the buttons shown last frame, reachable or not
+  static constexpr size_t kOpenersKept = 8;
+  std::vector<engine::ObjectRef> openers_;  // the buttons under the panels open now, innermost last
 };
 
 }  // namespace screens
