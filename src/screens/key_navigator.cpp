@@ -330,8 +330,12 @@ void KeyNavigator::FollowOpenedButtons() {
     if (openers_.size() == kOpenersKept) openers_.erase(openers_.begin());
     openers_.push_back(Focused);
   }
-  // A panel whose buttons are still to pop in: the ring waits for them.
-  if (opened.empty() && (covered || !Focused)) return void(Focused = nullptr);
+  // A panel whose buttons are still to pop in: the ring waits for them, a second at most (a cover
+  // without buttons, such as the gift's countdown, gives it back then).
+  const double now = engine().clock().time;
+  if (covered) waitSince_ = now;
+  waitingForPanel_ = opened.empty() && (covered || (waitingForPanel_ && now - waitSince_ < kPanelWait));
+  if (waitingForPanel_) return void(Focused = nullptr);
   if (opened.empty())
     for (const Target& t : targets) opened.push_back(&t);
   const Target* nearest = nullptr;
