@@ -57,6 +57,7 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& t) {
   t.Field("FreezeIMG", &GameManager::FreezeIMG);
   t.Field("HideIMG", &GameManager::HideIMG);
   t.Field("SoundOFF", &GameManager::SoundOFF);
+  t.Field("b_ReduceMotion", &GameManager::b_ReduceMotion);
   t.Field("Resolution_Point", &GameManager::Resolution_Point);
   t.Field("ResolutionNum", &GameManager::ResolutionNum);
   t.Field("TitleUi", &GameManager::TitleUi);
@@ -152,6 +153,8 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& t) {
   t.Field("OptionMenuOBJ", &GameManager::OptionMenuOBJ);
   t.Field("SoundOnIMG", &GameManager::SoundOnIMG);
   t.Field("SoundOffIMG", &GameManager::SoundOffIMG);
+  t.Field("ReduceMotionOnIMG", &GameManager::ReduceMotionOnIMG);
+  t.Field("ReduceMotionOffIMG", &GameManager::ReduceMotionOffIMG);
   t.Field("ReviewUI", &GameManager::ReviewUI);
   t.Field("ReviewBtn_Later", &GameManager::ReviewBtn_Later);
   t.Field("ReviewBtn_No", &GameManager::ReviewBtn_No);

@@ -102,6 +102,7 @@ class GameManager : public engine::Behaviour<GameManager> {
 
   // Sound and layout
   int SoundOFF = 0;
+  bool b_ReduceMotion = false;  // the player's setting: the decorative animations hold still
   engine::ObjectRef Resolution_Point{};
   float ResolutionNum = 0;
 
@@ -217,6 +218,8 @@ class GameManager : public engine::Behaviour<GameManager> {
   std::vector<engine::ObjectRef> OptionMenuOBJ = std::vector<engine::ObjectRef>(2);
   engine::ObjectRef SoundOnIMG;
   engine::ObjectRef SoundOffIMG;
+  engine::ObjectRef ReduceMotionOnIMG;
+  engine::ObjectRef ReduceMotionOffIMG;
   engine::ObjectRef ReviewUI;
   engine::ObjectRef ReviewBtn_Later;
   engine::ObjectRef ReviewBtn_No;
@@ -290,9 +293,12 @@ class GameManager : public engine::Behaviour<GameManager> {
   void StartButton2();
   void SkinMenuOn();
 
-  // Screens: pause panel, mute toggle, review prompt and support mail (screens/options.cpp).
+  // Screens: pause panel, mute and reduce-motion toggles, review prompt and support mail
+  // (screens/options.cpp).
   static void DescribeOptions(engine::TypeBuilder<GameManager>& t);
   void SelectSound();
+  void SelectReduceMotion();
+  void ApplyReduceMotion();
   void GoOptionMenu();
   void ExitOptionMenu();
   void ReviewMenuON();

@@ -195,11 +195,7 @@ engine::Routine HexagonTurn::HideMode() {
 }
 
 void HexagonTurn::Pop(float from) {
-  engine()
-      .tweens()
-      .Scale(gameObject(), {kTileScale, kTileScale, kTileScale}, 0.3f)
-      .From({from, from, from})
-      .SetEase(engine::Ease::OutElastic);
+  engine().tweens().Pop(gameObject(), {kTileScale, kTileScale, kTileScale}, from, 0.3f);
 }
 
 void HexagonTurn::Spawn(const std::shared_ptr<engine::GameObject>& effect) {
@@ -220,7 +216,8 @@ void HexagonTurn::StartSpin() {
       .Rotate(*LightIMG, {0, 0, 360}, 1.0f)
       .SetRelative()
       .SetEase(engine::Ease::Linear)
-      .SetLoops(-1);
+      .SetLoops(-1)
+      .Decorative();
 }
 
 }  // namespace board

@@ -65,6 +65,7 @@ class HexagonTurn : public engine::Behaviour<HexagonTurn> {
   void ClearShake();
   void ClearRotate();
   engine::Routine HexaClearMoving();
+  engine::Routine HexaClearFading();
   void ClearTextON1();
   void ClearColorChange();
   engine::Routine HexaColorChang();

@@ -67,12 +67,7 @@ void HexagonTurn::SingleTileTurn() {
 void HexagonTurn::NormalTap() {
   GM->GS = GameState::Turn;
   GM->TurnCount += 1;
-  if (auto* count = GM->CountObj.get())
-    engine()
-        .tweens()
-        .Scale(*count, count->localScale(), 0.3f)
-        .From({1.5f, 1.5f, 1.5f})
-        .SetEase(engine::Ease::OutElastic);
+  if (auto* count = GM->CountObj.get()) engine().tweens().Pop(*count, count->localScale(), 1.5f, 0.3f);
   StarPreviewCtrl();
   GM->SoundPlay(4);
   GM->PlayCount -= 1;

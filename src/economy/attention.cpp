@@ -64,11 +64,7 @@ engine::Routine PopIn(GameManager& gm, const PopInPlan& plan) {
     gm.SoundPlay(step.sound);
     if (engine::GameObject* e = Element(gm, plan, step.element)) {
       e->SetActive(true);
-      gm.engine()
-          .tweens()
-          .Scale(*e, step.rest, kTweenSeconds)
-          .From(Uniform(plan.startScale))
-          .SetEase(engine::Ease::OutElastic);
+      gm.engine().tweens().Pop(*e, step.rest, plan.startScale, kTweenSeconds);
     }
     if (i + 1 < plan.steps.size()) co_await engine::WaitForSeconds(step.gapAfter);
   }

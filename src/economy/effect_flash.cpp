@@ -25,7 +25,8 @@ void EffectFlash::OnShown() {
       .Scale(self, engine::Vec3::One(), duration)
       .From({s, s, s})
       .SetEase(pulse ? engine::Ease::OutQuad : engine::Ease::OutElastic)
-      .SetLoops(pulse ? -1 : 1);
+      .SetLoops(pulse ? -1 : 1)
+      .Decorative();
   CancelInvoke(&EffectFlash::Finish);
   if (lifetime > 0) Invoke(&EffectFlash::Finish, lifetime);
 }

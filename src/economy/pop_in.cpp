@@ -10,10 +10,7 @@ void SwellIn(engine::Engine& engine, const engine::ObjectRef& object, float from
   engine::GameObject* target = object.get();
   if (!target) return;
   engine.tweens().Kill(*target);
-  engine.tweens()
-      .Scale(*target, target->localScale(), duration)
-      .From({from, from, from})
-      .SetEase(engine::Ease::OutElastic);
+  engine.tweens().Pop(*target, target->localScale(), from, duration);
 }
 
 void PopIn(engine::Engine& engine, const engine::ObjectRef& panel) {

@@ -24,6 +24,8 @@ namespace {
 // Moves of the reel between two looks of the picker, in world units: well under the distance a
 // picture's box spends inside the picker's, so none passes unseen at any frame rate.
 constexpr float kLongestMove = 0.8f;
+// With motion reduced the reel is seen only once it has slowed to this speed, for its last passes.
+constexpr float kCalmSpeed = 15;
 
 struct Grade {
   int lo, hi;
@@ -172,6 +174,7 @@ void RandomSkin::Move(float worldDistance) {
 // Each pass moves the band by the time gone since the last one, in short moves with a look of the
 // picker after each, so the reel turns at the same pace and stops on the same picture at any frame rate.
 engine::Routine RandomSkin::ScrollingImg() {
+  if (engine().tweens().ReducedMotion()) SkipFastTurns();
   double last = engine().clock().time;
   while (true) {
     const double now = engine().clock().time;
@@ -189,6 +192,16 @@ engine::Routine RandomSkin::ScrollingImg() {
     }
     co_await engine::WaitForSeconds(0.01);
     co_await engine::NextFrame();
+  }
+}
+
+// The band runs on at once through the fast part of the spin, past the same pictures in the same
+// order, so the prize is the one the whole spin would bring.
+void RandomSkin::SkipFastTurns() {
+  if (!Picker) return;
+  while (speed > kCalmSpeed) {
+    Move(kLongestMove);
+    Picker->Sweep(SkinScrollIMG);
   }
 }
 

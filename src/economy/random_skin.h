@@ -57,6 +57,7 @@ class RandomSkin : public engine::Behaviour<RandomSkin> {
  private:
   void Settle();
   void Move(float worldDistance);
+  void SkipFastTurns();
   void ShowResult();
   void UnlockPrizeButton();
 

@@ -25,10 +25,11 @@ class Component {
   virtual void RemapRefs(const RefMap& map);
 
   // Lifecycle, in the order the engine calls them.
-  virtual void OnShown() {}   // each time the object becomes live
-  virtual void Start() {}     // once, on the first frame it is live, before its first Update
-  virtual void Update() {}    // every frame while live
-  virtual void OnHidden() {}  // each time the object stops being live
+  virtual void OnShown() {}     // each time the object becomes live
+  virtual void Start() {}       // once, on the first frame it is live, before its first Update
+  virtual void Update() {}      // every frame while live
+  virtual void LateUpdate() {}  // every frame while live, once the tweens have moved everything
+  virtual void OnHidden() {}    // each time the object stops being live
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
   virtual void OnMouseDown() {}  // a tap on the object's collider

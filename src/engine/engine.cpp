@@ -56,7 +56,7 @@ void Engine::Frame(double dt) {
   if (!scene_) return;
   inFrame_ = true;
   // Frame order: clock, posted work, physics steps, starts, input, updates, delayed calls,
-  // routines, tweens, destruction, scene change.
+  // routines, tweens, late updates, destruction, scene change.
   clock_.realTime += dt;
   deltaTime_ = paused_ ? 0 : dt;
   if (!paused_) {
@@ -70,6 +70,7 @@ void Engine::Frame(double dt) {
     scheduler_.RunDelayedCalls();
     scheduler_.ResumeRoutines();
     tweens_.Update(dt);
+    RunLateUpdates();
     scene_->FlushDestroyed(clock_.time);
   } else {
     RunPostedTasks();
@@ -143,6 +144,11 @@ void Engine::RunStarts() {
 void Engine::RunUpdates() {
   for (Component* c : scene_->LiveComponents())
     if (c->started_ && c->gameObject().IsLive()) c->Update();
+}
+
+void Engine::RunLateUpdates() {
+  for (Component* c : scene_->LiveComponents())
+    if (c->started_ && c->gameObject().IsLive()) c->LateUpdate();
 }
 
 void Engine::Command(InputCommand command) {

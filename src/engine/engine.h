@@ -143,6 +143,7 @@ class Engine {
   bool DeliverScroll(const PointerEvent& event);
   ScrollView* ScrollViewAt(Vec2 screen) const;
   void RunUpdates();
+  void RunLateUpdates();
 
   EngineServices services_;
   std::vector<std::unique_ptr<EngineExtension>> extensions_;  // before the scene: it goes first

@@ -34,6 +34,12 @@ Tween& Tween::OnComplete(std::function<void()> fn) {
   state_->onComplete = std::move(fn);
   return *this;
 }
+Tween& Tween::Decorative() {
+  state_->decorative = true;
+  // A From tween has begun already: hold it now.
+  if (state_->begun && owner_->ReducedMotion()) owner_->Hold(*state_);
+  return *this;
+}
 void Tween::Kill() { state_->killed = true; }
 
 Tween Tweens::Add(GameObject& target, TweenProperty property, Vec3 to, float duration) {
@@ -71,6 +77,12 @@ Tween Tweens::ShakePosition(GameObject& target, float duration, float strength, 
   tweens_.back()->shakeStrength = strength;
   tweens_.back()->shakeVibrato = std::max(1, vibrato);
   tweens_.back()->ease = Ease::Linear;
+  return tween;
+}
+
+Tween Tweens::Pop(GameObject& target, Vec3 rest, float from, float duration) {
+  Tween tween = Scale(target, rest, duration);
+  tween.From({from, from, from}).SetEase(Ease::OutElastic).Decorative();
   return tween;
 }
 
@@ -146,6 +158,16 @@ void Tweens::Begin(TweenState& t) {
       t.shakeOffsets.push_back({std::cos(angle) * strength, std::sin(angle) * strength});
     }
   }
+  if (t.decorative && reducedMotion_) return Hold(t);
+  Write(t, t.start);
+}
+
+// A held tween starts where it ends; a held shake stays at home.
+void Tweens::Hold(TweenState& t) {
+  if (t.property == TweenProperty::ShakePosition)
+    std::fill(t.shakeOffsets.begin(), t.shakeOffsets.end(), Vec2{});
+  else
+    t.start = t.to;
   Write(t, t.start);
 }
 

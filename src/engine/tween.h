@@ -31,6 +31,7 @@ struct TweenState {
   Ease ease = Ease::OutQuad;
   float shakeStrength = 0;
   int shakeVibrato = 10;
+  bool decorative = false;  // held at its end value when motion is reduced
   std::function<void()> onComplete;
 
   double elapsed = 0;
@@ -52,6 +53,9 @@ class Tween {
   Tween& SetLoops(int loops);
   Tween& SetRelative();
   Tween& OnComplete(std::function<void()> fn);
+  // Marks a flourish that no rule waits for: while motion is reduced it shows its end value for its
+  // whole time (loops included) and still completes when it would have.
+  Tween& Decorative();
   void Kill();
   bool IsActive() const { return !state_->killed; }
 
@@ -70,6 +74,12 @@ class Tweens {
   Tween MoveAxis(GameObject& target, int axis, float to, float duration, bool local);
   Tween Rotate(GameObject& target, Vec3 toEuler, float duration);  // local Euler degrees
   Tween ShakePosition(GameObject& target, float duration, float strength, int vibrato = 10);
+  // A panel's or button's entrance: from `from` on every axis back to `rest`, elastic, decorative.
+  Tween Pop(GameObject& target, Vec3 rest, float from, float duration);
+
+  // The player's reduce-motion setting: decorative tweens begun from now on hold still.
+  void SetReducedMotion(bool reduced) { reducedMotion_ = reduced; }
+  bool ReducedMotion() const { return reducedMotion_; }
 
   void Kill(const GameObject& target, bool complete = false);
   int CountFor(const GameObject& target) const;
@@ -86,8 +96,10 @@ class Tweens {
   void Write(TweenState& t, Vec3 value) const;
   void Apply(TweenState& t, float progress);
   void Begin(TweenState& t);
+  void Hold(TweenState& t);
 
   Random& random_;
+  bool reducedMotion_ = false;
   std::vector<std::shared_ptr<TweenState>> tweens_;
 };
 

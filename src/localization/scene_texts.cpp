@@ -28,6 +28,7 @@ const SceneTexts kSceneTexts = {
     .settings =
         {
             .sound = {"Sound", "사운드", "サウンド"},
+            .reduceMotion = {"Reduce motion", "동작 줄이기", "動きを減らす"},
             .account = {"Account", "계정", "アカウント"},
             .statistics = {"Statistics", "통계", "統計"},
             .cloudSave = {"Cloud save", "클라우드 저장", "クラウドセーブ"},

@@ -20,7 +20,7 @@ struct ServicePanelTexts {
 };
 // The texts of the settings page rows.
 struct SettingsTexts {
-  Entry sound, account, statistics, cloudSave, rateTheGame, contactSupport, logIn;
+  Entry sound, reduceMotion, account, statistics, cloudSave, rateTheGame, contactSupport, logIn;
 };
 // The texts of the coin and hint shop.
 struct ShopTexts {

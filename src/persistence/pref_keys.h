@@ -78,9 +78,10 @@ inline constexpr Key Continue = SealedInt("continue");
 inline constexpr Key DestroyLock = SealedInt("destroylock");
 inline constexpr Key TouchHexa = SealedInt("touchhexa");
 // Settings, flags and timers.
-inline constexpr Key Review = SealedInt("review");          // 0 not asked, 1 later, 2 done for good
-inline constexpr Key Sound = SealedInt("sound");            // 1 muted
-inline constexpr Key Bijungsang = SealedInt("bijungsang");  // 1 abnormal account
+inline constexpr Key Review = SealedInt("review");              // 0 not asked, 1 later, 2 done for good
+inline constexpr Key Sound = SealedInt("sound");                // 1 muted
+inline constexpr Key ReduceMotion = SealedInt("reducemotion");  // 1 decorative animations held still
+inline constexpr Key Bijungsang = SealedInt("bijungsang");      // 1 abnormal account
 inline constexpr Key CloudDailycheckTime = SealedText("CloudDailycheckTime");  // cloud-save cooldown start
 inline constexpr Key DailycheckTimeCoin = SealedText("DailycheckTime_Coin");   // free-coin cooldown start
 inline constexpr Key GooglePlayLogin = SealedInt("GooglePlayLogin");           // 1 after a sign-in
@@ -92,7 +93,7 @@ inline constexpr Key kFixedKeys[] = {
     SpendCoins,         RandomSkins,     BoughtSkins, UsedHints,     StageClear,
     Clear3Stars,        GameOver,        Replay,      Continue,      DestroyLock,
     TouchHexa,          Review,          Sound,       Bijungsang,    CloudDailycheckTime,
-    DailycheckTimeCoin, GooglePlayLogin, StageID,
+    DailycheckTimeCoin, GooglePlayLogin, StageID,     ReduceMotion,
 };
 
 // Keys made of a prefix and a number, for every number from `first` to `last`.

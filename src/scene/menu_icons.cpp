@@ -49,6 +49,16 @@ float Account(Vec2 p) {
   return Union(head, Cut(body, collar));
 }
 
+// A ball with three trailing streaks.
+float Motion(Vec2 p) {
+  float d = art::SdCircle(p - Vec2{0.18f, 0}, 0.2f);
+  for (float y : {-0.17f, 0.0f, 0.17f}) {
+    const float length = y == 0 ? 0.2f : 0.14f;
+    d = Union(d, art::SdRoundBox(p - Vec2{-0.2f - (0.2f - length), y}, {length, 0.035f}, 0.035f));
+  }
+  return d;
+}
+
 Sdf ShapeOf(MenuSymbol symbol) {
   switch (symbol) {
     case MenuSymbol::kStatistics:
@@ -59,6 +69,8 @@ Sdf ShapeOf(MenuSymbol symbol) {
       return Mail;
     case MenuSymbol::kAccount:
       return Account;
+    case MenuSymbol::kMotion:
+      return Motion;
   }
   return Statistics;
 }
@@ -80,7 +92,38 @@ engine::Sprite Draw(MenuSymbol symbol, int size) {
   });
 }
 
+engine::Sprite DrawSwitch(bool on, int width, int height) {
+  const art::CanvasSize canvas{static_cast<int>(width * art::kUiPixelsPerUnit),
+                               static_cast<int>(height * art::kUiPixelsPerUnit), art::kUiPixelsPerUnit};
+  return art::PaintedSprite(canvas, art::kUiPixelsPerUnit, [=](art::Canvas& canvas) {
+    const float radius = height * 0.5f - 3;
+    const Vec2 half{width * 0.5f - 3, radius};
+    const auto track = [=](Vec2 p) { return art::SdRoundBox(p, half, radius); };
+    const engine::Color light = on ? art::palette::kAmber : art::Hex(0x55627C);
+    const engine::Color dark = on ? art::Hex(0xE08A1E) : art::palette::kSlate;
+    canvas.Fill(track, [=](Vec2 p) { return art::Mix(dark, light, art::Clamp01(0.5f + p.y / height)); });
+    const Vec2 knob{(on ? 1 : -1) * (half.x - radius), 0};
+    const float knobRadius = radius - 4;
+    canvas.FillColor(
+        [=](Vec2 p) {
+          return art::SdCircle(p - knob - Vec2{0, -2}, knobRadius);
+        },
+        art::palette::kShadow.WithAlpha(0.4f), 3);
+    canvas.Fill([=](Vec2 p) { return art::SdCircle(p - knob, knobRadius); },
+                [=](Vec2 p) {
+                  return art::Mix(art::Hex(0xDCE2EE), art::palette::kWhite,
+                                  art::Clamp01(0.5f + (p.y - knob.y) / (2 * knobRadius)));
+                });
+  });
+}
+
 }  // namespace
+
+engine::SpriteRef SettingSwitch(bool on, int width, int height) {
+  const std::string name = std::string("setting-switch/") + (on ? "on/" : "off/") + std::to_string(width) +
+                           "x" + std::to_string(height);
+  return art::SharedSpriteCache().Get(name, [&] { return DrawSwitch(on, width, height); });
+}
 
 engine::SpriteRef MenuIcon(MenuSymbol symbol, int size) {
   const std::string name =

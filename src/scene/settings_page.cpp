@@ -1,5 +1,5 @@
-// The settings tab's page: one row per setting or service (sound, account, statistics, cloud save,
-// rating, support mail), each a wide button.
+// The settings tab's page: one row per setting or service (sound, reduce motion, account,
+// statistics, cloud save, rating, support mail), each a wide button.
 #include "scene/authored_text.h"
 #include "scene/menu_icons.h"
 #include "scene/screens.h"
@@ -15,8 +15,9 @@ using art::ButtonStyle;
 using art::IconId;
 using engine::ObjectRef;
 
-constexpr float kRowWidth = 600, kRowHeight = 92, kRowStep = 110, kFirstRowY = 340;
+constexpr float kRowWidth = 600, kRowHeight = 82, kRowStep = 94, kFirstRowY = 366;
 constexpr float kIconX = -238, kLabelX = 24;
+constexpr Vec2 kSwitchAt{240, 4};
 
 struct SettingsRow {
   const char* name;
@@ -54,6 +55,8 @@ void BuildSettingsPage(GameObject& page, board::GameManager& hub) {
 
   const SettingsRow rows[] = {
       {"SoundBtn", kSceneTexts.settings.sound, nullptr, Bind(camera, &board::GameManager::SelectSound)},
+      {"ReduceMotionBtn", kSceneTexts.settings.reduceMotion, MenuIcon(MenuSymbol::kMotion, 60),
+       Bind(camera, &board::GameManager::SelectReduceMotion)},
       {"LoginBtn", kSceneTexts.settings.account, MenuIcon(MenuSymbol::kAccount, 60),
        Bind(camera, &social::SocialManager::SelectLogin)},
       {"StatisticsBtn", kSceneTexts.settings.statistics, MenuIcon(MenuSymbol::kStatistics, 60),
@@ -73,6 +76,11 @@ void BuildSettingsPage(GameObject& page, board::GameManager& hub) {
     if (name == "SoundBtn") {
       hub.SoundOnIMG = ObjectRef(&Icon(row, "SoundOnIMG", {kIconX, 4}, IconId::kSoundOn, 60));
       hub.SoundOffIMG = ObjectRef(&Icon(row, "SoundOffIMG", {kIconX, 4}, IconId::kSoundOff, 60));
+    } else if (name == "ReduceMotionBtn") {
+      hub.ReduceMotionOnIMG =
+          ObjectRef(&Image(row, "SwitchOn", kSwitchAt, SettingSwitch(true, 84, 46), {84, 46}));
+      hub.ReduceMotionOffIMG =
+          ObjectRef(&Image(row, "SwitchOff", kSwitchAt, SettingSwitch(false, 84, 46), {84, 46}));
     } else if (name == "LoginBtn") {
       Label(row, "LoginStateText", {170, 4}, Text(*page.scene(), kSceneTexts.settings.logIn), font::kSmall,
             art::palette::kTextAccent, {180, 56}, engine::TextAlign::Right, true);

@@ -1,4 +1,4 @@
-// The hub's start in the scene "Main" (stored counts, sound, layout), the title's blinking
+// The hub's start in the scene "Main" (stored counts, sound, motion, layout), the title's blinking
 // prompt and start button, and the hand-over to the main menu.
 #include "board/game_manager.h"
 #include "economy/coin_gift.h"
@@ -50,6 +50,8 @@ void GameManager::Start() {
   AS = gameObject().GetComponent<engine::AudioSource>();
   SoundOFF = sealed.GetInt(keys::Sound);
   ApplyMute(*this);
+  b_ReduceMotion = sealed.GetInt(keys::ReduceMotion) != 0;
+  ApplyReduceMotion();
   StartCoroutine(&GameManager::StartTextOnOff);
   LastClearStageID = sealed.GetInt(keys::LastclearStage);
   CurrentLevelID = sealed.GetInt(keys::CurrentLevelID);

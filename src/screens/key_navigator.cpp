@@ -65,9 +65,17 @@ std::optional<size_t> Nearest(const std::vector<Vec2>& points, Vec2 from, Vec2 d
 
 struct Target {
   engine::Button* button;
-  engine::ScreenRect rect;  // reference pixels, y down
+  engine::ScreenRect rect;                 // reference pixels, y down
+  std::optional<engine::ScreenRect> clip;  // the viewport of the scroll view it lies in
   Vec2 Centre() const { return {rect.x + rect.w / 2, rect.y + rect.h / 2}; }
 };
+
+// The scroll view whose content holds `object`, if any.
+engine::ScrollView* ScrollerOf(const engine::GameObject* object) {
+  for (const engine::GameObject* o = object ? object->parent() : nullptr; o; o = o->parent())
+    if (auto* view = o->GetComponent<engine::ScrollView>()) return view;
+  return nullptr;
+}
 
 engine::ScreenRect Bounds(const engine::DrawItem& item) {
   const std::vector<Vec2> corners = item.Corners();
@@ -79,8 +87,9 @@ engine::ScreenRect Bounds(const engine::DrawItem& item) {
   return {left, top, right - left, bottom - top};
 }
 
-// The live, interactable buttons that a tap at their centre would press, in reading order.
-std::vector<Target> Reachable(const engine::Scene& scene) {
+// The live, interactable buttons that a tap at their centre would press, in reading order; with
+// `scrolling`, also those of that scroll view's content that lie scrolled out of its viewport.
+std::vector<Target> Reachable(const engine::Scene& scene, const engine::ScrollView* scrolling = nullptr) {
   const engine::DrawList list = engine::BuildDrawList(scene);
   std::vector<Target> targets;
   for (const engine::DrawItem& item : list.items) {
@@ -89,8 +98,11 @@ std::vector<Target> Reachable(const engine::Scene& scene) {
     // One place per button: the first of its items.
     if (std::any_of(targets.begin(), targets.end(), [&](const Target& t) { return t.button == button; }))
       continue;
-    const Target target{button, Bounds(item)};
-    if (item.clip && !item.clip->Contains(target.Centre())) continue;
+    const Target target{button, Bounds(item), item.clip};
+    if (item.clip && !item.clip->Contains(target.Centre())) {
+      if (scrolling && ScrollerOf(item.object) == scrolling) targets.push_back(target);
+      continue;
+    }
     if (engine::Engine::ScreenHitAt(list, target.Centre()) == button) targets.push_back(target);
   }
   std::stable_sort(targets.begin(), targets.end(), [](const Target& a, const Target& b) {
@@ -98,6 +110,53 @@ std::vector<Target> Reachable(const engine::Scene& scene) {
     return rowA != rowB ? rowA < rowB : a.Centre().x < b.Centre().x;
   });
   return targets;
+}
+
+// Scrolls the list holding `target` just far enough that the whole button shows.
+void ScrollIntoView(const Target& target) {
+  engine::ScrollView* view = ScrollerOf(&target.button->gameObject());
+  if (!view || !target.clip) return;
+  constexpr float kBreathingRoom = 48;  // a glimpse of the next row, and room for the ring
+  const engine::ScreenRect& port = *target.clip;
+  const float above = port.y + kBreathingRoom - target.rect.y;
+  const float below = target.rect.y + target.rect.h + kBreathingRoom - (port.y + port.h);
+  if (above > 0)
+    view->ScrollBy(-above);
+  else if (below > 0)
+    view->ScrollBy(below);
+}
+
+// The ring goes back to the button that had it when the panel now closing opened, once that button
+// can be pressed again; the openers kept above it belonged to panels closed in the meantime.
+bool ReturnToOpener(std::vector<engine::ObjectRef>& openers, const std::vector<Target>& targets,
+                    engine::ObjectRef& focused) {
+  for (size_t i = openers.size(); i-- > 0;) {
+    const engine::GameObject* opener = openers[i].get();
+    if (std::none_of(targets.begin(), targets.end(),
+                     [&](const Target& t) { return &t.button->gameObject() == opener; }))
+      continue;
+    focused = openers[i];
+    openers.resize(i);
+    return true;
+  }
+  return false;
+}
+
+// Every shown, interactable screen button, whether or not a tap could reach it now.
+std::vector<const engine::GameObject*> ShownButtons(const engine::Scene& scene) {
+  std::vector<const engine::GameObject*> shown;
+  for (const engine::DrawItem& item : engine::BuildDrawList(scene).items) {
+    auto* button = item.screen ? item.object->GetComponent<engine::Button>() : nullptr;
+    if (button && button->interactable) shown.push_back(item.object);
+  }
+  return shown;
+}
+
+// True while the object or one of its parents is tweened: a popping or sliding button.
+bool Moving(engine::Engine& engine, const engine::GameObject* object) {
+  for (; object; object = object->parent())
+    if (engine.tweens().CountFor(*object) > 0) return true;
+  return false;
 }
 
 }  // namespace
@@ -117,7 +176,8 @@ void KeyNavigator::OnHidden() {
   if (engine().commandListener() == this) engine().SetCommandListener(nullptr);
 }
 
-void KeyNavigator::Update() { PlaceMarks(); }
+// After the tweens, so that the marks sit where their button or tile is drawn this frame.
+void KeyNavigator::LateUpdate() { PlaceMarks(); }
 
 void KeyNavigator::OnPointerMoved() {
   b_Shown = false;
@@ -211,10 +271,11 @@ void KeyNavigator::MoveCursor(Vec2 direction) {
   if (const std::optional<size_t> next = Nearest(points, at, direction)) CursorTile = static_cast<int>(*next);
 }
 
-// Moves the ring along `direction`, or `step` places in reading order (wrapping round).
+// Moves the ring along `direction`, or `step` places in reading order (wrapping round). In a scroll
+// view it goes on to the buttons scrolled out of sight, and the view follows it.
 void KeyNavigator::MoveFocus(std::optional<Vec2> direction, int step) {
   b_OnBoard = false;
-  const std::vector<Target> targets = Reachable(engine().scene());
+  const std::vector<Target> targets = Reachable(engine().scene(), ScrollerOf(Focused.get()));
   if (targets.empty()) return void(Focused = nullptr);
   const auto current = std::find_if(targets.begin(), targets.end(), [&](const Target& t) {
     return &t.button->gameObject() == Focused.get();
@@ -232,6 +293,7 @@ void KeyNavigator::MoveFocus(std::optional<Vec2> direction, int step) {
     next = static_cast<size_t>(((static_cast<int>(index) + step) % n + n) % n);
   }
   Focused = engine::ObjectRef(&targets[next].button->gameObject());
+  ScrollIntoView(targets[next]);
 }
 
 void KeyNavigator::Activate() {
@@ -254,15 +316,26 @@ void KeyNavigator::PressIfLive(const engine::ObjectRef& ref) {
 // place: to its newly shown button nearest the middle of the screen, where a popup's answers stand.
 void KeyNavigator::FollowOpenedButtons() {
   const std::vector<Target> targets = Reachable(engine().scene());
-  std::vector<const engine::GameObject*> now;
-  std::vector<const Target*> opened;
-  for (const Target& t : targets) {
-    now.push_back(&t.button->gameObject());
-    if (std::find(reachable_.begin(), reachable_.end(), now.back()) == reachable_.end()) opened.push_back(&t);
+  std::vector<const Target*> opened;  // shown since the last frame
+  for (const Target& t : targets)
+    if (std::find(shown_.begin(), shown_.end(), &t.button->gameObject()) == shown_.end())
+      opened.push_back(&t);
+  shown_ = ShownButtons(engine().scene());
+  const bool lost = std::none_of(targets.begin(), targets.end(),
+                                 [&](const Target& t) { return &t.button->gameObject() == Focused.get(); });
+  if (!lost || ReturnToOpener(openers_, targets, Focused)) return;
+  // Still shown but covered: a panel opened over it, and gives the ring back when it closes.
+  const bool covered = Focused && Focused->IsLive();
+  if (covered) {
+    if (openers_.size() == kOpenersKept) openers_.erase(openers_.begin());
+    openers_.push_back(Focused);
   }
-  const bool lost = std::find(now.begin(), now.end(), Focused.get()) == now.end();
-  reachable_ = std::move(now);
-  if (!lost) return;
+  // A panel whose buttons are still to pop in: the ring waits for them, a second at most (a cover
+  // without buttons, such as the gift's countdown, gives it back then).
+  const double now = engine().clock().time;
+  if (covered) waitSince_ = now;
+  waitingForPanel_ = opened.empty() && (covered || (waitingForPanel_ && now - waitSince_ < kPanelWait));
+  if (waitingForPanel_) return void(Focused = nullptr);
   if (opened.empty())
     for (const Target& t : targets) opened.push_back(&t);
   const Target* nearest = nullptr;
@@ -285,7 +358,7 @@ void KeyNavigator::PlaceMarks() {
   if (b_Shown && !BoardPlayable())
     FollowOpenedButtons();
   else if (BoardPlayable())
-    reachable_.clear();  // leaving the board, every button counts as newly shown
+    shown_.clear();  // leaving the board, every button counts as newly shown
   engine::GameObject* focused = b_Shown && !tile ? Focused.get() : nullptr;
   std::optional<engine::ScreenRect> rect;
   if (focused && focused->IsLive() && engine().HasScene())
@@ -298,7 +371,8 @@ void KeyNavigator::PlaceMarks() {
   const int width = static_cast<int>(std::max(8.0f, rect->w - 2 * inset));
   const int height = static_cast<int>(std::max(8.0f, rect->h - 2 * inset));
   auto* image = ring->GetComponent<engine::UiImage>();
-  image->sprite = art::FocusRing(width, height);
+  // A button that pops or slides stretches the ring drawn for it last; one at rest gets its own.
+  if (!Moving(engine(), focused)) image->sprite = art::FocusRing(width, height);
   image->size = {static_cast<float>(width + 2 * art::kUiShadowMargin),
                  static_cast<float>(height + 2 * art::kUiShadowMargin)};
   ring->SetLocalPosition({rect->x + rect->w / 2 - 360, 640 - (rect->y + rect->h / 2), 0});

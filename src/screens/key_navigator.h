@@ -28,7 +28,7 @@ class KeyNavigator : public engine::Behaviour<KeyNavigator>, public engine::Comm
   void Start() override;
   void OnShown() override;
   void OnHidden() override;
-  void Update() override;
+  void LateUpdate() override;
   void OnCommand(engine::InputCommand command) override;
   void OnPointerMoved() override;
 
@@ -52,7 +52,13 @@ class KeyNavigator : public engine::Behaviour<KeyNavigator>, public engine::Comm
   void PlaceMarks();
   void FollowOpenedButtons();
 
-  std::vector<const engine::GameObject*> reachable_;  // the buttons the ring could take last frame
+  std::vector<const engine::GameObject*> shown_;  // the buttons shown last frame, reachable or not
+  static constexpr size_t kOpenersKept = 8;
+  std::vector<engine::ObjectRef> openers_;
+  static constexpr double kPanelWait = 1.0;
+  bool waitingForPanel_ = false;  // the focused button was covered by a panel with no buttons yet
+  double waitSince_ = 0;          // the
+                                  // buttons under the panels open now, innermost last
 };
 
 }  // namespace screens

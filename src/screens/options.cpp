@@ -1,5 +1,5 @@
-// The hub's small screen operations: the in-stage pause panel, the mute toggle, the review prompt
-// with its three answers, and the support mail.
+// The hub's small screen operations: the in-stage pause panel, the mute and reduce-motion toggles,
+// the review prompt with its three answers, and the support mail.
 #include "board/game_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -15,6 +15,7 @@ namespace keys = persistence::keys;
 
 void GameManager::DescribeOptions(engine::TypeBuilder<GameManager>& t) {
   t.Op("SelectSound", &GameManager::SelectSound)
+      .Op("SelectReduceMotion", &GameManager::SelectReduceMotion)
       .Op("GoOptionMenu", &GameManager::GoOptionMenu)
       .Op("ExitOptionMenu", &GameManager::ExitOptionMenu)
       .Op("ReviewMenuON", &GameManager::ReviewMenuON)
@@ -34,6 +35,20 @@ void GameManager::SelectSound() {
   engine::SetShown(SoundOffIMG, !unmute);
 }
 
+void GameManager::SelectReduceMotion() {
+  SoundPlay(0);
+  b_ReduceMotion = !b_ReduceMotion;
+  persistence::Sealed(engine()).SetInt(keys::ReduceMotion, b_ReduceMotion ? 1 : 0);
+  ApplyReduceMotion();
+}
+
+// The setting reaches the tweens begun from now on, and the settings row's switch.
+void GameManager::ApplyReduceMotion() {
+  engine().tweens().SetReducedMotion(b_ReduceMotion);
+  engine::SetShown(ReduceMotionOnIMG, b_ReduceMotion);
+  engine::SetShown(ReduceMotionOffIMG, !b_ReduceMotion);
+}
+
 // Only a stage in play can pause: a finished stage must not be put back into play on closing.
 void GameManager::GoOptionMenu() {
   if (GS != GameState::Play) return;
@@ -42,11 +57,7 @@ void GameManager::GoOptionMenu() {
   Show(OptionUi);
   if (OptionUi) {
     OptionUi->SetLocalScale({1, 1, 1});
-    engine()
-        .tweens()
-        .Scale(*OptionUi, {1, 1, 1}, 0.3f)
-        .From({1.5f, 1.5f, 1.5f})
-        .SetEase(engine::Ease::OutElastic);
+    engine().tweens().Pop(*OptionUi, {1, 1, 1}, 1.5f, 0.3f);
   }
   StartCoroutine(&GameManager::PauseBtnAni);
 }
@@ -62,12 +73,7 @@ void GameManager::ReviewMenuON() {
   GS = GameState::BackLock;
   SoundPlay(4);
   Show(ReviewUI);
-  if (ReviewUI)
-    engine()
-        .tweens()
-        .Scale(*ReviewUI, ReviewUI->localScale(), 0.5f)
-        .From({2, 2, 2})
-        .SetEase(engine::Ease::OutElastic);
+  if (ReviewUI) engine().tweens().Pop(*ReviewUI, ReviewUI->localScale(), 2, 0.5f);
   GS = GameState::ReviewMenu;
 }
 

@@ -20,7 +20,8 @@ void Rotation::OnShown() {
       .Rotate(gameObject(), {0, 0, 360}, 360 / kDegreesPerSecond)
       .SetRelative()
       .SetLoops(-1)
-      .SetEase(engine::Ease::Linear);
+      .SetEase(engine::Ease::Linear)
+      .Decorative();
 }
 
 void Rotation::OnHidden() { engine().tweens().Kill(gameObject()); }

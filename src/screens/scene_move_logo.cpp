@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "persistence/sealed_store.h"
 
 namespace screens {
 
@@ -14,11 +15,18 @@ void SceneMoveLogo::Describe(engine::TypeBuilder<SceneMoveLogo>& t) {
 }
 
 void SceneMoveLogo::Start() {
+  // The player's reduce-motion setting holds from the first frame, the logo's bounce included.
+  engine().tweens().SetReducedMotion(persistence::Sealed(engine()).GetInt(persistence::keys::ReduceMotion) !=
+                                     0);
   engine::GameObject& coin = *CoinObj;
   const engine::Vec3 p = coin.position();
   CoinPos = {p.x, p.y + 1.0f};
   coin.SetPosition({CoinPos[0], CoinPos[1], 0});
-  engine().tweens().MoveAxis(coin, 1, CoinPos[1] - 1.0f, 1.2f, false).SetEase(engine::Ease::OutElastic);
+  engine()
+      .tweens()
+      .MoveAxis(coin, 1, CoinPos[1] - 1.0f, 1.2f, false)
+      .SetEase(engine::Ease::OutElastic)
+      .Decorative();
   Invoke(&SceneMoveLogo::SceneMove, 3.0);
 }
 

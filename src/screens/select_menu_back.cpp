@@ -21,7 +21,7 @@ void SelectMenu::ExitUiOn() {
   Show(Exit_OBJ);
   if (!Exit_OBJ) return;
   Exit_OBJ->SetLocalScale({0.9f, 0.9f, 1});
-  engine().tweens().Scale(*Exit_OBJ, {0.9f, 0.9f, 1}, 0.5f).From({2, 2, 2}).SetEase(engine::Ease::OutElastic);
+  engine().tweens().Pop(*Exit_OBJ, {0.9f, 0.9f, 1}, 2, 0.5f);
 }
 
 void SelectMenu::ExitUiOff() {

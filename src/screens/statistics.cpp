@@ -74,11 +74,7 @@ void SelectMenu::SelectStatistics() {
   Show(StatisticsMenu);
   if (StatisticsMenu) {
     StatisticsMenu->SetLocalScale({0.9f, 0.9f, 1});
-    engine()
-        .tweens()
-        .Scale(*StatisticsMenu, {0.9f, 0.9f, 1}, 0.5f)
-        .From({1.5f, 1.5f, 1.5f})
-        .SetEase(engine::Ease::OutElastic);
+    engine().tweens().Pop(*StatisticsMenu, {0.9f, 0.9f, 1}, 1.5f, 0.5f);
   }
   FillStatistics();
 }

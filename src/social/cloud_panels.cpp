@@ -20,11 +20,7 @@ void SocialManager::SelectCloudMenu() {
   GM->SoundPlay(0);
   if (!CloudPopUpOBJ) return;
   CloudPopUpOBJ->SetLocalScale({0.9f, 0.9f, 1});
-  engine()
-      .tweens()
-      .Scale(*CloudPopUpOBJ, {0.9f, 0.9f, 1}, 0.5f)
-      .From({1.5f, 1.5f, 1.5f})
-      .SetEase(engine::Ease::OutElastic);
+  engine().tweens().Pop(*CloudPopUpOBJ, {0.9f, 0.9f, 1}, 1.5f, 0.5f);
 }
 
 void SocialManager::CloseCloudMenu() {

@@ -90,10 +90,7 @@ void PopFrom(engine::Engine& engine, const ObjectRef& object, float from, float 
   engine::GameObject* o = object.get();
   if (!o) return;
   engine.tweens().Kill(*o, true);
-  engine.tweens()
-      .Scale(*o, o->localScale(), seconds)
-      .From({from, from, from})
-      .SetEase(engine::Ease::OutElastic);
+  engine.tweens().Pop(*o, o->localScale(), from, seconds);
 }
 
 ObjectRef MenuEntry(const GameManager& gm, size_t i) {
@@ -186,6 +183,7 @@ void HexagonTurn::DescribeClear(engine::TypeBuilder<HexagonTurn>& t) {
       .Op("ClearShake", &HexagonTurn::ClearShake)
       .Op("ClearRotate", &HexagonTurn::ClearRotate)
       .Routine("HexaClearMoving", &HexagonTurn::HexaClearMoving)
+      .Routine("HexaClearFading", &HexagonTurn::HexaClearFading)
       .Op("ClearTextON1", &HexagonTurn::ClearTextON1)
       .Op("ClearColorChange", &HexagonTurn::ClearColorChange)
       .Routine("HexaColorChang", &HexagonTurn::HexaColorChang);
@@ -301,6 +299,7 @@ void HexagonTurn::ClearShake() {
     SRender->enabled = true;
     if (GM->b_SkinRotation) StartSpin();
   }
+  if (engine().tweens().ReducedMotion()) return StartCoroutine(&HexagonTurn::HexaClearFading);
   engine().tweens().ShakePosition(gameObject(), 1.0f, 0.2f).OnComplete([this] { ClearRotate(); });
   StartCoroutine(&HexagonTurn::HexaClearMoving);
 }
@@ -323,6 +322,24 @@ engine::Routine HexagonTurn::HexaClearMoving() {
     body->gravityScale = static_cast<float>(random.Range(5, 15));
     body->isKinematic = false;
   }
+}
+
+// With motion reduced a tile leaves where it stands, fading out over the second its shake would take.
+engine::Routine HexagonTurn::HexaClearFading() {
+  constexpr double kFadeSeconds = 1.0;
+  std::vector<std::pair<engine::SpriteRenderer*, float>> sprites;
+  const auto collect = [&](const auto& self, engine::GameObject& object) -> void {
+    if (auto* sprite = object.GetComponent<engine::SpriteRenderer>())
+      sprites.emplace_back(sprite, sprite->color.a);
+    for (const auto& child : object.children()) self(self, *child);
+  };
+  collect(collect, gameObject());
+  for (double faded = 0; faded < kFadeSeconds; faded += engine().deltaTime()) {
+    const float left = static_cast<float>(1 - faded / kFadeSeconds);
+    for (auto& [sprite, alpha] : sprites) sprite->color.a = alpha * left;
+    co_await engine::NextFrame();
+  }
+  for (auto& [sprite, alpha] : sprites) sprite->enabled = false;
 }
 
 void HexagonTurn::ClearTextON1() {

@@ -23,11 +23,13 @@ void MoveCtrl::Start() {
   engine::GameObject& tile = gameObject();
   MoveDistance = tile.position().y;
   // The tween takes its start value when its delay ends, from the raised place set just below.
+  // With motion reduced the tile, out of sight up there, appears in its place at that moment.
   engine()
       .tweens()
       .MoveAxis(tile, 1, MoveDistance, 0.5f, false)
       .SetEase(engine::Ease::OutExpo)
-      .SetDelay(Movedelay);
+      .SetDelay(Movedelay)
+      .Decorative();
   const engine::Vec3 p = tile.position();
   tile.SetPosition({p.x, p.y + kEntryHeight, p.z});
   Invoke(&MoveCtrl::Soundplay, Movedelay);

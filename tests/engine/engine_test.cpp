@@ -27,7 +27,9 @@ class Probe : public Behaviour<Probe> {
   void Start() override { Journal().push_back(label + ":Start"); }
   void Update() override {
     if (logUpdates) Journal().push_back(label + ":Update");
+    seenInUpdate = gameObject().localScale().x;
   }
+  void LateUpdate() override { seenInLateUpdate = gameObject().localScale().x; }
   void OnHidden() override { Journal().push_back(label + ":Hidden"); }
 
   void Bump() { ++count; }
@@ -59,6 +61,7 @@ class Probe : public Behaviour<Probe> {
   int count = 0;
   int startFrame = -1, endFrame = -1;
   bool logUpdates = false;
+  float seenInUpdate = 0, seenInLateUpdate = 0;
 };
 
 std::shared_ptr<GameObject> MakeProbe(const std::string& label, Probe** out = nullptr) {
@@ -90,6 +93,17 @@ TEST(EngineTest, StartRunsBeforeTheFirstUpdateAndOnlyOnce) {
   Journal().clear();
   f.Frames(2);
   EXPECT_EQ(Journal(), (std::vector<std::string>{"p:Start", "p:Update", "p:Update"}));
+}
+
+// What follows a moving object reads it in its late update, where this frame's tween step shows.
+TEST(EngineTest, LateUpdateSeesTheFramesTweenedValues) {
+  Probe* probe = nullptr;
+  EngineFixture f([&](Scene& s) { s.Add(MakeProbe("p", &probe)); });
+  f.Frames(1);
+  f.engine->tweens().Scale(probe->gameObject(), {2, 2, 2}, 1).SetEase(Ease::Linear);
+  f.Frames(30);
+  EXPECT_NEAR(probe->seenInUpdate, 1 + 29 / 60.0f, 1e-4);
+  EXPECT_NEAR(probe->seenInLateUpdate, 1.5f, 1e-4);
 }
 
 // The engine keeps its list of live components between frames: each change must reach it.

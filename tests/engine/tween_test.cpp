@@ -80,5 +80,37 @@ TEST(TweenTest, ShakeEndsWhereItStarted) {
   EXPECT_EQ(o.localPosition(), (Vec3{1, 2, 0}));
 }
 
+// Reduced motion holds the flourishes still without moving any completion, and leaves the rest alone.
+TEST(TweenTest, ReducedMotionHoldsDecorativeTweensAtTheirEndUntilTheyWouldEnd) {
+  testing::EngineFixture f;
+  Tweens& tweens = f.engine->tweens();
+  tweens.SetReducedMotion(true);
+  GameObject& panel = f.scene().Add(GameObject::Create("panel"));
+  GameObject& tile = f.scene().Add(GameObject::Create("tile"));
+  GameObject& glow = f.scene().Add(GameObject::Create("glow"));
+  GameObject& coin = f.scene().Add(GameObject::Create("coin"));
+  panel.SetLocalScale({0.9f, 0.9f, 1});
+  tile.SetLocalPosition({1, 2, 0});
+  int popped = 0, shaken = 0;
+  tweens.Pop(panel, panel.localScale(), 1.5f, 0.5f).OnComplete([&] { ++popped; });
+  tweens.ShakePosition(tile, 1.0f, 0.3f).Decorative().OnComplete([&] { ++shaken; });
+  tweens.Rotate(glow, {0, 0, 90}, 1.0f).SetRelative().SetLoops(-1).Decorative();
+  tweens.MoveAxis(coin, 1, -1, 1.0f, false).SetEase(Ease::Linear);
+  EXPECT_FLOAT_EQ(panel.localScale().x, 0.9f);
+  f.Frames(15);
+  EXPECT_FLOAT_EQ(panel.localScale().x, 0.9f);
+  EXPECT_EQ(tile.localPosition(), (Vec3{1, 2, 0}));
+  EXPECT_FLOAT_EQ(glow.localEuler().z, 90);
+  EXPECT_NEAR(coin.position().y, -0.25f, 1e-4);
+  f.Frames(14);
+  EXPECT_EQ(popped, 0);
+  f.Frames(1);
+  EXPECT_EQ(popped, 1);
+  f.Frames(30);
+  EXPECT_EQ(shaken, 1);
+  EXPECT_EQ(tile.localPosition(), (Vec3{1, 2, 0}));
+  EXPECT_FLOAT_EQ(glow.localEuler().z, 90);
+}
+
 }  // namespace
 }  // namespace engine
