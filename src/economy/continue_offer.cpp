@@ -35,6 +35,7 @@ void GameManager::DescribeContinue(engine::TypeBuilder<GameManager>& t) {
 
 void GameManager::ContinueEffect() {
   AddOne(engine(), keys::GameOver);
+  if (Generated) Generated->Lost();
   StartCoroutine(&GameManager::ContinueEff);
 }
 

@@ -15,7 +15,7 @@ const std::map<std::string, int> kLayers = {
     {"persistence", 2},  {"localization", 2},     {"art", 2},     {"puzzle", 2},  {"levelgen", 2},
     {"services", 2},                                                                                 //
     {"board", 3},                                                                                    //
-    {"social", 4},       {"stages", 4},           {"economy", 4}, {"screens", 4}, {"tutorials", 4},  //
+    {"social", 4},       {"stages", 4},           {"economy", 4}, {"screens", 4}, {"tutorials", 4},  {"endless", 4},  //
     {"scene", 5},        {"automation", 5},                                                          //
     {"platform/sdl", 6}, {"platform/desktop", 6}, {"app", 6},
 };
