@@ -13,6 +13,7 @@ namespace keys = persistence::keys;
 namespace {
 
 constexpr const char* kDateForm = "yyyy-MM-dd";
+constexpr int kMaxStars = 3;
 constexpr uint64_t kDailySequence = 0x5EED0DA11ull;
 
 std::string DayBefore(const std::string& date) {
@@ -91,12 +92,15 @@ std::string DailyPuzzle::Label() const { return BoardDate; }
 
 int DailyPuzzle::StoredStars() const {
   auto sealed = persistence::Sealed(engine());
-  return sealed.GetString(keys::DailyBestDate) == BoardDate ? sealed.GetInt(keys::DailyBest) : 0;
+  const std::string best = sealed.GetString(keys::DailyBestDate);
+  if (best == BoardDate) return sealed.GetInt(keys::DailyBest);
+  // A date before the latest one played (the clock moved back) has nothing left to earn.
+  return Later(BoardDate, best) ? 0 : kMaxStars;
 }
 
 void DailyPuzzle::StoreResult(int stars) {
   auto sealed = persistence::Sealed(engine());
-  if (stars > StoredStars()) {
+  if (Later(BoardDate, sealed.GetString(keys::DailyBestDate)) || stars > StoredStars()) {
     sealed.SetString(keys::DailyBestDate, BoardDate);
     sealed.SetInt(keys::DailyBest, stars);
   }
