@@ -13,6 +13,8 @@ namespace endless {
 
 namespace {
 
+constexpr double kDateCheckSeconds = 10;
+
 template <class C>
 C* OnHub(const engine::Component& from) {
   board::GameManager* hub = board::FindHub(from);
@@ -40,14 +42,29 @@ void EndlessCard::Refresh() {
 }
 
 void DailyButton::Describe(engine::TypeBuilder<DailyButton>& t) {
-  t.Field("StreakTXT", &DailyButton::StreakTXT).Field("DoneIMG", &DailyButton::DoneIMG);
+  t.Field("StreakTXT", &DailyButton::StreakTXT)
+      .Field("DoneIMG", &DailyButton::DoneIMG)
+      .Field("ShownDate", &DailyButton::ShownDate)
+      .Routine("WatchDate", &DailyButton::WatchDate);
 }
 
-void DailyButton::OnShown() { Refresh(); }
+void DailyButton::OnShown() {
+  Refresh();
+  StartCoroutine(&DailyButton::WatchDate);
+}
+
+engine::Routine DailyButton::WatchDate() {
+  for (;;) {
+    co_await engine::WaitForSeconds(kDateCheckSeconds);
+    const auto* daily = OnHub<DailyPuzzle>(*this);
+    if (daily && daily->Today() != ShownDate) Refresh();
+  }
+}
 
 void DailyButton::Refresh() {
   const auto* daily = OnHub<DailyPuzzle>(*this);
   if (!daily) return;
+  ShownDate = daily->Today();
   const auto& texts = localization::kSceneTexts.endless;
   const int streak = daily->ShownStreak();
   engine::SetText(StreakTXT, streak > 0

@@ -2,8 +2,11 @@
 // the daily button with its streak. Each refreshes its look whenever it is shown.
 #pragma once
 
+#include <string>
+
 #include "engine/component.h"
 #include "engine/object_ref.h"
+#include "engine/routine.h"
 
 namespace endless {
 
@@ -26,9 +29,12 @@ class DailyButton : public engine::Behaviour<DailyButton> {
 
   engine::ObjectRef StreakTXT;  // the streak of days cleared in a row
   engine::ObjectRef DoneIMG;    // shown once today's board is cleared
+  std::string ShownDate;        // the date the button was last refreshed for
 
   void OnShown() override;
   void Refresh();
+  // While the menu shows, a new date (midnight, or the clock moved) refreshes the button.
+  engine::Routine WatchDate();
 };
 
 }  // namespace endless
