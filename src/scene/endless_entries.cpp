@@ -34,18 +34,18 @@ void BuildEndlessCard(GameObject& panel, Vec2 position, Vec2 size, board::GameMa
 void BuildDailyButton(GameObject& menu, board::GameManager& hub) {
   engine::Scene& scene = *menu.scene();
   const auto& texts = kSceneTexts.endless;
-  GameObject& button = TextButton(menu, "DailyBtn", {-44, 604}, {216, 72}, ButtonStyle::kSecondary, "",
+  GameObject& button = TextButton(menu, "DailyBtn", {-40, 598}, {224, 68}, ButtonStyle::kSecondary, "",
                                   Bind(hub.gameObject(), &endless::DailyPuzzle::OpenDaily));
   if (GameObject* text = button.FindChild("Text")) text->SetActive(false);
   auto& entry = button.AddComponent<endless::DailyButton>();
   if (auto* daily = hub.gameObject().GetComponent<endless::DailyPuzzle>())
     daily->DailyBtnOBJ = ObjectRef(&button);
-  Icon(button, "Icon", {-78, 2}, IconId::kClockFace, 46);
+  Icon(button, "Icon", {-80, 2}, IconId::kClockFace, 46);
   Label(button, "Title", {18, 13}, Text(scene, texts.daily), font::kTiny, art::palette::kTextPrimary,
         {150, 32}, engine::TextAlign::Center, true);
   entry.StreakTXT = ObjectRef(&Label(button, "StreakTXT", {18, -16}, "", font::kTiny * 0.85f,
                                      art::palette::kTextPrimary, {150, 28}, engine::TextAlign::Center));
-  GameObject& done = Icon(button, "DoneIMG", {96, 28}, IconId::kStarFilled, 34);
+  GameObject& done = Icon(button, "DoneIMG", {-60, -16}, IconId::kStarFilled, 30);
   done.SetActive(false);
   entry.DoneIMG = ObjectRef(&done);
 }
