@@ -14,9 +14,10 @@ constexpr std::size_t kBoardsKept = 12;
 
 }  // namespace
 
-BoardWorker::BoardWorker(Waiting waiting) : waiting_(waiting), thread_([this] { Work(); }) {}
+BoardWorker::BoardWorker(Waiting waiting) : waiting_(waiting) {}
 
 BoardWorker::~BoardWorker() {
+  if (!thread_.joinable()) return;
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -38,6 +39,8 @@ bool BoardWorker::Known(BoardOrder order) const {
 }
 
 void BoardWorker::Order(BoardOrder order) {
+  // The thread starts with the first order: a game that never plays a generated board has none.
+  if (!thread_.joinable()) thread_ = std::thread([this] { Work(); });
   {
     std::lock_guard lock(mutex_);
     if (Known(order)) return;

@@ -31,7 +31,7 @@ class BoardWorker : public engine::EngineExtension {
   // The engine's worker; one that waits is made on first need when the app set none up.
   static BoardWorker& Of(engine::Engine& engine);
 
-  // Queues the board unless it is made or queued already.
+  // Queues the board unless it is made or queued already. Orders come from one thread, the game's.
   void Order(BoardOrder order);
   // Whether Made() has the board now (after waiting for it, where waiting is allowed).
   bool Ready(BoardOrder order);
@@ -49,7 +49,7 @@ class BoardWorker : public engine::EngineExtension {
   std::map<BoardOrder, std::shared_ptr<const puzzle::LevelTemplate>> boards_;
   std::deque<BoardOrder> madeOrder_;  // oldest first, for dropping boards no longer wanted
   bool stopping_ = false;
-  std::thread thread_;  // last: it starts once everything it uses is there
+  std::thread thread_;  // started by the first order
 };
 
 }  // namespace endless
