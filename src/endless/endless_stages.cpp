@@ -72,20 +72,21 @@ void EndlessStages::Play(int stage) {
   // A second press while a board is awaited, or while a stage starts, is ignored.
   if (WaitingStage != 0 || GM->StageRoutineRunning()) return;
   WaitingStage = stage;
-  if (BoardWorker::Of(engine()).Ready(OrderOf(stage)))
+  waitingOrder_ = OrderOf(stage);
+  if (BoardWorker::Of(engine()).Ready(waitingOrder_))
     StartWaitingStage();
   else
     StartCoroutine(&EndlessStages::AwaitBoard);
 }
 
 engine::Routine EndlessStages::AwaitBoard() {
-  while (!BoardWorker::Of(engine()).Ready(OrderOf(WaitingStage))) co_await engine::NextFrame();
+  while (!BoardWorker::Of(engine()).Ready(waitingOrder_)) co_await engine::NextFrame();
   StartWaitingStage();
 }
 
 void EndlessStages::StartWaitingStage() {
   const int stage = std::exchange(WaitingStage, 0);
-  const BoardOrder order = OrderOf(stage);
+  const BoardOrder order = waitingOrder_;
   const auto level = BoardWorker::Of(engine()).Made(order);
   if (!StartBoard(*GM, level.get(), stage, "Endless" + std::to_string(stage))) return;
   StageNum = stage;

@@ -56,6 +56,8 @@ class EndlessStages : public engine::Behaviour<EndlessStages>, public GeneratedP
   void OrderFollowers(int stage, int taps);
   uint64_t SequenceSeed();
   void SetLevel(int taps);
+
+  BoardOrder waitingOrder_;  // the board of WaitingStage
 };
 
 }  // namespace endless
