@@ -230,7 +230,7 @@ class GameManager : public engine::Behaviour<GameManager> {
   std::vector<engine::AudioClipRef> Sound;
   engine::AudioSource* AS = nullptr;
   localization::LocalizingManager* LocalMng = nullptr;
-  StageEvents* stageEvents = nullptr;  // set by the scene when the services' side is present
+  StageEvents* stageEvents = nullptr;   // set by the scene when the services' side is present
   GeneratedStage* Generated = nullptr;  // the generated stage being played; null on numbered stages
   // The stage events' receiver; without services, one that ignores them.
   StageEvents& Events() const;

@@ -12,11 +12,12 @@ namespace {
 // Lowest first; a folder includes folders of lower layers, and of its own layer where no circle forms.
 const std::map<std::string, int> kLayers = {
     {"engine", 1},  //
-    {"persistence", 2},  {"localization", 2},     {"art", 2},     {"puzzle", 2},  {"levelgen", 2},
-    {"services", 2},                                                                                 //
-    {"board", 3},                                                                                    //
-    {"social", 4},       {"stages", 4},           {"economy", 4}, {"screens", 4}, {"tutorials", 4},  {"endless", 4},  //
-    {"scene", 5},        {"automation", 5},                                                          //
+    {"persistence", 2},  {"localization", 2},     {"art", 2},
+    {"puzzle", 2},       {"levelgen", 2},         {"services", 2},  //
+    {"board", 3},                                                   //
+    {"social", 4},       {"stages", 4},           {"economy", 4},
+    {"screens", 4},      {"tutorials", 4},        {"endless", 4},  //
+    {"scene", 5},        {"automation", 5},                        //
     {"platform/sdl", 6}, {"platform/desktop", 6}, {"app", 6},
 };
 
