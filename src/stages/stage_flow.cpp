@@ -66,7 +66,10 @@ bool GameManager::StartStage() {
 }
 
 std::shared_ptr<engine::GameObject> GameManager::LoadStageModel(std::string& error) {
-  if (Generated) return Generated->Model();
+  if (Generated) {
+    if (!Generated->Model()) error = "no proven board for stage " + std::to_string(CurrentStageID);
+    return Generated->Model();
+  }
   return engine().resources().Load(stages::LevelPath(CurrentStageID), error);
 }
 
