@@ -57,10 +57,21 @@ int EndlessStages::NewestStage() const {
   return std::clamp(stored, keys::kFirstEndlessStage, keys::kLastEndlessStage);
 }
 
+int EndlessStages::StageToOpen() const {
+  const int newest = NewestStage();
+  const bool cleared = persistence::Sealed(engine()).GetInt(keys::EndlessStars(newest)) >= 1;
+  return cleared ? std::min(newest + 1, keys::kLastEndlessStage) : newest;
+}
+
 void EndlessStages::OpenEndless() {
   if (!GM || !Unlocked()) return;
   GM->SoundPlay(0);
-  Play(NewestStage());
+  Reach(StageToOpen());
+}
+
+void EndlessStages::Reach(int stage) {
+  if (stage > NewestStage()) persistence::Sealed(engine()).SetInt(keys::EndlessStage, stage);
+  Play(stage);
 }
 
 void EndlessStages::PlayChosenStage() {
@@ -148,10 +159,6 @@ void EndlessStages::Lost() {
   if (StageNum == NewestStage()) SetLevel(BoardTaps - 1);
 }
 
-void EndlessStages::Next() {
-  const int next = std::min(StageNum + 1, keys::kLastEndlessStage);
-  if (next > NewestStage()) persistence::Sealed(engine()).SetInt(keys::EndlessStage, next);
-  Play(next);
-}
+void EndlessStages::Next() { Reach(std::min(StageNum + 1, keys::kLastEndlessStage)); }
 
 }  // namespace endless

@@ -30,7 +30,7 @@ class EndlessStages : public engine::Behaviour<EndlessStages>, public GeneratedP
 
   void Start() override;
 
-  // The endless card: the newest stage reached. Does nothing while endless is locked.
+  // The endless card: StageToOpen(). Does nothing while endless is locked.
   void OpenEndless();
   // Plays ChosenStage again, when it has been reached.
   void PlayChosenStage();
@@ -39,6 +39,8 @@ class EndlessStages : public engine::Behaviour<EndlessStages>, public GeneratedP
   // Open once stage 500 is cleared, or by the testing setting.
   bool Unlocked() const;
   int NewestStage() const;
+  // The newest stage reached, or the one after it once that is cleared.
+  int StageToOpen() const;
 
   // GeneratedStage
   std::string Label() const override;
@@ -48,6 +50,8 @@ class EndlessStages : public engine::Behaviour<EndlessStages>, public GeneratedP
   void Next() override;
 
  private:
+  // Plays `stage`, which becomes the newest reached when it is beyond it.
+  void Reach(int stage);
   void Play(int stage);
   void StartWaitingStage();
   // The board of a stage: as stored once it has been reached, else a new one at the current level.

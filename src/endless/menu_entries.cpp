@@ -37,7 +37,7 @@ void EndlessCard::Refresh() {
   engine::SetShown(LockIMG, !open);
   const auto& texts = localization::kSceneTexts.endless;
   engine::SetText(StageNumTXT,
-                  open ? Filled(texts.stageNumber, engine().language(), "stage", stages->NewestStage())
+                  open ? Filled(texts.stageNumber, engine().language(), "stage", stages->StageToOpen())
                        : std::string(localization::TextFor(texts.unlockRule, engine().language())));
 }
 
