@@ -6,6 +6,7 @@
 #include "art/pre_drawer.h"
 #include "board/game_manager.h"
 #include "economy/select_skin.h"
+#include "endless/board_worker.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/render_list.h"
@@ -54,6 +55,9 @@ void Game::Boot() {
   if (options_.cloudFolder) platform.SetCloudFolder(*options_.cloudFolder);
   if (options_.preDrawWorkers > 0)
     engine_->AddExtension(std::make_unique<art::PreDrawer>(options_.preDrawWorkers));
+  using endless::BoardWorker;
+  engine_->AddExtension(std::make_unique<BoardWorker>(
+      options_.boardsInBackground ? BoardWorker::Waiting::kNever : BoardWorker::Waiting::kAllowed));
   scene::RegisterScenes(*engine_);
   engine_->LoadScene(scene::kLogoScene);
 }

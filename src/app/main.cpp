@@ -133,6 +133,7 @@ int RunWindow(CommandLine& cl) {
   platform::MixerAudio audio;
   platform::DesktopUrlOpener urls;
   cl.game.preDrawWorkers = art::PreDrawWorkers();
+  cl.game.boardsInBackground = true;
   app::Game game(cl.game, audio, urls, nullptr);
   window->Run(game.engine());
   platform::SavePlacement(window->Placement(), placementFile);

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "board/game_state.h"
+#include "board/generated_stage.h"
 #include "board/stage_events.h"
 #include "engine/audio_clip.h"
 #include "engine/component.h"
@@ -231,7 +233,8 @@ class GameManager : public engine::Behaviour<GameManager> {
   std::vector<engine::AudioClipRef> Sound;
   engine::AudioSource* AS = nullptr;
   localization::LocalizingManager* LocalMng = nullptr;
-  StageEvents* stageEvents = nullptr;  // set by the scene when the services' side is present
+  StageEvents* stageEvents = nullptr;   // set by the scene when the services' side is present
+  GeneratedStage* Generated = nullptr;  // the generated stage being played; null on numbered stages
   // The stage events' receiver; without services, one that ignores them.
   StageEvents& Events() const;
 
@@ -267,6 +270,7 @@ class GameManager : public engine::Behaviour<GameManager> {
   void Reset();
   void HideStageMessage();
   bool StartStage();
+  std::shared_ptr<engine::GameObject> LoadStageModel(std::string& error);
   bool StageRoutineRunning() const;
   void HideStagePanels();
   engine::ObjectRef StageErrorOBJ;   // the short message shown when a stage cannot be loaded

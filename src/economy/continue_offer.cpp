@@ -38,6 +38,7 @@ void GameManager::ContinueEffect() {
   // The continue screen takes the place of an item panel left open while the time ran out.
   engine::Hide(ShopUI_Ingame);
   engine::Hide(CollectCoinsOBJ);
+  if (Generated) Generated->Lost();
   StartCoroutine(&GameManager::ContinueEff);
 }
 

@@ -60,6 +60,16 @@ const SceneTexts kSceneTexts = {
                            "마지막 스테이지를 깨면 다음 레벨이 열려요.",
                            "最後のステージをクリアで次のレベルが開きます"},
         },
+    .endless =
+        {
+            .endless = {"Endless", "무한 모드", "エンドレス"},
+            .stageNumber = {"Stage {stage}", "스테이지 {stage}", "ステージ {stage}"},
+            .unlockRule = {"Clear stage 500 to open", "스테이지 500을 깨면 열려요",
+                           "ステージ500クリアで解放"},
+            .daily = {"Daily", "일일 퍼즐", "デイリー"},
+            .streak = {"{days}-day streak", "{days}일 연속", "{days}日連続"},
+            .noStreak = {"Today's puzzle", "오늘의 퍼즐", "今日のパズル"},
+        },
     .stage =
         {
             .taps = {"TAPS", "남은 횟수", "残り回数"},

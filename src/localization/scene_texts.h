@@ -30,6 +30,10 @@ struct ShopTexts {
 struct StageListTexts {
   Entry levels, unlockRule;
 };
+// The texts of the endless card and the daily button; {stage} and {days} stand for numbers.
+struct EndlessTexts {
+  Entry endless, stageNumber, unlockRule, daily, streak, noStreak;
+};
 // The texts of the stage screen.
 struct StageTexts {
   Entry taps, nothingToUndo, loadError;
@@ -73,6 +77,7 @@ struct SceneTexts {
   SettingsTexts settings;
   ShopTexts shop;
   StageListTexts stageList;
+  EndlessTexts endless;
   StageTexts stage;
   MirrorTexts mirror;
   AchievementTexts achievements;

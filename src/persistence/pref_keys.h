@@ -86,6 +86,15 @@ inline constexpr Key CloudDailycheckTime = SealedText("CloudDailycheckTime");  /
 inline constexpr Key DailycheckTimeCoin = SealedText("DailycheckTime_Coin");   // free-coin cooldown start
 inline constexpr Key GooglePlayLogin = SealedInt("GooglePlayLogin");           // 1 after a sign-in
 inline constexpr Key StageID = PlainInt("StageID");  // written 0 on a reset to template 0
+// Endless stages and the daily board, apart from the numbered stages' progress.
+inline constexpr Key EndlessOpen = SealedInt("endlessOpen");    // 1 opens endless before stage 500 (testing)
+inline constexpr Key EndlessStage = SealedInt("endlessStage");  // newest endless stage reached, from 501
+inline constexpr Key EndlessLevel = SealedInt("endlessLevel");  // proven minimum of the next new board
+inline constexpr Key EndlessSeed = SealedText("endlessSeed");   // this install's endless sequence
+inline constexpr Key DailyBestDate = SealedText("dailyBestDate");    // the board of DailyBest, "yyyy-MM-dd"
+inline constexpr Key DailyBest = SealedInt("dailyBest");             // best stars on that date's board
+inline constexpr Key DailyBonusDate = SealedText("dailyBonusDate");  // latest date whose clear paid
+inline constexpr Key DailyStreak = SealedInt("dailyStreak");         // days cleared in a row up to it
 
 inline constexpr Key kFixedKeys[] = {
     LastclearStage,     CurrentLevelID,  TutoClear,   Coins,         HintItemNum,
@@ -93,7 +102,9 @@ inline constexpr Key kFixedKeys[] = {
     SpendCoins,         RandomSkins,     BoughtSkins, UsedHints,     StageClear,
     Clear3Stars,        GameOver,        Replay,      Continue,      DestroyLock,
     TouchHexa,          Review,          Sound,       Bijungsang,    CloudDailycheckTime,
-    DailycheckTimeCoin, GooglePlayLogin, StageID,     ReduceMotion,
+    DailycheckTimeCoin, GooglePlayLogin, StageID,     ReduceMotion,  EndlessOpen,
+    EndlessStage,       EndlessLevel,    EndlessSeed, DailyBestDate, DailyBest,
+    DailyBonusDate,     DailyStreak,
 };
 
 // Keys made of a prefix and a number, for every number from `first` to `last`.
@@ -109,12 +120,20 @@ inline constexpr int kStageCount = 500;
 inline constexpr Family kStages{SealedInt(""), 1, kStageCount};      // best stars, 0 = reached, not cleared
 inline constexpr Family kLastStages{SealedInt("LastStage"), 0, 19};  // per level page, the stage last played
 inline constexpr Family kSkins{SealedInt("skin"), 1, 150};           // 1 when owned (80 in use)
+// Endless stages by their number on screen: best stars, and the board as "seed taps" (its seed and
+// the proven minimum asked of the generator), so that a replay shows the same board.
+inline constexpr int kFirstEndlessStage = kStageCount + 1;
+inline constexpr int kLastEndlessStage = 5500;
+inline constexpr Family kEndlessStars{SealedInt("endless"), kFirstEndlessStage, kLastEndlessStage};
+inline constexpr Family kEndlessBoards{SealedText("endlessBoard"), kFirstEndlessStage, kLastEndlessStage};
 
-inline constexpr Family kFamilies[] = {kStages, kLastStages, kSkins};
+inline constexpr Family kFamilies[] = {kStages, kLastStages, kSkins, kEndlessStars, kEndlessBoards};
 
 inline Key Stage(int n) { return kStages(n); }
 inline Key LastStage(int page) { return kLastStages(page); }
 inline Key Skin(int n) { return kSkins(n); }
+inline Key EndlessStars(int n) { return kEndlessStars(n); }
+inline Key EndlessBoard(int n) { return kEndlessBoards(n); }
 
 // Every key of the registry: the fixed keys in table order, then each family's members in order.
 std::vector<Key> AllKeys();

@@ -121,6 +121,7 @@ void BuildMainMenu(engine::Scene& scene, GameObject& canvas, board::GameManager&
   hub.MainUi = ObjectRef(&menu);
   Label(menu, "Wordmark", {-236, 604}, "VESPRIN 7", font::kSmall, art::palette::kTextSecondary, {220, 56},
         engine::TextAlign::Left, true);
+  BuildDailyButton(menu, hub);
   BuildPages(menu, hub, select, *hub.LocalMng);
   BuildTabBar(menu, hub, select);
   BuildTutorialLock(menu, select);

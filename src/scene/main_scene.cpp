@@ -3,6 +3,8 @@
 #include "board/game_manager.h"
 #include "economy/coin_gift.h"
 #include "economy/random_skin.h"
+#include "endless/daily_puzzle.h"
+#include "endless/endless_stages.h"
 #include "engine/widgets.h"
 #include "localization/localizing_manager.h"
 #include "scene/backdrop.h"
@@ -30,6 +32,8 @@ void BuildMain(engine::Scene& scene) {
   gift.GM = &hub;
   gift.StartBlink = [&select] { select.FreecoinOutline_Start(); };
   gift.StopBlink = [&select] { select.FreecoinOutline_Stop(); };
+  camera.AddComponent<endless::EndlessStages>();
+  camera.AddComponent<endless::DailyPuzzle>();
   camera.AddComponent<stages::bijungsang>();  // last of the hub's companions
   for (int i = 0; i < art::kSoundClipCount; ++i) hub.Sound.push_back(art::SoundClip(i));
 

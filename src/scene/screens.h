@@ -29,6 +29,10 @@ void BuildStageList(engine::Scene& scene, board::GameManager& hub, screens::Sele
 
 // Screens: the main menu with its tabs and the settings page, the popups over it, and the flash of
 // leaving the title (the main-menu controller's references are wired here too).
+// The endless card (the level page panel's last card) and the daily button (on the main menu).
+void BuildEndlessCard(engine::GameObject& panel, engine::Vec2 position, engine::Vec2 size,
+                      board::GameManager& hub);
+void BuildDailyButton(engine::GameObject& menu, board::GameManager& hub);
 void BuildMainMenu(engine::Scene& scene, engine::GameObject& canvas, board::GameManager& hub,
                    screens::SelectMenu& select);
 void BuildSettingsPage(engine::GameObject& page, board::GameManager& hub);

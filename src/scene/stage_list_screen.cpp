@@ -43,7 +43,7 @@ constexpr float kContentHeight = kTopMargin + (stages::kStagesPerPage / kColumns
 
 // Page cards.
 constexpr Vec2 kCardSize{600, 120};
-constexpr float kCardTopY = 300, kCardStep = 150;
+constexpr float kCardTopY = 316, kCardStep = 136;
 
 // A frosted light card with a soft drop shadow: the face of a level page that is not the current one.
 engine::SpriteRef LightCard(int width, int height, bool pressed) {
@@ -225,6 +225,7 @@ void BuildLevelPagePanel(engine::Scene& scene, GameObject& page, board::GameMana
   Label(panel, "Hint", {0, 410}, Text(scene, kSceneTexts.stageList.unlockRule), font::kTiny,
         art::palette::kTextSecondary, {640, 40});
   for (int i = 0; i < kPages; ++i) hub.LevelListBtnOBJ[i] = ObjectRef(&PageCard(scene, panel, i));
+  BuildEndlessCard(panel, {0, kCardTopY - kPages * kCardStep}, kCardSize, hub);
 }
 
 }  // namespace

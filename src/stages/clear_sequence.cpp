@@ -53,7 +53,7 @@ void AddToStat(persistence::SealedPrefs& sealed, const keys::Key& key) {
 // Stars first, so that no coins are ever stored for stars that are not.
 ClearResult GradeAndStoreWrites(HexagonTurn& tile, GameManager& gm, persistence::SealedPrefs& sealed) {
   ClearResult r;
-  r.oldStars = sealed.GetInt(keys::Stage(gm.CurrentStageID));
+  r.oldStars = gm.Generated ? gm.Generated->StoredStars() : sealed.GetInt(keys::Stage(gm.CurrentStageID));
   r.stars = GradeStars(gm);
   gm.ResultStarNum = r.stars;
   tile.SaveClearResult();
@@ -112,6 +112,7 @@ void SetUnitScale(const ObjectRef& object) {
 
 // "2-37" for stage 137: the page counted from 1, then the position on the page.
 std::string StageLabel(const GameManager& gm) {
+  if (gm.Generated) return gm.Generated->Label();
   return std::to_string(gm.CurrentLevelID + 1) + "-" +
          std::to_string(gm.CurrentStageID - gm.CurrentLevelID * 100);
 }
@@ -214,7 +215,7 @@ engine::Routine HexagonTurn::Clear() {
   SetUnitScale(MenuEntry(*GM, 0));
   PopFrom(engine(), MenuEntry(*GM, 0), 2, 0.5f);
   engine::Show(GM->CollectCoinsOBJ);
-  const ObjectRef stageButton = GM->StageSelectButton;
+  const ObjectRef stageButton = GM->Generated ? nullptr : GM->StageSelectButton;
   for (const ObjectRef& star : {GM->ResultStarUi1, GM->ResultStarUi2, GM->ResultStarUi3}) engine::Hide(star);
   co_await WaitForSeconds(0.1);
 
@@ -250,6 +251,8 @@ engine::Routine HexagonTurn::Clear() {
 }
 
 void HexagonTurn::SaveClearResult() {
+  // A generated stage keeps its result under keys of its own, apart from the stage list's progress.
+  if (GM->Generated) return GM->Generated->StoreResult(GM->ResultStarNum);
   auto sealed = persistence::Sealed(engine());
   const keys::Key stage = keys::Stage(GM->CurrentStageID);
   if (sealed.GetInt(stage) < GM->ResultStarNum) {

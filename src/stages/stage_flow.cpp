@@ -49,7 +49,7 @@ bool GameManager::StartStage() {
   if (StageRoutineRunning()) return false;
   // A stage whose template cannot be read is not started: the menu stays, with a short message.
   std::string error;
-  if (!engine().resources().Load(stages::LevelPath(CurrentStageID), error)) {
+  if (!LoadStageModel(error)) {
     engine::log::Error(error);
     engine::Show(StageErrorOBJ);
     CancelInvoke(&GameManager::HideStageMessage);
@@ -63,6 +63,14 @@ bool GameManager::StartStage() {
   b_Tutorial = false;
   StartCoroutine(&GameManager::PlayButton2);
   return true;
+}
+
+std::shared_ptr<engine::GameObject> GameManager::LoadStageModel(std::string& error) {
+  if (Generated) {
+    if (!Generated->Model()) error = "no proven board for stage " + std::to_string(CurrentStageID);
+    return Generated->Model();
+  }
+  return engine().resources().Load(stages::LevelPath(CurrentStageID), error);
 }
 
 void GameManager::PlayButton() { StartStage(); }
@@ -115,7 +123,7 @@ engine::Routine GameManager::PlayButton2() {
 void GameManager::NextLevel() {
   if (auto* level = CurrentLevelOBJ.get()) engine().scene().Destroy(*level);
   std::string error;
-  LevelModel = engine().resources().Load(stages::LevelPath(CurrentStageID), error);
+  LevelModel = LoadStageModel(error);
   if (!LevelModel) {
     engine::log::Error(error);
     CurrentLevelOBJ = nullptr;
@@ -149,6 +157,8 @@ void GameManager::GoHome() {
   if (StageRoutineRunning()) return;
   // Every in-stage panel goes with the stage, so none is left over the menu.
   HideStagePanels();
+  // The list's numbered stages take over from a generated one.
+  Generated = nullptr;
   // Until the way home writes Main, the stage being left takes no tap, pause or back step.
   GS = GameState::BackLock;
   StartCoroutine(&GameManager::GoHome2);
@@ -192,6 +202,11 @@ engine::Routine GameManager::GoHome2() {
 void GameManager::NextStage() {
   if (StageRoutineRunning()) return;
   engine::Hide(PlayAgainHIntEff);
+  if (Generated) {
+    HideStagePanels();
+    Generated->Next();
+    return;
+  }
   if (CurrentStageID == CurrentLevelID * 100 + 100) {
     if (ListNum == LastOpenLevel) {
       GoHome();

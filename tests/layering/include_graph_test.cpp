@@ -11,11 +11,13 @@ namespace {
 
 // Lowest first; a folder includes folders of lower layers, and of its own layer where no circle forms.
 const std::map<std::string, int> kLayers = {
-    {"engine", 1},                                                                                   //
-    {"persistence", 2},  {"localization", 2},     {"art", 2},     {"puzzle", 2},  {"services", 2},   //
-    {"board", 3},                                                                                    //
-    {"social", 4},       {"stages", 4},           {"economy", 4}, {"screens", 4}, {"tutorials", 4},  //
-    {"scene", 5},        {"automation", 5},                                                          //
+    {"engine", 1},  //
+    {"persistence", 2},  {"localization", 2},     {"art", 2},
+    {"puzzle", 2},       {"levelgen", 2},         {"services", 2},  //
+    {"board", 3},                                                   //
+    {"social", 4},       {"stages", 4},           {"economy", 4},
+    {"screens", 4},      {"tutorials", 4},        {"endless", 4},  //
+    {"scene", 5},        {"automation", 5},                        //
     {"platform/sdl", 6}, {"platform/desktop", 6}, {"app", 6},
 };
 
@@ -96,12 +98,16 @@ TEST(IncludeGraph, OnlyThePlatformAndTheProgramIncludeSdl) {
   }
 }
 
-// The solver and generator build on the level format and the move rule alone, not on the game.
-TEST(IncludeGraph, TheLevelToolsIncludeOnlyThePuzzleFolder) {
-  const IncludeGraph graph = ReadIncludes(std::filesystem::path(V7_SOURCE_DIR) / "tools", Folders());
+// The solver and generator build on the level format and the move rule alone, not on the game; the
+// levelgen command builds on them alone.
+TEST(IncludeGraph, TheLevelLibraryIncludesOnlyThePuzzleFolder) {
+  const IncludeGraph graph = ReadIncludes(kSource, Folders());
   ASSERT_TRUE(graph.contains("levelgen"));
   for (const auto& [to, includes] : graph.at("levelgen"))
     EXPECT_EQ(to, "puzzle") << "levelgen includes " << to << Describe(includes);
+  const IncludeGraph tools = ReadIncludes(std::filesystem::path(V7_SOURCE_DIR) / "tools", Folders());
+  for (const auto& [to, includes] : tools.at("levelgen"))
+    EXPECT_TRUE(to == "levelgen" || to == "puzzle") << "tools/levelgen includes " << to << Describe(includes);
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ TEST(PrefKeysTest, NumberedKeysAppendTheNumberInDecimal) {
 
 TEST(PrefKeysTest, ListingCoversEveryKeyOnce) {
   const std::vector<Key> all = AllKeys();
-  EXPECT_EQ(all.size(), std::size(kFixedKeys) + kStageCount + 20 + 150);
+  EXPECT_EQ(all.size(),
+            std::size(kFixedKeys) + kStageCount + 20 + 150 + 2 * (kLastEndlessStage - kStageCount));
 
   std::set<std::string> texts;
   for (const Key& key : all) {
@@ -29,7 +30,8 @@ TEST(PrefKeysTest, ListingCoversEveryKeyOnce) {
         << key.name();
     EXPECT_EQ(key.store() == Store::Plain, key == StageID) << key.name();
   }
-  for (const Key& key : {Coins, Stage(1), Stage(kStageCount), LastStage(19), Skin(1), Skin(150), StageID}) {
+  for (const Key& key : {Coins, Stage(1), Stage(kStageCount), LastStage(19), Skin(1), Skin(150), StageID,
+                         EndlessStars(kFirstEndlessStage), EndlessBoard(kLastEndlessStage)}) {
     EXPECT_TRUE(texts.contains(key.Text())) << key.name();
   }
 }

@@ -37,9 +37,10 @@ struct GameSetup {
   bool builtInStages = true;                             // false: only levelFolders hold stages
   std::string language = "en";
   engine::DateTime clockStart = engine::DateTime(2026, 12, 23, 9, 0, 0);
-  bool screenshots = false;  // render frames offscreen so `screenshot` lines write pictures
-  int preDrawWorkers = 0;    // threads that draw art ahead of need, as the window does
-  uint64_t seed = 0;         // random numbers, as --seed sets them
+  bool screenshots = false;         // render frames offscreen so `screenshot` lines write pictures
+  int preDrawWorkers = 0;           // threads that draw art ahead of need, as the window does
+  uint64_t seed = 0;                // random numbers, as --seed sets them
+  bool boardsInBackground = false;  // generated boards never hold a frame, as in the window
 };
 
 class TestGame {
@@ -91,6 +92,7 @@ class TestGame {
     options.clockStart = setup_.clockStart;
     options.preDrawWorkers = setup_.preDrawWorkers;
     options.seed = setup_.seed;
+    options.boardsInBackground = setup_.boardsInBackground;
 #ifdef V7_SCREENSHOT_DIR
     if (setup_.screenshots) renderer_ = &offscreen_;
 #endif

@@ -1,4 +1,5 @@
-// The level generator: the 500 stages of the five level pages, deterministic from a seed.
+// The level generator: the 500 stages of the five level pages, and boards beyond them, deterministic
+// from a seed.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,16 @@ inline constexpr int kFirstHiddenStage = 25;
 // The latest `StartNumber` the entry wave uses: the last tile rests at 0.5 s + one frame +
 // 30 x 0.03 s + 0.5 s = 1.92 s after the stage starts, before the board takes taps at 2.0 s.
 inline constexpr int kLatestStartNumber = 30;
+
+// The range of proven minimums of the boards made beyond the committed stages: the bulk of the last
+// page's.
+inline constexpr int kFewestGeneratedTaps = 12;
+inline constexpr int kMostGeneratedTaps = 19;
+
+// One board beyond the committed stages, the same for the same seed and tap count: the shapes and
+// features of the last page, proven like every committed stage, its minimum `taps` (clamped to the
+// range above) or the nearest the generator finds. No tutorial and no milestone rewards.
+puzzle::LevelTemplate GenerateBoard(std::uint64_t seed, int taps);
 
 // Every stage, in order (element i is stage i + 1).
 std::vector<puzzle::LevelTemplate> GenerateAll(std::uint64_t seed);

@@ -495,6 +495,26 @@ LevelTemplate BuildStage(const StagePlan& plan, Random& random, std::deque<std::
 
 }  // namespace
 
+LevelTemplate GenerateBoard(std::uint64_t seed, int taps) {
+  Random random(seed);
+  // A stage of the last page lends its shapes, sizes and features; the proven minimum is the one asked for.
+  StagePlan plan = PlanStage(random.Between(kStageCount - kStagesPerPage + 1, kStageCount), random);
+  plan.minTaps = plan.maxTaps = std::clamp(taps, kFewestGeneratedTaps, kMostGeneratedTaps);
+  std::deque<std::string> recent;
+  LevelTemplate level = BuildStage(plan, random, recent);
+  // A rare miss tries further boards from the same sequence, keeping the nearest.
+  for (int retry = 0; retry < 8 && level.LevelManager.Star3Count != plan.minTaps; ++retry) {
+    LevelTemplate next = BuildStage(plan, random, recent);
+    if (std::abs(next.LevelManager.Star3Count - plan.minTaps) <
+        std::abs(level.LevelManager.Star3Count - plan.minTaps))
+      level = std::move(next);
+  }
+  // The rewards of the numbered stages' milestones do not come with it.
+  level.LevelManager.b_BonusCoins = false;
+  level.LevelManager.BonusHintNum = 0;
+  return level;
+}
+
 std::vector<LevelTemplate> GenerateAll(std::uint64_t seed) {
   Random random(seed);
   std::deque<std::string> recent;
