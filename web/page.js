@@ -21,19 +21,24 @@
     document.getElementById("loading").hidden = true;
   }
 
-  // Each font file goes to /fonts before main() runs.
-  function fetchFonts() {
+  // The font files are fetched at once, alongside the program, and go to /fonts before main() runs.
+  var fetched = fonts.map(function (name) {
+    return fetch("fonts/" + name)
+      .then(function (response) {
+        if (!response.ok) throw new Error(response.status + " " + response.statusText);
+        return response.arrayBuffer();
+      })
+      .catch(function (error) { console.error("vesprin7: font " + name + ": " + error); });
+  });
+
+  function placeFonts() {
     FS.mkdir("/fonts");
-    fonts.forEach(function (name) {
+    fonts.forEach(function (name, i) {
       addRunDependency("font " + name);
-      fetch("fonts/" + name)
-        .then(function (response) {
-          if (!response.ok) throw new Error(response.status + " " + response.statusText);
-          return response.arrayBuffer();
-        })
-        .then(function (bytes) { FS.writeFile("/fonts/" + name, new Uint8Array(bytes)); })
-        .catch(function (error) { console.error("vesprin7: font " + name + ": " + error); })
-        .finally(function () { removeRunDependency("font " + name); });
+      fetched[i].then(function (bytes) {
+        if (bytes) FS.writeFile("/fonts/" + name, new Uint8Array(bytes));
+        removeRunDependency("font " + name);
+      });
     });
   }
 
@@ -71,7 +76,7 @@
   window.Module = {
     canvas: document.getElementById("canvas"),
     arguments: [language()],
-    preRun: [fetchFonts],
+    preRun: [placeFonts],
     onRuntimeInitialized: function () {
       document.getElementById("loading").hidden = true;
       performance.mark("v7-started");

@@ -55,10 +55,10 @@ export function launchChromium() {
 }
 
 // A fresh phone (its own storage) at 390x844 CSS pixels with touch, and a page on it.
-export async function phonePage(browser) {
+export async function phonePage(browser, pixelRatio = 3) {
   const context = await browser.newContext({
     viewport: { width: 390, height: 844 },
-    deviceScaleFactor: 3,
+    deviceScaleFactor: pixelRatio,
     isMobile: true,
     hasTouch: true,
   });

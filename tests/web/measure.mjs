@@ -1,6 +1,6 @@
 // Figures of the browser build, for the record (not a test): download sizes (raw and gzip) and the
 // time from navigation to the first frame and to the title over several fresh loads, at the
-// phone viewport. Usage: node tests/web/measure.mjs [LOADS]   (after scripts/web build)
+// phone viewport. Usage: node tests/web/measure.mjs [LOADS [PIXEL-RATIO]]   (after scripts/web build)
 import { readFileSync, readdirSync, statSync } from "node:fs";
 import { gzipSync } from "node:zlib";
 import { dirname, join, resolve } from "node:path";
@@ -9,6 +9,7 @@ import { launchChromium, phonePage, serve } from "./browser.mjs";
 
 const site = resolve(dirname(fileURLToPath(import.meta.url)), "../../build-web/site");
 const loads = Number(process.argv[2] ?? 5);
+const pixelRatio = Number(process.argv[3] ?? 3);
 
 function size(files) {
   const bytes = files.map((f) => readFileSync(join(site, f)));
@@ -34,13 +35,14 @@ const server = await serve(site);
 const browser = await launchChromium();
 const firstFrame = [], title = [];
 for (let i = 0; i < loads; ++i) {
-  const game = await phonePage(browser);
+  const game = await phonePage(browser, pixelRatio);
   await game.open(server.url);
   await game.until("shown GM.StartBtnOBJ", "true", 30000);
   title.push(await game.page.evaluate(() => performance.now()));
   firstFrame.push(await game.page.evaluate(() => performance.getEntriesByName("v7-first-frame")[0].startTime));
   await game.page.context().close();
 }
+console.log(`at device pixel ratio ${pixelRatio}`);
 console.log(`navigation to first frame (${loads} loads): ${spread(firstFrame)}`);
 console.log(`navigation to title       (${loads} loads): ${spread(title)}`);
 await browser.close();
