@@ -4,8 +4,7 @@ var V7Storage = {
   folder: "/data",
   written: "",     // the folder's fingerprint as last written back
   busy: false,     // a write-back is under way
-  waiters: [],     // resolved once everything is written back
-  failed: false,
+  failed: false,   // IndexedDB refused a write-back: the folder lives in memory only from then on
 
   // Names, sizes and change times of everything in the folder: any write, removal or rename alters it.
   fingerprint: function () {
@@ -24,10 +23,9 @@ var V7Storage = {
   },
 
   syncIfChanged: function () {
-    if (V7Storage.failed) return V7Storage.settle();
-    if (V7Storage.busy) return;
+    if (V7Storage.failed || V7Storage.busy) return;
     var now = V7Storage.fingerprint();
-    if (now === V7Storage.written) return V7Storage.settle();
+    if (now === V7Storage.written) return;
     V7Storage.busy = true;
     FS.syncfs(false, function (error) {
       V7Storage.busy = false;
@@ -40,18 +38,9 @@ var V7Storage = {
     });
   },
 
-  settle: function () {
-    var waiting = V7Storage.waiters;
-    V7Storage.waiters = [];
-    waiting.forEach(function (resolve) { resolve(); });
-  },
-
-  // Resolves when every change so far is in IndexedDB (or IndexedDB has failed).
-  whenWritten: function () {
-    return new Promise(function (resolve) {
-      V7Storage.waiters.push(resolve);
-      V7Storage.syncIfChanged();
-    });
+  // Whether something written is not yet in IndexedDB.
+  pending: function () {
+    return !V7Storage.failed && (V7Storage.busy || V7Storage.fingerprint() !== V7Storage.written);
   },
 };
 

@@ -124,8 +124,8 @@ export class GamePage {
     await cdp.detach();
   }
 
-  // Resolves once every write of the game so far is kept in IndexedDB.
-  written() {
-    return this.page.evaluate(() => Module.V7Storage.whenWritten());
+  // Waits until the page has written everything the game wrote to IndexedDB by itself.
+  async written(timeout = 5000) {
+    await this.page.waitForFunction(() => !Module.V7Storage.pending(), null, { timeout, polling: 20 });
   }
 }
