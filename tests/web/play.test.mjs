@@ -62,6 +62,13 @@ test("a stage is played and cleared by touch, and the progress outlasts a reload
   const timing = await openToTitle(game);
   console.log(`first frame ${timing.firstFrameAt.toFixed(0)} ms, title ${timing.titleAt.toFixed(0)} ms`);
   await screenshot(game, "sign_in");
+  const canvas = await game.page.evaluate(() => {
+    const c = document.getElementById("canvas"), box = c.getBoundingClientRect();
+    return { width: c.width, height: c.height, css: box.width, ratio: devicePixelRatio };
+  });
+  assert.equal(canvas.width, Math.round(canvas.css * canvas.ratio), "the canvas has the device's pixels");
+  assert.ok(Math.abs(canvas.width / canvas.height - 9 / 16) < 0.01, "the canvas is 9:16");
+  assert.equal(await game.page.evaluate(() => Module.SDL2?.audioContext), undefined, "no sound before a touch");
   await signIn(game);
   await screenshot(game, "title");
 
