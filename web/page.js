@@ -14,6 +14,8 @@
     return code.toLowerCase().split(/[-_]/)[0];
   }
 
+  var stopped = "Vesprin 7 stopped. Reload the page to play again.";
+
   function show(text) {
     var failure = document.getElementById("failure");
     failure.textContent = text;
@@ -81,11 +83,13 @@
       document.getElementById("loading").hidden = true;
       performance.mark("v7-started");
     },
-    onAbort: function () { show("Vesprin 7 stopped. Reload the page to play again."); },
+    onAbort: function () { show(stopped); },
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
   };
   if (typeof WebAssembly !== "object") show("This browser cannot run Vesprin 7 (no WebAssembly).");
+  // The browser build does not catch C++ exceptions: one that escapes stops the game here.
+  window.addEventListener("error", function () { show(stopped); });
 
   document.getElementById("back").addEventListener("click", function () { call("v7_back"); });
   keepBackEntry();

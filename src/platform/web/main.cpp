@@ -3,7 +3,7 @@
 // callback then runs one loop turn per display frame.
 #include <emscripten.h>
 
-#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -61,7 +61,7 @@ EMSCRIPTEN_KEEPALIVE const char* v7_screen_point(const char* ref) {
 int main(int argc, char** argv) {
   const std::string language = argc > 1 ? argv[1] : "en";
   game = platform::WebApp::Open(language);
-  if (!game) return 1;
+  if (!game) std::abort();  // the page tells the player (Module.onAbort); the log says why
   emscripten_set_main_loop(Step, 0, false);
   return 0;
 }
