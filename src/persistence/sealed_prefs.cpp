@@ -1,13 +1,12 @@
 // Writing and verifying sealed entries; the secrets come from the build settings.
 #include "persistence/sealed_prefs.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <array>
 #include <cassert>
 
 #include "engine/log.h"
+#include "persistence/md5/md5.h"
 
 #if !defined(V7_SEALED_PRIVATE_KEY) || !defined(V7_SEALED_KEY_LIST)
 #error "V7_SEALED_PRIVATE_KEY and V7_SEALED_KEY_LIST are set by src/persistence/CMakeLists.txt"
@@ -67,13 +66,12 @@ std::string CheckValue(std::string_view typeWord, int position, std::string_view
   std::string text;
   text.append(typeWord).append("_").append(kPrivateKey).append("_");
   text.append(kKeyStrings[position]).append("_").append(valueText);
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int size = 0;
-  if (EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr) != 1) {
+  const std::optional<Md5Digest> digest = Md5(text);
+  if (!digest) {
     engine::log::Error("sealed preferences: MD5 digest unavailable");
     return {};
   }
-  return LowercaseHex(digest, size);
+  return LowercaseHex(digest->data(), static_cast<unsigned int>(digest->size()));
 }
 
 }  // namespace

@@ -12,13 +12,13 @@ namespace {
 // Lowest first; a folder includes folders of lower layers, and of its own layer where no circle forms.
 const std::map<std::string, int> kLayers = {
     {"engine", 1},  //
-    {"persistence", 2},  {"localization", 2},     {"art", 2},
-    {"puzzle", 2},       {"levelgen", 2},         {"services", 2},  //
-    {"board", 3},                                                   //
-    {"social", 4},       {"stages", 4},           {"economy", 4},
-    {"screens", 4},      {"tutorials", 4},        {"endless", 4},  //
-    {"scene", 5},        {"automation", 5},                        //
-    {"platform/sdl", 6}, {"platform/desktop", 6}, {"app", 6},
+    {"persistence", 2},  {"localization", 2},     {"art", 2},          {"puzzle", 2},
+    {"levelgen", 2},     {"services", 2},  //
+    {"board", 3},                          //
+    {"social", 4},       {"stages", 4},           {"economy", 4},      {"screens", 4},
+    {"tutorials", 4},    {"endless", 4},     //
+    {"scene", 5},        {"automation", 5},  //
+    {"platform/sdl", 6}, {"platform/desktop", 6}, {"platform/web", 6}, {"app", 6},
 };
 
 const std::filesystem::path kSource = std::filesystem::path(V7_SOURCE_DIR) / "src";
@@ -85,17 +85,24 @@ TEST(IncludeGraph, FoldersIncludeEachOtherWithoutACycle) {
   ADD_FAILURE() << "include cycle " << circle << cycle->back() << where;
 }
 
-TEST(IncludeGraph, OnlyThePlatformAndTheProgramIncludeSdl) {
-  static const std::regex kSdl(R"(^\s*#\s*include\s*[<"]SDL)");
+// Every #include matching `header` is in one of `folders`.
+void ExpectIncludedOnlyIn(const std::regex& header, const std::set<std::string>& folders) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(kSource)) {
     if (!entry.is_regular_file()) continue;
-    const std::string folder = FolderOf(std::filesystem::relative(entry.path(), kSource));
-    if (folder == "platform/sdl" || folder == "app") continue;
+    if (folders.contains(FolderOf(std::filesystem::relative(entry.path(), kSource)))) continue;
     std::ifstream in(entry.path());
     std::string line;
     for (int number = 1; std::getline(in, line); ++number)
-      EXPECT_FALSE(std::regex_search(line, kSdl)) << entry.path().string() << ":" << number;
+      EXPECT_FALSE(std::regex_search(line, header)) << entry.path().string() << ":" << number;
   }
+}
+
+TEST(IncludeGraph, OnlyThePlatformAndTheProgramIncludeSdl) {
+  ExpectIncludedOnlyIn(std::regex(R"(^\s*#\s*include\s*[<"]SDL)"), {"platform/sdl", "app"});
+}
+
+TEST(IncludeGraph, OnlyTheBrowserFolderIncludesEmscripten) {
+  ExpectIncludedOnlyIn(std::regex(R"(^\s*#\s*include\s*[<"]emscripten)"), {"platform/web"});
 }
 
 // The solver and generator build on the level format and the move rule alone, not on the game; the

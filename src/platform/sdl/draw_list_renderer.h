@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/image.h"
@@ -63,7 +64,9 @@ class DrawListRenderer {
     int wrapWidth = 0;
     int outline = 0;
     engine::TextAlign align = engine::TextAlign::Center;
-    auto operator<=>(const TextKey&) const = default;
+    // Written out, since the browser build's C++ library has no three-way comparison of strings.
+    auto Tied() const { return std::tie(text, pixelSize, face, wrapWidth, outline, align); }
+    bool operator<(const TextKey& other) const { return Tied() < other.Tied(); }
   };
   struct TextTexture {
     SDL_Texture* fill = nullptr;
@@ -75,7 +78,8 @@ class DrawListRenderer {
   struct FitKey {
     std::string text;
     int pixelSize = 0, face = 0, width = 0, height = 0;
-    auto operator<=>(const FitKey&) const = default;
+    auto Tied() const { return std::tie(text, pixelSize, face, width, height); }
+    bool operator<(const FitKey& other) const { return Tied() < other.Tied(); }
   };
   struct Fitted {
     std::string text;  // broken into lines

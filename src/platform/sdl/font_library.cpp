@@ -1,13 +1,11 @@
-// Locating the Noto Sans CJK collection files with fontconfig and opening the right face of each.
+// Opening the right face of each Noto Sans CJK collection file, and the fallback face.
 #include "platform/sdl/font_library.h"
 
-#include <fontconfig/fontconfig.h>
-
-#include <map>
 #include <optional>
 #include <stdexcept>
 
 #include "engine/log.h"
+#include "platform/sdl/font_files.h"
 
 namespace platform {
 
@@ -17,63 +15,6 @@ constexpr int kOpeningSize = 16;
 constexpr const char* kJapanese = "Noto Sans CJK JP";
 constexpr const char* kKorean = "Noto Sans CJK KR";
 constexpr const char* kFallback = "DejaVu Sans";
-
-struct FontFile {
-  std::string path;
-  int index = 0;
-};
-
-bool IsNotoCjkCollection(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
-  return name.rfind("NotoSansCJK", 0) == 0 && name.size() > 4 && name.substr(name.size() - 4) == ".ttc";
-}
-
-bool HasFamily(FcPattern* pattern, const std::string& family) {
-  FcChar8* value = nullptr;
-  for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &value) == FcResultMatch; ++i)
-    if (family == reinterpret_cast<const char*>(value)) return true;
-  return false;
-}
-
-// The file fontconfig picks for "family:style=...", when it really is that Noto CJK face.
-std::optional<FontFile> Query(FcConfig* config, const std::string& family, bool bold) {
-  const std::string name = family + ":style=" + (bold ? "Bold" : "Regular");
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
-  if (!pattern) return std::nullopt;
-  FcConfigSubstitute(config, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(config, pattern, &result);
-  FcPatternDestroy(pattern);
-  if (!match) return std::nullopt;
-  std::optional<FontFile> found;
-  FcChar8* file = nullptr;
-  int index = 0, weight = 0;
-  if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
-      FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch &&
-      FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch && HasFamily(match, family) &&
-      (weight >= FC_WEIGHT_BOLD) == bold && IsNotoCjkCollection(reinterpret_cast<const char*>(file)))
-    found = FontFile{reinterpret_cast<const char*>(file), index};
-  FcPatternDestroy(match);
-  return found;
-}
-
-// Fontconfig is asked once for the whole program, with a configuration of its own that is
-// released afterwards.
-const std::optional<FontFile>& Locate(const std::string& family, bool bold) {
-  using Key = std::pair<std::string, bool>;
-  static const std::map<Key, std::optional<FontFile>> located = [] {
-    std::map<Key, std::optional<FontFile>> files;
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    for (const char* name : {kJapanese, kKorean})
-      for (bool weight : {false, true})
-        files[{name, weight}] = config ? Query(config, name, weight) : std::nullopt;
-    if (config) FcConfigDestroy(config);
-    return files;
-  }();
-  return located.at({family, bold});
-}
 
 bool FamilyIs(TTF_Font* font, const std::string& family) {
   const char* name = TTF_FontFaceFamilyName(font);
@@ -95,31 +36,8 @@ TTF_Font* OpenFamily(const FontFile& file, const std::string& family) {
 }
 
 TTF_Font* Open(const std::string& family, bool bold) {
-  const auto& file = Locate(family, bold);
+  const auto file = LocateFace(family, bold);
   return file ? OpenFamily(*file, family) : nullptr;
-}
-
-// The fallback face's file, when fontconfig's match really is that family.
-std::optional<std::string> LocateFallback(bool bold) {
-  FcConfig* config = FcInitLoadConfigAndFonts();
-  if (!config) return std::nullopt;
-  const std::string name = std::string(kFallback) + ":style=" + (bold ? "Bold" : "Book");
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
-  std::optional<std::string> found;
-  if (pattern) {
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
-      FcChar8* file = nullptr;
-      if (HasFamily(match, kFallback) && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
-        found = reinterpret_cast<const char*>(file);
-      FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-  }
-  FcConfigDestroy(config);
-  return found;
 }
 
 }  // namespace
@@ -132,7 +50,7 @@ FontLibrary::TtfSession::~TtfSession() { TTF_Quit(); }
 
 FontLibrary::FontLibrary() {
   for (const char* family : {kJapanese, kKorean})
-    if (!Locate(family, false))
+    if (!LocateFace(family, false))
       throw std::runtime_error(std::string("font not found: ") + family +
                                " Regular (NotoSansCJK-Regular.ttc from the Debian package fonts-noto-cjk)");
 }

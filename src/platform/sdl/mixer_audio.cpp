@@ -13,7 +13,15 @@ constexpr int kChannel = 0;
 constexpr int kChunkSize = 512;  // about 12 ms at 44.1 kHz: taps sound at once
 }  // namespace
 
-MixerAudio::MixerAudio() : opener_([this] { OpenDevice(); }) {}
+MixerAudio::MixerAudio(Opening opening) {
+  if (opening == Opening::kOnThread) opener_ = std::thread([this] { OpenDevice(); });
+}
+
+void MixerAudio::OpenNow() {
+  if (tried_ || opener_.joinable()) return;
+  tried_ = true;
+  OpenDevice();
+}
 
 void MixerAudio::OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

@@ -17,10 +17,14 @@ namespace platform {
 
 class MixerAudio : public engine::AudioOutput {
  public:
+  enum class Opening {
+    kOnThread,  // at once, on a thread of its own
+    kOnCall,    // when OpenNow is called (a browser allows sound only after the player's first touch)
+  };
   // Opens the default sound device on a thread of its own, so that a slow sound server holds up
-  // nothing; sounds played before it is open are left out. Without a device the game still runs:
-  // a warning is logged once and every Play does nothing.
-  MixerAudio();
+  // nothing, or later on request; sounds played before it is open are left out. Without a device
+  // the game still runs: a warning is logged once and every Play does nothing.
+  explicit MixerAudio(Opening opening = Opening::kOnThread);
   ~MixerAudio() override;
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;
@@ -28,6 +32,8 @@ class MixerAudio : public engine::AudioOutput {
   void Play(const engine::AudioClip& clip, float volume) override;
   // Waits until the device is open or known to be missing; true when it is open.
   bool DeviceOpen();
+  // Opens the device on this thread, once (kOnCall).
+  void OpenNow();
 
  private:
   // A clip converted once to the device's format; the chunk plays from `bytes`, which it does not own.
@@ -47,6 +53,7 @@ class MixerAudio : public engine::AudioOutput {
 
   std::thread opener_;
   std::atomic<bool> open_ = false;
+  bool tried_ = false;  // OpenNow has run
   bool warned_ = false;
   int frequency_ = 0, channels_ = 0;
   uint16_t format_ = 0;

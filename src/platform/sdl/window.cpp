@@ -117,10 +117,14 @@ class WindowLoop {
   WindowLoop& operator=(const WindowLoop&) = delete;
 
   void Run(bool vsync);
+  // One turn of the loop that never waits, for a host that calls it once per display frame: the
+  // waiting events, one frame, a drawing when the picture changed. False when the app is to close.
+  bool Step();
 
  private:
   bool Paused() const { return !focused_ || minimized_; }
   bool PumpEvents(std::optional<double> rest);
+  std::optional<bool> Turn(double longest);
   bool Handle(const SDL_Event& event);
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void HandleKey(const SDL_KeyboardEvent& event);
@@ -145,6 +149,7 @@ class WindowLoop {
   bool keepsPicture_ = KeepsPicture(renderer_);
   std::optional<engine::DrawList> shown_;
   std::string shownScene_;
+  Uint64 last_ = Now();  // when the last frame began
   Uint64 firstFrame_ = 0;
   bool pointerHeld_ = false;
   std::optional<SDL_FingerID> finger_;  // the finger that holds the pointer
@@ -167,22 +172,34 @@ void WindowLoop::Run(bool vsync) {
     wake.type = SDL_USEREVENT;
     SDL_PushEvent(&wake);
   });
-  Uint64 last = Now();
+  last_ = Now();
   std::optional<double> rest = 0.0;
   while (PumpEvents(rest)) {
-    const Uint64 now = Now();
     // After a rest the game catches up to the scheduled call it rested for.
-    const double longest = std::max(kMaxFrameSeconds, rest.value_or(0.0));
-    const double dt = std::min(longest, static_cast<double>(now - last) / SDL_GetPerformanceFrequency());
-    last = now;
-    engine_.Frame(dt);
-    if (engine_.QuitRequested()) break;
-    const bool changed = !minimized_ && DrawIfChanged();
-    rest = RestAfterFrame(engine_, changed, Paused());
+    const std::optional<bool> changed = Turn(std::max(kMaxFrameSeconds, rest.value_or(0.0)));
+    if (!changed) break;
+    rest = RestAfterFrame(engine_, *changed, Paused());
     if (rest == 0.0) pacer.EndFrame();
   }
   engine_.SetWakeUp(nullptr);
   engine_.NotifyQuit();
+}
+
+bool WindowLoop::Step() {
+  if (PumpEvents(0.0) && Turn(kMaxFrameSeconds)) return true;
+  engine_.NotifyQuit();
+  return false;
+}
+
+// Runs one engine frame of the time since the last one (at most `longest` seconds) and draws it
+// when its picture changed. Whether it drew; empty when the game asked to quit.
+std::optional<bool> WindowLoop::Turn(double longest) {
+  const Uint64 now = Now();
+  const double dt = std::min(longest, static_cast<double>(now - last_) / SDL_GetPerformanceFrequency());
+  last_ = now;
+  engine_.Frame(dt);
+  if (engine_.QuitRequested()) return std::nullopt;
+  return !minimized_ && DrawIfChanged();
 }
 
 // Waits up to `rest` seconds for an event (forever when empty), then takes every waiting one.
@@ -426,7 +443,8 @@ struct Window::Parts {
   WindowHandle window;
   RendererHandle renderer;
   std::optional<DrawListRenderer> drawer;
-  WindowPlacement windowed;  // the last size and position outside fullscreen
+  WindowPlacement windowed;              // the last size and position outside fullscreen
+  std::unique_ptr<WindowLoop> stepping;  // the loop that Step turns, made on the first call
 };
 
 Window::Window(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
@@ -474,6 +492,13 @@ void Window::Run(engine::Engine& engine) {
   WindowLoop loop(engine, parts_->window.get(), parts_->renderer.get(), *parts_->drawer,
                   [this] { NoteWindowedPlacement(); });
   loop.Run(HasVsync(parts_->renderer.get()));
+}
+
+bool Window::Step(engine::Engine& engine) {
+  if (!parts_->stepping)
+    parts_->stepping = std::make_unique<WindowLoop>(engine, parts_->window.get(), parts_->renderer.get(),
+                                                    *parts_->drawer, [this] { NoteWindowedPlacement(); });
+  return parts_->stepping->Step();
 }
 
 void Window::NoteWindowedPlacement() {

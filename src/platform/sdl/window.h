@@ -30,6 +30,10 @@ class Window {
   // Runs the game in the window until it is closed or the game asks to quit (the engine hears
   // NotifyQuit either way).
   void Run(engine::Engine& engine);
+  // For a host that owns the frame timing (a browser's animation callback): one turn of the loop
+  // that never waits, with the waiting events, one frame and a drawing when the picture changed.
+  // False once the game is to close (the engine has heard NotifyQuit then).
+  bool Step(engine::Engine& engine);
   // The window's placement now: its size and position as they were before going fullscreen.
   WindowPlacement Placement() const;
 
