@@ -20,8 +20,8 @@ Color Color::FromHex(uint32_t rgb, float alpha) {
 Image::Image(int width, int height, Rgba fill)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
 
-// Drawing ahead holds `drawing`; `pixels` is read and set under `holding` alone, so asking whether
-// a picture is drawn never waits for a drawing in progress.
+// Drawing holds `drawing`; `pixels` is read and set under `holding` alone, so asking whether a
+// picture is drawn never waits for a drawing in progress.
 struct Picture::State {
   int width = 0, height = 0;
   Draw draw;  // empty for given pixels
@@ -89,6 +89,8 @@ int Picture::Height() const { return state_ ? state_->height : 0; }
 std::shared_ptr<const Image> Picture::Pixels() const {
   if (!state_) return nullptr;
   if (auto held = state_->Held()) return held;
+  std::lock_guard lock(state_->drawing);
+  if (auto held = state_->Held()) return held;  // drawn ahead while this call waited
   return state_->HoldFirst(std::make_shared<const Image>(state_->draw()));
 }
 
