@@ -177,7 +177,8 @@ void WindowLoop::Run(bool vsync) {
     last = now;
     engine_.Frame(dt);
     if (engine_.QuitRequested()) break;
-    const bool changed = !minimized_ && DrawIfChanged();
+    // A scene just loaded is drawn once its components have started, in the next frame.
+    const bool changed = !minimized_ && !engine_.SceneAwaitsFirstFrame() && DrawIfChanged();
     rest = RestAfterFrame(engine_, changed, Paused());
     if (rest == 0.0) pacer.EndFrame();
   }
