@@ -25,7 +25,9 @@ engine::SceneBuild BuildMain(engine::Scene& scene) {
   auto& select = camera.AddComponent<screens::SelectMenu>();  // third: reads the texts at its start
   select.GM = &hub;
   hub.AS = &camera.AddComponent<engine::AudioSource>();
-  hub.stageEvents = &camera.AddComponent<social::SocialManager>();  // after the texts and the menu it labels
+  auto& socialManager =
+      camera.AddComponent<social::SocialManager>();  // after the texts and the menu it labels
+  hub.stageEvents = &socialManager;
   auto& gift = camera.AddComponent<economy::CoinGift>();  // after sign-in: its start reads the store
   gift.GM = &hub;
   gift.StartBlink = [&select] { select.FreecoinOutline_Start(); };
@@ -72,8 +74,10 @@ engine::SceneBuild BuildMain(engine::Scene& scene) {
   BuildStageOverlays(effects, hub);
   const engine::GameObject* signIn = BuildServicePanels(scene, hub);
   BuildKeyFocus(scene, camera, hub);
-  // The title and what shows over it at start come first, the skins page's many faces last.
-  PreDrawFirstScreens(scene, {hub.TitleUi.get(), signIn, &glow, hub.MainUi.get()}, select.SkinBTN_OBJ.get());
+  // The title and the panels that show over it at start come first, the skins page's many faces last.
+  PreDrawFirstScreens(scene,
+                      {hub.TitleUi.get(), socialManager.LoadingUiOBJ.get(), signIn, &glow, hub.MainUi.get()},
+                      select.SkinBTN_OBJ.get());
 }
 
 void RegisterScenes(engine::Engine& engine) {
