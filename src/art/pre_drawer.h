@@ -17,7 +17,9 @@ namespace art {
 
 class PreDrawer : public engine::EngineExtension {
  public:
-  explicit PreDrawer(int workers);
+  // With `halves`, each sprite drawn ahead gets its half-size pixels too (for a renderer that
+  // makes textures at half size for a small window).
+  explicit PreDrawer(int workers, bool halves = false);
   ~PreDrawer() override;
   PreDrawer(const PreDrawer&) = delete;
   PreDrawer& operator=(const PreDrawer&) = delete;
@@ -36,6 +38,7 @@ class PreDrawer : public engine::EngineExtension {
   std::mutex mutex_;
   std::condition_variable wake_, idle_;
   std::deque<std::function<void()>> queue_;
+  bool halves_;
   int busy_ = 0;
   bool stopping_ = false;
   std::vector<std::thread> workers_;
