@@ -52,7 +52,7 @@ void Game::Boot() {
   auto& platform = ::services::LocalPlatform::Install(*engine_, serviceOutcomes_, serviceCalls_);
   if (options_.cloudFolder) platform.SetCloudFolder(*options_.cloudFolder);
   if (options_.preDrawWorkers > 0)
-    engine_->AddExtension(std::make_unique<art::PreDrawer>(options_.preDrawWorkers, options_.preDrawHalves));
+    engine_->AddExtension(std::make_unique<art::PreDrawer>(options_.preDrawWorkers));
   scene::RegisterScenes(*engine_);
   engine_->LoadScene(scene::kLogoScene);
 }

@@ -26,8 +26,7 @@ struct GameOptions {
   std::optional<engine::DateTime> clockStart;  // a virtual local clock from here; else the system's
   uint64_t seed = 0;
   services::Outcomes serviceOutcomes = services::Outcomes::ForScenario();  // the window: ForWindow()
-  int preDrawWorkers = 0;      // threads that draw the first screens' art ahead of need (the window)
-  bool preDrawHalves = false;  // and make its half-size pixels too (a window that halves the art)
+  int preDrawWorkers = 0;  // threads that draw the first screens' art ahead of need (the window)
 };
 
 class Game : public automation::GameHost {

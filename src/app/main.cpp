@@ -12,7 +12,6 @@
 
 #include "app/game.h"
 #include "art/pre_drawer.h"
-#include "art/ui_art.h"
 #include "automation/scenario_runner.h"
 #include "platform/desktop/desktop_url_opener.h"
 #include "platform/sdl/mixer_audio.h"
@@ -134,7 +133,6 @@ int RunWindow(CommandLine& cl) {
   platform::MixerAudio audio;
   platform::DesktopUrlOpener urls;
   cl.game.preDrawWorkers = art::PreDrawWorkers();
-  cl.game.preDrawHalves = window->HalvesArtDrawnAt(art::kUiPixelsPerUnit);
   app::Game game(cl.game, audio, urls, nullptr);
   window->Run(game.engine());
   platform::SavePlacement(window->Placement(), placementFile);

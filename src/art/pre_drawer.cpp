@@ -6,7 +6,7 @@
 
 namespace art {
 
-PreDrawer::PreDrawer(int workers, bool halves) : halves_(halves) {
+PreDrawer::PreDrawer(int workers) {
   for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { Work(); });
 }
 
@@ -26,7 +26,7 @@ void PreDrawer::Queue(const std::vector<engine::SpriteRef>& sprites) {
     std::lock_guard lock(mutex_);
     for (const engine::SpriteRef& sprite : sprites)
       if (sprite && !sprite->image.WasEverDrawn() && queued.insert(sprite->image.Key()).second)
-        queue_.push_back([picture = sprite->image, half = halves_] { picture.DrawAhead(half); });
+        queue_.push_back([picture = sprite->image] { picture.DrawAhead(); });
   }
   wake_.notify_all();
 }

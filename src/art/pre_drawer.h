@@ -17,9 +17,7 @@ namespace art {
 
 class PreDrawer : public engine::EngineExtension {
  public:
-  // With `halves`, each sprite drawn ahead gets its half-size pixels too (for a renderer that
-  // makes textures at half size for a small window).
-  explicit PreDrawer(int workers, bool halves = false);
+  explicit PreDrawer(int workers);
   ~PreDrawer() override;
   PreDrawer(const PreDrawer&) = delete;
   PreDrawer& operator=(const PreDrawer&) = delete;
@@ -38,7 +36,6 @@ class PreDrawer : public engine::EngineExtension {
   std::mutex mutex_;
   std::condition_variable wake_, idle_;
   std::deque<std::function<void()>> queue_;
-  bool halves_;
   int busy_ = 0;
   bool stopping_ = false;
   std::vector<std::thread> workers_;

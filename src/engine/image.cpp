@@ -29,32 +29,15 @@ struct Picture::State {
   std::mutex drawing;
   mutable std::mutex holding;
   std::shared_ptr<const Image> pixels;
-  std::shared_ptr<const Image> half;  // the pixels at half size, once asked for
   bool everDrawn = false;
 
   std::shared_ptr<const Image> Held() const {
     std::lock_guard lock(holding);
     return pixels;
   }
-  std::shared_ptr<const Image> HeldHalf() const {
-    std::lock_guard lock(holding);
-    return half;
-  }
   void Hold(std::shared_ptr<const Image> image) {
     std::lock_guard lock(holding);
     pixels = std::move(image);
-  }
-  // Under `drawing`: the pixels, drawn when not held.
-  std::shared_ptr<const Image> Drawn() {
-    if (auto held = Held()) return held;
-    return HoldFirst(std::make_shared<const Image>(draw()));
-  }
-  // Under `drawing`: the half-size pixels, made when not held.
-  std::shared_ptr<const Image> Halved() {
-    if (auto held = HeldHalf()) return held;
-    auto made = std::make_shared<const Image>(HalfSize(*Drawn()));
-    std::lock_guard lock(holding);
-    return half = std::move(made);
   }
   // The held pixels, else `drawn` once it is held.
   std::shared_ptr<const Image> HoldFirst(std::shared_ptr<const Image> drawn) {
@@ -138,25 +121,16 @@ int Picture::Height() const { return state_ ? state_->height : 0; }
 std::shared_ptr<const Image> Picture::Pixels() const {
   if (!state_) return nullptr;
   if (auto held = state_->Held()) return held;
-  std::lock_guard lock(state_->drawing);  // a drawing under way elsewhere is waited for
-  return state_->Drawn();
-}
-
-std::shared_ptr<const Image> Picture::HalfPixels() const {
-  if (!state_) return nullptr;
-  if (auto held = state_->HeldHalf()) return held;
   std::lock_guard lock(state_->drawing);
-  return state_->Halved();
+  if (auto held = state_->Held()) return held;  // drawn ahead while this call waited
+  return state_->HoldFirst(std::make_shared<const Image>(state_->draw()));
 }
 
-void Picture::DrawAhead(bool half) const {
+void Picture::DrawAhead() const {
   if (!state_) return;
   std::unique_lock lock(state_->drawing, std::try_to_lock);
-  if (!lock.owns_lock()) return;
-  if (half)
-    state_->Halved();
-  else
-    state_->Drawn();
+  if (!lock.owns_lock() || state_->Held()) return;
+  state_->HoldFirst(std::make_shared<const Image>(state_->draw()));
 }
 
 bool Picture::IsDrawn() const { return state_ && state_->Held() != nullptr; }
@@ -168,10 +142,7 @@ bool Picture::WasEverDrawn() const {
 }
 
 void Picture::Release() const {
-  if (!state_) return;
-  std::lock_guard lock(state_->holding);
-  state_->half = nullptr;
-  if (state_->draw) state_->pixels = nullptr;
+  if (state_ && state_->draw) state_->Hold(nullptr);
 }
 
 }  // namespace engine

@@ -73,16 +73,12 @@ class Picture {
   // The pixels, drawn now when they are not held; null for an empty picture. When another thread
   // is drawing the same picture ahead, waits for its drawing rather than drawing it twice.
   std::shared_ptr<const Image> Pixels() const;
-  // The pixels at half size each way (HalfSize of the pixels), made when first asked for and
-  // kept like the pixels; null for an empty picture.
-  std::shared_ptr<const Image> HalfPixels() const;
-  // Draws the pixels ahead of need, and with `half` the half-size ones too, unless they are held
-  // or being drawn (by anyone).
-  void DrawAhead(bool half = false) const;
+  // Draws the pixels ahead of need unless they are held or being drawn (by anyone).
+  void DrawAhead() const;
   bool IsDrawn() const;
   // Drawn at some time, even if released since (its pixels went to a texture, say).
   bool WasEverDrawn() const;
-  // Lets go of drawn pixels that can be drawn again and of the half-size ones; given pixels are kept.
+  // Lets go of drawn pixels that can be drawn again; given pixels are kept.
   void Release() const;
   // Names this picture in caches keyed across copies; expires with the last copy.
   std::weak_ptr<const void> Identity() const { return state_; }

@@ -49,22 +49,6 @@ TEST(Picture, ReleasedPixelsAreDrawnAgainButGivenOnesAreKept) {
   EXPECT_FALSE(engine::Picture().Pixels());
 }
 
-TEST(Picture, HalfSizePixelsAreMadeAheadOnceAndLetGoWithThePixels) {
-  CountingPicture counting;
-  counting.picture.DrawAhead(true);
-  const auto half = counting.picture.HalfPixels();
-  ASSERT_TRUE(half);
-  EXPECT_EQ(half->Width(), 2);
-  EXPECT_EQ(half->Height(), 1);
-  EXPECT_EQ(counting.picture.HalfPixels(), half) << "kept";
-  EXPECT_EQ(counting.draws, 1) << "made from the pixels drawn ahead";
-
-  counting.picture.Release();
-  EXPECT_FALSE(counting.picture.IsDrawn());
-  EXPECT_EQ(counting.picture.HalfPixels()->At(0, 0).r, 2) << "both let go: drawn again";
-  EXPECT_FALSE(engine::Picture().HalfPixels());
-}
-
 TEST(Picture, AskingForPixelsWaitsForADrawingAheadInsteadOfDrawingTwice) {
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();

@@ -319,7 +319,8 @@ void DrawListRenderer::DropSprite(std::map<const void*, SpriteTexture>::iterator
 }
 
 SDL_Texture* DrawListRenderer::Upload(const engine::Picture& picture, bool halved) {
-  const auto pixels = halved ? picture.HalfPixels() : picture.Pixels();
+  auto pixels = picture.Pixels();
+  if (halved) pixels = std::make_shared<const engine::Image>(engine::HalfSize(*pixels));
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                            pixels->Width(), pixels->Height());
   if (!texture) {

@@ -490,10 +490,6 @@ void Window::NoteWindowedPlacement() {
   place.y = y;
 }
 
-bool Window::HalvesArtDrawnAt(float pixelsPerCanvasPixel) const {
-  return parts_->drawer->CurrentLetterbox().scale * 2 <= pixelsPerCanvasPixel;
-}
-
 WindowPlacement Window::Placement() const {
   WindowPlacement place = parts_->windowed;
   place.fullscreen = (SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

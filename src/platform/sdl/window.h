@@ -32,9 +32,6 @@ class Window {
   void Run(engine::Engine& engine);
   // The window's placement now: its size and position as they were before going fullscreen.
   WindowPlacement Placement() const;
-  // Whether sprites drawn at `pixelsPerCanvasPixel` times the 720 x 1280 canvas get half-size
-  // textures in the window as it is now (it shows them at half their pixels or less).
-  bool HalvesArtDrawnAt(float pixelsPerCanvasPixel) const;
 
  private:
   struct Parts;
