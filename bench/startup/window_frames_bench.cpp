@@ -1,7 +1,8 @@
-// Frames as the window renders them, in a fresh process: the frame that loads "Main" at the logo's
+// Frames as the window renders them, in a fresh process: the frames that load "Main" at the logo's
 // end, and the first frame of the main menu, with the art drawn ahead on worker threads or not.
 #include <cstdlib>
 #include <sstream>
+#include <thread>
 
 #include "art/pre_drawer.h"
 #include "automation/scenario_runner.h"
@@ -18,7 +19,9 @@ void ConfigureWindowRun(Headless& headless, int workers) {
   headless.options.preDrawWorkers = workers;
 }
 
-// Every logo frame rendered, as in the window; the one that loads "Main" is timed, render included.
+// Every logo frame rendered at the window's pace (the workers get the logo's real 3 s), a scene
+// just loaded left undrawn until its starts have run, as in the window: the frames from the one that
+// loads "Main" to its first picture are timed, rendering included.
 void BM_MainLoadFrame(benchmark::State& state) {
   const int workers = static_cast<int>(state.range(0));
   Report(state, [workers] {
@@ -26,11 +29,16 @@ void BM_MainLoadFrame(benchmark::State& state) {
     ConfigureWindowRun(headless, workers);
     platform::OffscreenRenderer renderer;
     app::Game game(headless.options, headless.audio, headless.urls, &renderer);
+    const auto run = Clock::now();
     for (int frame = 0; frame < 600; ++frame) {
+      std::this_thread::sleep_until(run + std::chrono::microseconds(frame * 1000000 / 60));
       const auto start = Clock::now();
       game.engine().Frame(1.0 / 60);
-      if (!game.Screenshot(720, 1280)) return -1.0;
-      if (game.engine().scene().name() == "Main") return SecondsSince(start);
+      if (game.engine().SceneAwaitsFirstFrame() && game.engine().scene().name() == "Main") {
+        game.engine().Frame(1.0 / 60);
+        return game.Screenshot(720, 1280) ? SecondsSince(start) : -1.0;
+      }
+      if (!game.engine().SceneAwaitsFirstFrame() && !game.Screenshot(720, 1280)) return -1.0;
     }
     return -1.0;
   });

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Window figures of two builds of the game in one run, side by side: time to the first frame,
-# logo frame times, time to scene "Main", idle processor use on the title, the main menu and
-# while paused (focus elsewhere), and peak memory. Each build runs REPEATS times under a virtual
+# logo frame times, time to scene "Main", the wait for the picture that loads it, the slowest of
+# the other frames (processor time of the loop's thread), idle processor use on the title, the
+# main menu and while paused (focus elsewhere), and peak memory. Each build runs REPEATS times under a virtual
 # X display with SDL's software renderer; min / median / max are printed.
 #
 # Usage: bench/window/measure.sh BEFORE_BINARY AFTER_BINARY [REPEATS]
@@ -29,7 +30,8 @@ cpu_percent() {
   echo "scale=2; ($end - $start) * 100 / $(getconf CLK_TCK) / $seconds" | bc
 }
 
-# One run: prints "first logo logo_longest logo_missed main title menu paused peak_mb".
+# One run: prints "first logo logo_longest logo_missed main main_load slowest_frame frames_over_16
+# title menu paused peak_mb".
 run_once() {
   local binary=$1 data=$work/data-$RANDOM presents=$work/presents-$RANDOM
   mkdir -p "$data"
@@ -62,8 +64,11 @@ run_once() {
   shown=$(sed -n 's/.*scene Main shown \([0-9]*\) ms.*/\1/p' "$log" | head -1)
   python3 - "$presents" "${shown:-}" "$title" "$menu" "$paused" "$peak" <<'PY'
 import sys
-times = [float(line) for line in open(sys.argv[1]) if line.strip()]
+lines = [line.split() for line in open(sys.argv[1]) if line.strip()]
+presents = [tuple(map(float, l[1:])) for l in lines if l[0] == "P"]  # time, cpu, wall
+frames = [tuple(map(float, l[1:])) for l in lines if l[0] == "F"]
 shown, title, menu, paused, peak = sys.argv[2:]
+times = [t for t, _, _ in presents]
 first = times[0]
 drawn = times[1] if shown else times[0]  # the logo's first frame
 # The logo's coin drops for 1.2 s from its first frame.
@@ -75,7 +80,16 @@ if shown:
 else:      # the frame that follows the longest wait after the logo's 3 s: the one that built "Main"
     later = [(b - a, b) for a, b in zip(times, times[1:]) if b > first + 2500]
     main = max(later)[1]
-print(f"{first:.0f} {drawn:.0f} {max(gaps):.1f} {missed} {main:.0f} {title} {menu} {paused} {peak}")
+# Loading "Main": the longest the loop worked for one picture from the logo's end until 1 s after
+# "Main" showed (a build that shows "Main" before its starts needs a second picture for the title).
+loads = [(wall, t) for t, _, wall in presents if drawn + 2500 <= t <= main + 1000]
+load, load_end = max(loads)
+# Every other frame of the run after the logo's first (a frame's line comes as the next one starts):
+# the most processor time one took.
+others = [cpu for t, cpu, _ in frames if t > drawn + 20 and not load_end - load <= t <= load_end + 20]
+slowest = max(others)
+over = sum(1 for cpu in others if cpu > 16)
+print(f"{first:.0f} {drawn:.0f} {max(gaps):.1f} {missed} {main:.0f} {load:.0f} {slowest:.1f} {over} {title} {menu} {paused} {peak}")
 PY
 }
 
@@ -91,6 +105,7 @@ done
 python3 - "${rows[before]}" "${rows[after]}" <<'PY'
 import statistics, sys
 names = ["first frame (ms)", "logo's first frame (ms)", "logo: longest frame (ms)", "logo: missed frames", "\"Main\" shown (ms)",
+         "loading \"Main\" (ms)", "slowest other frame (ms CPU)", "other frames over 16 ms CPU",
          "title idle (% core)", "main menu idle (% core)", "paused (% core)", "peak memory (MB)"]
 def columns(text):
     rows = [list(map(float, line.split())) for line in text.strip().splitlines()]

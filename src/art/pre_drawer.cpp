@@ -2,6 +2,7 @@
 #include "art/pre_drawer.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace art {
 
@@ -20,10 +21,11 @@ PreDrawer::~PreDrawer() {
 }
 
 void PreDrawer::Queue(const std::vector<engine::SpriteRef>& sprites) {
+  std::unordered_set<const void*> queued;  // a picture shown in several places comes once
   {
     std::lock_guard lock(mutex_);
     for (const engine::SpriteRef& sprite : sprites)
-      if (sprite && !sprite->image.WasEverDrawn())
+      if (sprite && !sprite->image.WasEverDrawn() && queued.insert(sprite->image.Key()).second)
         queue_.push_back([picture = sprite->image] { picture.DrawAhead(); });
   }
   wake_.notify_all();

@@ -22,8 +22,8 @@ class PreDrawer : public engine::EngineExtension {
   PreDrawer(const PreDrawer&) = delete;
   PreDrawer& operator=(const PreDrawer&) = delete;
 
-  // Queues the sprites never drawn yet, after those already waiting (a sprite drawn and released
-  // since has its pixels in a texture).
+  // Queues the sprites never drawn yet, each once, after those already waiting (a sprite drawn
+  // and released since has its pixels in a texture).
   void Queue(const std::vector<engine::SpriteRef>& sprites);
   // Queues other work whose results are cached for later (sound clips, say).
   void Queue(std::function<void()> job);

@@ -2,6 +2,9 @@
 #include "art/shapes.h"
 
 #include <atomic>
+#include <cstdint>
+#include <thread>
+#include <vector>
 
 namespace art {
 
@@ -161,18 +164,44 @@ engine::Image Canvas::ToImage() const {
   return image;
 }
 
+namespace {
+
+constexpr int kBandRows = 64;
+
+// Threads that paint one picture's bands: one for most pictures, up to four for a picture of a
+// window's size, so that the first screen's background is not one thread's long job.
+int PaintingThreads(int width, int bands) {
+  constexpr int kPixelsPerThread = 256 * 1024;
+  const int byArea = static_cast<int>(static_cast<int64_t>(width) * bands * kBandRows / kPixelsPerThread);
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  return std::clamp(std::min({byArea, cores, bands}), 1, 4);
+}
+
+}  // namespace
+
 engine::Image Canvas::PaintInBands(int width, int height, float unitPx,
                                    const std::function<void(Canvas&)>& paint) {
-  constexpr int kBandRows = 64;
   ++picturesDrawn;
   engine::Image image(width, height);
-  Canvas band(width, std::min(kBandRows, height), unitPx, width / 2.0f, height / 2.0f);
-  band.height_ = height;
-  for (band.firstRow_ = 0; band.firstRow_ < height; band.firstRow_ += kBandRows) {
-    band.rowCount_ = std::min(kBandRows, height - band.firstRow_);
-    std::fill(band.pixels_.begin(), band.pixels_.end(), std::array<float, 4>{0, 0, 0, 0});
-    paint(band);
-    band.WriteRows(image);
+  // Bands first to last - 1, each into its own rows of the image.
+  const auto paintBands = [&](int first, int last) {
+    Canvas band(width, std::min(kBandRows, height), unitPx, width / 2.0f, height / 2.0f);
+    band.height_ = height;
+    for (int i = first; i < last; ++i) {
+      band.firstRow_ = i * kBandRows;
+      band.rowCount_ = std::min(kBandRows, height - band.firstRow_);
+      std::fill(band.pixels_.begin(), band.pixels_.end(), std::array<float, 4>{0, 0, 0, 0});
+      paint(band);
+      band.WriteRows(image);
+    }
+  };
+  const int bands = (height + kBandRows - 1) / kBandRows;
+  const int threads = PaintingThreads(width, bands);
+  {
+    std::vector<std::jthread> helpers;
+    for (int t = 1; t < threads; ++t)
+      helpers.emplace_back(paintBands, bands * t / threads, bands * (t + 1) / threads);
+    paintBands(0, bands / threads);
   }
   return image;
 }

@@ -111,7 +111,8 @@ class Canvas {
   Canvas(int width, int height, float unitPx, float originX, float originY);
 
   // Paints a width x height picture (origin at the centre) a band of rows at a time, so the float
-  // pixels never cover the whole picture; the result is the same as one canvas's ToImage().
+  // pixels never cover the whole picture; the result is the same as one canvas's ToImage(). A
+  // large picture's bands are painted on several threads at once: `paint` must be safe to call so.
   static engine::Image PaintInBands(int width, int height, float unitPx,
                                     const std::function<void(Canvas&)>& paint);
 

@@ -17,13 +17,29 @@ Engine::Engine(EngineServices services)
 Engine::~Engine() {
   // Routines, tweens and the command listener refer to the scene's components: end them before the
   // scene goes.
+  prepared_.reset();
   commandListener_ = nullptr;
   scheduler_.Clear();
   tweens_.Clear();
   scene_.reset();
 }
 
+namespace {
+
+// A builder of one part. Its arguments live in the coroutine's frame.
+SceneBuild BuildInOnePart(Engine::SceneBuilder build, Scene& scene) {
+  build(scene);
+  co_return;
+}
+
+}  // namespace
+
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+  RegisterSceneInParts(
+      name, [builder = std::move(builder)](Scene& scene) { return BuildInOnePart(builder, scene); });
+}
+
+void Engine::RegisterSceneInParts(const std::string& name, SceneBuilderInParts builder) {
   builders_[name] = std::move(builder);
 }
 
@@ -32,14 +48,29 @@ void Engine::LoadScene(const std::string& name) {
   if (!inFrame_) SwitchScene();
 }
 
+void Engine::PrepareScene(const std::string& name) {
+  prepared_.reset();
+  auto it = builders_.find(name);
+  if (it == builders_.end()) return log::Error("no scene named " + name);
+  auto scene = std::make_unique<Scene>(*this, name);
+  SceneBuild build = it->second(*scene);
+  prepared_ = PreparedScene{std::move(scene), std::move(build)};
+}
+
+// The scene named, built: the one prepared ahead (its last parts built now), else built at once.
+std::unique_ptr<Scene> Engine::BuiltScene(const std::string& name) {
+  if (!prepared_ || prepared_->scene->name() != name) PrepareScene(name);
+  if (!prepared_) return nullptr;
+  PreparedScene prepared = std::move(*prepared_);
+  prepared_.reset();
+  prepared.build.Finish();
+  return std::move(prepared.scene);
+}
+
 void Engine::SwitchScene() {
   const std::string name = *pendingScene_;
   pendingScene_.reset();
-  auto it = builders_.find(name);
-  if (it == builders_.end()) {
-    log::Error("no scene named " + name);
-    return;
-  }
+  if (!builders_.count(name)) return log::Error("no scene named " + name);
   if (scene_) {
     for (Component* c : scene_->LiveComponents()) c->OnHidden();
     scheduler_.Clear();
@@ -47,9 +78,13 @@ void Engine::SwitchScene() {
     scene_.reset();
   }
   physics_ = Physics();
-  scene_ = std::make_unique<Scene>(*this, name);
-  it->second(*scene_);
+  scene_ = BuiltScene(name);
   scene_->Run();
+  sceneAwaitsFirstFrame_ = true;
+}
+
+void Engine::BuildPreparedPart() {
+  if (prepared_ && !prepared_->build.Done()) prepared_->build.Advance();
 }
 
 void Engine::Frame(double dt) {
@@ -72,6 +107,8 @@ void Engine::Frame(double dt) {
     tweens_.Update(dt);
     RunLateUpdates();
     scene_->FlushDestroyed(clock_.time);
+    sceneAwaitsFirstFrame_ = false;
+    BuildPreparedPart();
   } else {
     RunPostedTasks();
   }
@@ -110,8 +147,9 @@ bool Engine::Moving() const {
     std::lock_guard lock(postedMutex_);
     if (!posted_.empty()) return true;
   }
-  return pendingScene_ || backPending_ || !pointerQueue_.empty() || !commandQueue_.empty() || pointerMoved_ ||
-         scene_->startsPending_ || tweens_.Count() > 0 || scheduler_.AnyRoutineEveryFrame();
+  return pendingScene_ || (prepared_ && !prepared_->build.Done()) || backPending_ || !pointerQueue_.empty() ||
+         !commandQueue_.empty() || pointerMoved_ || scene_->startsPending_ || tweens_.Count() > 0 ||
+         scheduler_.AnyRoutineEveryFrame();
 }
 
 std::optional<double> Engine::SecondsToNextDue() const {

@@ -19,6 +19,7 @@
 #include "engine/preferences.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
+#include "engine/scene_build.h"
 #include "engine/scheduler.h"
 #include "engine/sources.h"
 #include "engine/tween.h"
@@ -57,13 +58,21 @@ struct DrawList;
 class Engine {
  public:
   using SceneBuilder = std::function<void(Scene&)>;
+  using SceneBuilderInParts = std::function<SceneBuild(Scene&)>;
 
   explicit Engine(EngineServices services);
   ~Engine();
 
   // Scenes by name; loading replaces every object. Inside a frame it happens at the frame's end.
   void RegisterScene(const std::string& name, SceneBuilder builder);
+  void RegisterSceneInParts(const std::string& name, SceneBuilderInParts builder);
   void LoadScene(const std::string& name);
+  // Builds the scene ahead, one part at the end of each frame that is not paused, without running
+  // it: loading it later finishes what is left and runs it. Preparing another scene drops this one.
+  void PrepareScene(const std::string& name);
+  // The scene was loaded after the last frame: its components start in the next one, so a picture
+  // of it now would show it as built, not as it starts.
+  bool SceneAwaitsFirstFrame() const { return sceneAwaitsFirstFrame_; }
   Scene& scene() { return *scene_; }
   bool HasScene() const { return scene_ != nullptr; }
 
@@ -135,6 +144,8 @@ class Engine {
 
  private:
   void SwitchScene();
+  std::unique_ptr<Scene> BuiltScene(const std::string& name);
+  void BuildPreparedPart();
   void RunPostedTasks();
   void RunFixedSteps(double dt);
   void RunStarts();
@@ -155,9 +166,15 @@ class Engine {
   Tweens tweens_{random_};
   Physics physics_;
   Resources resources_;
-  std::map<std::string, SceneBuilder> builders_;
+  struct PreparedScene {
+    std::unique_ptr<Scene> scene;
+    SceneBuild build;  // refers to the scene: declared after it, so it goes first
+  };
+  std::map<std::string, SceneBuilderInParts> builders_;
   std::unique_ptr<Scene> scene_;
+  std::optional<PreparedScene> prepared_;
   std::optional<std::string> pendingScene_;
+  bool sceneAwaitsFirstFrame_ = false;
   bool inFrame_ = false;
   bool paused_ = false;
   bool quitRequested_ = false;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <mutex>
 
 namespace engine {
@@ -20,8 +21,8 @@ Color Color::FromHex(uint32_t rgb, float alpha) {
 Image::Image(int width, int height, Rgba fill)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
 
-// Drawing ahead holds `drawing`; `pixels` is read and set under `holding` alone, so asking whether
-// a picture is drawn never waits for a drawing in progress.
+// Drawing holds `drawing`; `pixels` is read and set under `holding` alone, so asking whether a
+// picture is drawn never waits for a drawing in progress.
 struct Picture::State {
   int width = 0, height = 0;
   Draw draw;  // empty for given pixels
@@ -47,25 +48,56 @@ struct Picture::State {
   }
 };
 
+namespace {
+
+// The coverage-weighted mean of up to four pixels; transparent black when none covers.
+Rgba CoverageMean(std::initializer_list<const Rgba*> pixels) {
+  int r = 0, g = 0, b = 0, alpha = 0, count = 0;
+  for (const Rgba* p : pixels) {
+    r += p->r * p->a;
+    g += p->g * p->a;
+    b += p->b * p->a;
+    alpha += p->a;
+    ++count;
+  }
+  if (alpha == 0) return {0, 0, 0, 0};
+  const auto mean = [alpha](int sum) { return static_cast<uint8_t>((sum + alpha / 2) / alpha); };
+  return {mean(r), mean(g), mean(b), static_cast<uint8_t>((alpha + count / 2) / count)};
+}
+
+// The same for a full 2 x 2 block, without dividing where all four are opaque or all transparent
+// (most of a sprite): there the weighted mean is the plain one.
+Rgba BlockMean(const Rgba& a, const Rgba& b, const Rgba& c, const Rgba& d) {
+  const int alpha = a.a + b.a + c.a + d.a;
+  if (alpha == 0) return {0, 0, 0, 0};
+  if (alpha == 4 * 255) {
+    const auto mean = [](int sum) { return static_cast<uint8_t>((sum + 2) / 4); };
+    return {mean(a.r + b.r + c.r + d.r), mean(a.g + b.g + c.g + d.g), mean(a.b + b.b + c.b + d.b), 255};
+  }
+  return CoverageMean({&a, &b, &c, &d});
+}
+
+}  // namespace
+
 Image HalfSize(const Image& image) {
   const int width = (image.Width() + 1) / 2, height = (image.Height() + 1) / 2;
   Image half(width, height);
-  for (int y = 0; y < height; ++y)
+  for (int y = 0; y < height; ++y) {
+    const int top = 2 * y, bottom = std::min(top + 1, image.Height() - 1);
+    const bool tall = bottom != top;
     for (int x = 0; x < width; ++x) {
-      int r = 0, g = 0, b = 0, alpha = 0, count = 0;
-      for (int sy = 2 * y; sy < std::min(2 * y + 2, image.Height()); ++sy)
-        for (int sx = 2 * x; sx < std::min(2 * x + 2, image.Width()); ++sx) {
-          const Rgba& p = image.At(sx, sy);
-          r += p.r * p.a;
-          g += p.g * p.a;
-          b += p.b * p.a;
-          alpha += p.a;
-          ++count;
-        }
-      if (alpha == 0) continue;
-      const auto mean = [alpha](int sum) { return static_cast<uint8_t>((sum + alpha / 2) / alpha); };
-      half.At(x, y) = {mean(r), mean(g), mean(b), static_cast<uint8_t>((alpha + count / 2) / count)};
+      const int left = 2 * x, right = std::min(left + 1, image.Width() - 1);
+      const bool wide = right != left;
+      const Rgba* a = &image.At(left, top);
+      const Rgba* b = &image.At(right, top);
+      const Rgba* c = &image.At(left, bottom);
+      const Rgba* d = &image.At(right, bottom);
+      half.At(x, y) = wide && tall ? BlockMean(*a, *b, *c, *d)
+                      : wide       ? CoverageMean({a, b})
+                      : tall       ? CoverageMean({a, c})
+                                   : CoverageMean({a});
     }
+  }
   return half;
 }
 
@@ -89,6 +121,8 @@ int Picture::Height() const { return state_ ? state_->height : 0; }
 std::shared_ptr<const Image> Picture::Pixels() const {
   if (!state_) return nullptr;
   if (auto held = state_->Held()) return held;
+  std::lock_guard lock(state_->drawing);
+  if (auto held = state_->Held()) return held;  // drawn ahead while this call waited
   return state_->HoldFirst(std::make_shared<const Image>(state_->draw()));
 }
 

@@ -70,10 +70,10 @@ class Picture {
   int Height() const;
   bool Empty() const { return Width() == 0 || Height() == 0; }
 
-  // The pixels, drawn now when they are not held; null for an empty picture. Never waits for
-  // another thread's drawing of the same picture: it draws its own copy instead.
+  // The pixels, drawn now when they are not held; null for an empty picture. When another thread
+  // is drawing the same picture ahead, waits for its drawing rather than drawing it twice.
   std::shared_ptr<const Image> Pixels() const;
-  // Draws the pixels ahead of need unless they are held or being drawn.
+  // Draws the pixels ahead of need unless they are held or being drawn (by anyone).
   void DrawAhead() const;
   bool IsDrawn() const;
   // Drawn at some time, even if released since (its pixels went to a texture, say).

@@ -32,11 +32,12 @@ void BuildFreeCoinGift(GameObject& slot, board::GameManager& hub, economy::CoinG
 }
 
 // Behind the coin counter: the glow of a count-up.
-void BuildCoinCountGlow(GameObject& canvas, economy::CoinGift& gift) {
+GameObject& BuildCoinCountGlow(GameObject& canvas, economy::CoinGift& gift) {
   GameObject& glow = Image(canvas, "BackGroundGetCoin", {196, 588}, art::SoftGlow(), {360, 200},
                            art::palette::kGold.WithAlpha(0.8f));
   glow.SetActive(false);
   gift.BackGroundGetCoin = ObjectRef(&glow);
+  return glow;
 }
 
 }  // namespace scene

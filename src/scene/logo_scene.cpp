@@ -31,7 +31,7 @@ void BuildLogo(engine::Scene& scene) {
     Label(canvas, "StoreNotice", {0, -520}, notice, font::kSmall, art::palette::kTextWarning, {660, 100});
 
   camera.AddComponent<screens::SceneMoveLogo>().CoinObj = engine::ObjectRef(&coin);
-  PreDrawFirstScreens(scene, {});
+  PreDrawFirstScreens(scene);
   PrepareSoundsAhead(scene);
 }
 

@@ -20,14 +20,16 @@
 
 namespace scene {
 
-void BuildMain(engine::Scene& scene) {
+engine::SceneBuild BuildMain(engine::Scene& scene) {
   engine::GameObject& camera = AddCameraAndBackdrop(scene);
   auto& hub = camera.AddComponent<board::GameManager>();
   hub.LocalMng = &camera.AddComponent<localization::LocalizingManager>();  // second: texts before readers
   auto& select = camera.AddComponent<screens::SelectMenu>();  // third: reads the texts at its start
   select.GM = &hub;
   hub.AS = &camera.AddComponent<engine::AudioSource>();
-  hub.stageEvents = &camera.AddComponent<social::SocialManager>();  // after the texts and the menu it labels
+  auto& socialManager =
+      camera.AddComponent<social::SocialManager>();  // after the texts and the menu it labels
+  hub.stageEvents = &socialManager;
   auto& gift = camera.AddComponent<economy::CoinGift>();  // after sign-in: its start reads the store
   gift.GM = &hub;
   gift.StartBlink = [&select] { select.FreecoinOutline_Start(); };
@@ -40,44 +42,52 @@ void BuildMain(engine::Scene& scene) {
   // The view's right edge: a 9:16 window puts it 5.625 units right of the centre.
   engine::GameObject& marker = Node(scene.root(), "Resolution_Point", {5.625f, 0});
   hub.Resolution_Point = engine::ObjectRef(&marker);
+  co_await engine::NextPart();
 
   engine::GameObject& canvas = Canvas(scene, "Canvas", 0);
   BuildStageScreen(scene, canvas, hub);
   BuildResultScreen(canvas, hub);
-  const size_t firstScreens = canvas.children().size();
   BuildTitleScreen(scene, canvas, hub);
-  BuildCoinCountGlow(canvas, gift);
+  engine::GameObject& glow = BuildCoinCountGlow(canvas, gift);
+  co_await engine::NextPart();
   BuildMainMenu(scene, canvas, hub, select);
-  std::vector<const engine::GameObject*> next;
-  for (size_t i = firstScreens; i < canvas.children().size(); ++i) next.push_back(canvas.children()[i].get());
+  co_await engine::NextPart();
   BuildStageList(scene, hub, select);
+  co_await engine::NextPart();
   economy::RandomSkin& draw = BuildRandomSkinPanel(scene, hub);
   draw.StopTutorialOutline = [&select] { select.SkinTuto_Stop(); };
   BuildSkinsPage(*select.SkinBTN_OBJ, hub, draw.gameObject());
+  co_await engine::NextPart();
   engine::GameObject& shops = Canvas(scene, "ShopCanvas", 5);
   BuildShopScreen(shops, hub, select);
   BuildFreeCoinGift(*hub.CoinShopBtnOBJ[6], hub, gift);
+  co_await engine::NextPart();
   engine::GameObject& popups = Canvas(scene, "PopupCanvas", 10);
   BuildSkinPopups(popups, hub, select, draw);
   BuildHintScreens(scene, popups, hub);
   BuildContinueScreen(popups, hub);
+  co_await engine::NextPart();
   BuildPausePanel(popups, hub);
   BuildExitConfirm(popups, hub, select);
   BuildReviewPrompt(popups, hub);
   BuildStatisticsPanel(popups, hub, select);
   BuildCloudPanels(popups, hub);
+  co_await engine::NextPart();
   engine::GameObject& effects = Canvas(scene, "EffectCanvas", 20);
   BuildSceneEffect(effects, hub);
   BuildStageOverlays(effects, hub);
-  BuildServicePanels(scene, hub);
+  const engine::GameObject* signIn = BuildServicePanels(scene, hub);
   BuildKeyFocus(scene, camera, hub);
   BuildStoreNoticeBanner(scene);
-  PreDrawFirstScreens(scene, next);
+  // The title and the panels that show over it at start come first, the skins page's many faces last.
+  PreDrawFirstScreens(scene,
+                      {hub.TitleUi.get(), socialManager.LoadingUiOBJ.get(), signIn, &glow, hub.MainUi.get()},
+                      select.SkinBTN_OBJ.get());
 }
 
 void RegisterScenes(engine::Engine& engine) {
   engine.RegisterScene(kLogoScene, BuildLogo);
-  engine.RegisterScene(kMainScene, BuildMain);
+  engine.RegisterSceneInParts(kMainScene, BuildMain);
   stages::RegisterLevelLoader(engine.resources(),
                               [&engine](engine::GameObject& root, engine::Component& tutorial,
                                         const puzzle::TutorialTemplate& authored) {

@@ -9,9 +9,11 @@
 
 namespace scene {
 
-// What shows now comes first (objects active from the root down), then everything under `next`,
-// hidden objects and pressed faces included.
-void PreDrawFirstScreens(engine::Scene& scene, const std::vector<const engine::GameObject*>& next);
+// Everything under each of `first` in turn comes first (hidden objects and pressed faces
+// included), then what shows now (objects active from the root down), then everything under
+// `last`, which the others' walks leave out. Null entries are skipped.
+void PreDrawFirstScreens(engine::Scene& scene, const std::vector<const engine::GameObject*>& first = {},
+                         const engine::GameObject* last = nullptr);
 
 // Has the pre-drawer's workers synthesize the sound clips while the logo shows, so that the
 // frame that builds scene "Main" finds them made.

@@ -11,6 +11,6 @@ inline constexpr const char* kMainScene = "Main";
 void RegisterScenes(engine::Engine& engine);
 
 void BuildLogo(engine::Scene& scene);
-void BuildMain(engine::Scene& scene);
+engine::SceneBuild BuildMain(engine::Scene& scene);
 
 }  // namespace scene

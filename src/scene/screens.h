@@ -43,7 +43,8 @@ void BuildSceneEffect(engine::GameObject& canvas, board::GameManager& hub);
 
 // Online services: the local game service's panels, the loading panel and the settings page's
 // sign-in label, service buttons and status text (after the main menu; needs SocialManager on the hub).
-void BuildServicePanels(engine::Scene& scene, board::GameManager& hub);
+// Gives the sign-in panel, when built.
+engine::GameObject* BuildServicePanels(engine::Scene& scene, board::GameManager& hub);
 // The cloud panel, the question that offers the cloud copy and the cloud result messages.
 void BuildCloudPanels(engine::GameObject& canvas, board::GameManager& hub);
 // The statistics panel of the main menu.
@@ -63,7 +64,8 @@ void BuildSkinsPage(engine::GameObject& page, board::GameManager& hub, engine::G
 void BuildSkinPopups(engine::GameObject& canvas, board::GameManager& hub, screens::SelectMenu& select,
                      economy::RandomSkin& draw);
 void BuildFreeCoinGift(engine::GameObject& slot, board::GameManager& hub, economy::CoinGift& gift);
-void BuildCoinCountGlow(engine::GameObject& canvas, economy::CoinGift& gift);
+// Gives the glow.
+engine::GameObject& BuildCoinCountGlow(engine::GameObject& canvas, economy::CoinGift& gift);
 // The banner that tells the player, once, that progress cannot be saved.
 void BuildStoreNoticeBanner(engine::Scene& scene);
 

@@ -184,9 +184,9 @@ void WireSettingsPage(engine::Scene& scene, board::GameManager& hub, social::Soc
 
 }  // namespace
 
-void BuildServicePanels(engine::Scene& scene, board::GameManager& hub) {
+GameObject* BuildServicePanels(engine::Scene& scene, board::GameManager& hub) {
   auto* social = hub.gameObject().GetComponent<social::SocialManager>();
-  if (!social) return;
+  if (!social) return nullptr;
   GameObject& canvas = Canvas(scene, "ServiceCanvas", 40);
   auto& panels = canvas.AddComponent<services::LocalServicePanels>();
   BuildLoadingPanel(canvas, *social);
@@ -194,6 +194,7 @@ void BuildServicePanels(engine::Scene& scene, board::GameManager& hub) {
   BuildAchievementsPanel(canvas, panels);
   BuildLeaderboardPanel(canvas, panels);
   WireSettingsPage(scene, hub, *social);
+  return panels.SignInPanelOBJ.get();
 }
 
 }  // namespace scene

@@ -1,5 +1,5 @@
 // Logo: the coin starts one unit above its authored place and bounces down onto it; 3 s later
-// the game scene loads.
+// the game scene, built ahead meanwhile, loads.
 #include "screens/scene_move_logo.h"
 
 #include "engine/engine.h"
@@ -22,11 +22,13 @@ void SceneMoveLogo::Start() {
   const engine::Vec3 p = coin.position();
   CoinPos = {p.x, p.y + 1.0f};
   coin.SetPosition({CoinPos[0], CoinPos[1], 0});
+  // Once the coin has landed, nothing moves: the game scene is built ahead, part by part.
   engine()
       .tweens()
       .MoveAxis(coin, 1, CoinPos[1] - 1.0f, 1.2f, false)
       .SetEase(engine::Ease::OutElastic)
-      .Decorative();
+      .Decorative()
+      .OnComplete([this] { engine().PrepareScene("Main"); });
   Invoke(&SceneMoveLogo::SceneMove, 3.0);
 }
 

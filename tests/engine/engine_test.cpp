@@ -297,6 +297,55 @@ TEST(EngineTest, LoadingASceneRebuildsEveryObject) {
   EXPECT_NE(f.scene().FindAny("p"), nullptr);
 }
 
+// A scene of three parts, each adding a probe; the parts built so far are counted.
+SceneBuild BuildThreeParts(Scene& scene, int& partsBuilt) {
+  for (const char* label : {"a", "b", "c"}) {
+    scene.Add(MakeProbe(label));
+    ++partsBuilt;
+    if (std::string(label) != "c") co_await NextPart();
+  }
+}
+
+TEST(EngineTest, APreparedSceneIsBuiltAPartAFrameAndRunsOnlyWhenLoaded) {
+  int parts = 0;
+  EngineFixture f;
+  f.engine->RegisterSceneInParts("Parts", [&](Scene& s) { return BuildThreeParts(s, parts); });
+  f.Frames(1);
+  f.engine->PrepareScene("Parts");
+  EXPECT_TRUE(f.engine->Moving()) << "the loop must not rest while a part is left";
+  f.Frames(2);
+  EXPECT_EQ(parts, 2);
+  Journal().clear();
+  f.engine->LoadScene("Parts");
+  EXPECT_EQ(parts, 3) << "loading builds what is left, once";
+  EXPECT_EQ(f.scene().name(), "Parts");
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"a:Shown", "b:Shown", "c:Shown"})) << "shown only once run";
+  EXPECT_TRUE(f.engine->SceneAwaitsFirstFrame());
+  f.Frames(1);
+  EXPECT_FALSE(f.engine->SceneAwaitsFirstFrame());
+  EXPECT_EQ(Journal().back(), "c:Start");
+
+  f.engine->LoadScene("Parts");
+  EXPECT_EQ(parts, 6) << "a scene not prepared is built at once";
+}
+
+TEST(EngineTest, PreparingWaitsWhilePausedAndAnotherSceneDropsThePreparedOne) {
+  int parts = 0, plain = 0;
+  EngineFixture f([&](Scene&) { ++plain; });
+  f.engine->RegisterSceneInParts("Parts", [&](Scene& s) { return BuildThreeParts(s, parts); });
+  f.engine->PrepareScene("Parts");
+  f.engine->SetPaused(true);
+  f.Frames(3);
+  EXPECT_EQ(parts, 0);
+  f.engine->SetPaused(false);
+  f.Frames(1);
+  EXPECT_EQ(parts, 1);
+  f.engine->LoadScene("Test");
+  EXPECT_EQ(plain, 2);
+  f.Frames(3);
+  EXPECT_EQ(parts, 1) << "the prepared scene was dropped";
+}
+
 class Holder : public Behaviour<Holder> {
  public:
   static constexpr const char* kTypeName = "Holder";

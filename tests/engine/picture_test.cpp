@@ -1,8 +1,9 @@
 // Pictures drawn on demand: size without drawing, one drawing kept, released pixels drawn again,
-// and a thread asking for pixels never waits for another thread's drawing.
+// and a thread asking for pixels takes the drawing another thread has under way.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <thread>
 
@@ -48,13 +49,13 @@ TEST(Picture, ReleasedPixelsAreDrawnAgainButGivenOnesAreKept) {
   EXPECT_FALSE(engine::Picture().Pixels());
 }
 
-TEST(Picture, AskingForPixelsNeverWaitsForADrawingAhead) {
+TEST(Picture, AskingForPixelsWaitsForADrawingAheadInsteadOfDrawingTwice) {
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
   std::promise<void> started;
   std::atomic<int> calls{0};
   const engine::Picture picture(1, 1, [&] {
-    if (calls++ == 0) {  // the worker's drawing stalls until the end of the test
+    if (calls++ == 0) {  // the worker's drawing stalls until the asker is waiting
       started.set_value();
       released.wait();
     }
@@ -63,12 +64,15 @@ TEST(Picture, AskingForPixelsNeverWaitsForADrawingAhead) {
   std::thread worker([&] { picture.DrawAhead(); });
   started.get_future().wait();
 
-  EXPECT_EQ(picture.Pixels()->At(0, 0).r, 9) << "drawn here while the worker is still busy";
+  auto asked = std::async(std::launch::async, [&] { return picture.Pixels(); });
+  EXPECT_EQ(asked.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout)
+      << "waits for the worker";
   picture.DrawAhead();  // another drawing ahead leaves the busy one alone
-  EXPECT_EQ(calls, 2);
   release.set_value();
+  EXPECT_EQ(asked.get()->At(0, 0).r, 9);
   worker.join();
-  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(calls, 1) << "drawn once";
+  EXPECT_TRUE(picture.IsDrawn());
 }
 
 TEST(HalfSize, AveragesEachTwoByTwoWeightedByCoverageAndKeepsOddEdges) {

@@ -199,7 +199,8 @@ std::optional<bool> WindowLoop::Turn(double longest) {
   last_ = now;
   engine_.Frame(dt);
   if (engine_.QuitRequested()) return std::nullopt;
-  return !minimized_ && DrawIfChanged();
+  // A scene just loaded is drawn once its components have started, in the next frame.
+  return !minimized_ && !engine_.SceneAwaitsFirstFrame() && DrawIfChanged();
 }
 
 // Waits up to `rest` seconds for an event (forever when empty), then takes every waiting one.
