@@ -56,8 +56,10 @@ void Game::Boot() {
   if (options_.preDrawWorkers > 0)
     engine_->AddExtension(std::make_unique<art::PreDrawer>(options_.preDrawWorkers));
   using endless::BoardWorker;
-  engine_->AddExtension(std::make_unique<BoardWorker>(
-      options_.boardsInBackground ? BoardWorker::Waiting::kNever : BoardWorker::Waiting::kAllowed));
+  const BoardWorker::Waiting waiting = !options_.boardThreads        ? BoardWorker::Waiting::kOnThisThread
+                                       : options_.boardsInBackground ? BoardWorker::Waiting::kNever
+                                                                     : BoardWorker::Waiting::kAllowed;
+  engine_->AddExtension(std::make_unique<BoardWorker>(waiting));
   scene::RegisterScenes(*engine_);
   engine_->LoadScene(scene::kLogoScene);
 }

@@ -29,6 +29,7 @@ struct GameOptions {
   services::Outcomes serviceOutcomes = services::Outcomes::ForScenario();  // the window: ForWindow()
   int preDrawWorkers = 0;           // threads that draw the first screens' art ahead of need (the window)
   bool boardsInBackground = false;  // a stage never waits for its generated board (the window)
+  bool boardThreads = true;         // false: generated boards are made on the game's thread (the browser)
 };
 
 class Game : public automation::GameHost {

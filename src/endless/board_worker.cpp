@@ -39,6 +39,7 @@ bool BoardWorker::Known(BoardOrder order) const {
 }
 
 void BoardWorker::Order(BoardOrder order) {
+  if (waiting_ == Waiting::kOnThisThread) return;  // made when asked for
   // The thread starts with the first order: a game that never plays a generated board has none.
   if (!thread_.joinable()) thread_ = std::thread([this] { Work(); });
   {
@@ -50,6 +51,11 @@ void BoardWorker::Order(BoardOrder order) {
 }
 
 bool BoardWorker::Ready(BoardOrder order) {
+  if (waiting_ == Waiting::kOnThisThread) {
+    std::lock_guard lock(mutex_);
+    if (!boards_.contains(order)) Keep(order, levelgen::ProvenBoard(order));
+    return true;
+  }
   Order(order);
   std::unique_lock lock(mutex_);
   if (waiting_ == Waiting::kAllowed) made_.wait(lock, [&] { return boards_.contains(order); });
@@ -70,16 +76,20 @@ void BoardWorker::Work() {
     const BoardOrder order = queue_.front();
     lock.unlock();
     std::optional<puzzle::LevelTemplate> level = levelgen::ProvenBoard(order);
-    if (!level) engine::log::Error("no proven board for seed " + std::to_string(order.seed));
     lock.lock();
     queue_.pop_front();
-    boards_[order] = level ? std::make_shared<const puzzle::LevelTemplate>(std::move(*level)) : nullptr;
-    madeOrder_.push_back(order);
-    if (madeOrder_.size() > kBoardsKept) {
-      boards_.erase(madeOrder_.front());
-      madeOrder_.pop_front();
-    }
+    Keep(order, std::move(level));
     made_.notify_all();
+  }
+}
+
+void BoardWorker::Keep(BoardOrder order, std::optional<puzzle::LevelTemplate> level) {
+  if (!level) engine::log::Error("no proven board for seed " + std::to_string(order.seed));
+  boards_[order] = level ? std::make_shared<const puzzle::LevelTemplate>(std::move(*level)) : nullptr;
+  madeOrder_.push_back(order);
+  if (madeOrder_.size() > kBoardsKept) {
+    boards_.erase(madeOrder_.front());
+    madeOrder_.pop_front();
   }
 }
 

@@ -20,8 +20,9 @@ using levelgen::BoardOrder;
 class BoardWorker : public engine::EngineExtension {
  public:
   // Headless runs wait for a board that is not made yet, so that scripts repeat frame for frame;
-  // the window never waits and looks again on a later frame.
-  enum class Waiting { kAllowed, kNever };
+  // the window never waits and looks again on a later frame; a build without threads (the browser)
+  // makes each board on the game's thread when it is asked for.
+  enum class Waiting { kAllowed, kNever, kOnThisThread };
 
   explicit BoardWorker(Waiting waiting);
   ~BoardWorker() override;
@@ -40,7 +41,8 @@ class BoardWorker : public engine::EngineExtension {
 
  private:
   void Work();
-  bool Known(BoardOrder order) const;  // under the lock
+  void Keep(BoardOrder order, std::optional<puzzle::LevelTemplate> level);  // under the lock
+  bool Known(BoardOrder order) const;                                       // under the lock
 
   const Waiting waiting_;
   std::mutex mutex_;

@@ -17,14 +17,14 @@ namespace {
 using Waiting = BoardWorker::Waiting;
 
 TEST(BoardWorkerTest, MakesTheProvenBoardOfEachOrderWhetherItMayWaitOrNot) {
-  for (Waiting waiting : {Waiting::kAllowed, Waiting::kNever}) {
+  for (Waiting waiting : {Waiting::kAllowed, Waiting::kNever, Waiting::kOnThisThread}) {
     BoardWorker worker(waiting);
     const BoardOrder orders[] = {{11, 12}, {12, 19}, {11, 15}};
     for (const BoardOrder& order : orders) worker.Order(order);
     for (const BoardOrder& order : orders) {
       const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
       bool ready = worker.Ready(order);
-      if (waiting == Waiting::kAllowed) EXPECT_TRUE(ready);
+      if (waiting != Waiting::kNever) EXPECT_TRUE(ready);
       while (!ready && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ready = worker.Ready(order);
