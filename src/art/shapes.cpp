@@ -128,6 +128,7 @@ void Canvas::Over(int index, const engine::Color& color, float coverage) {
 
 namespace {
 std::atomic<size_t> picturesDrawn{0};
+std::atomic<int> mostPaintingThreads{4};
 
 // A tiny per-pixel offset below one 8-bit step that breaks up banding in smooth gradients.
 float Dither(int x, int y) {
@@ -174,7 +175,7 @@ int PaintingThreads(int width, int bands) {
   constexpr int kPixelsPerThread = 256 * 1024;
   const int byArea = static_cast<int>(static_cast<int64_t>(width) * bands * kBandRows / kPixelsPerThread);
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  return std::clamp(std::min({byArea, cores, bands}), 1, 4);
+  return std::clamp(std::min({byArea, cores, bands}), 1, std::max(1, mostPaintingThreads.load()));
 }
 
 }  // namespace
@@ -197,12 +198,11 @@ engine::Image Canvas::PaintInBands(int width, int height, float unitPx,
   };
   const int bands = (height + kBandRows - 1) / kBandRows;
   const int threads = PaintingThreads(width, bands);
-  {
-    std::vector<std::jthread> helpers;
-    for (int t = 1; t < threads; ++t)
-      helpers.emplace_back(paintBands, bands * t / threads, bands * (t + 1) / threads);
-    paintBands(0, bands / threads);
-  }
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < threads; ++t)
+    helpers.emplace_back(paintBands, bands * t / threads, bands * (t + 1) / threads);
+  paintBands(0, bands / threads);
+  for (std::thread& helper : helpers) helper.join();
   return image;
 }
 
@@ -214,5 +214,7 @@ engine::Sprite Canvas::ToSprite(float pixelsPerUnit) const {
 }
 
 size_t PicturesDrawn() { return picturesDrawn; }
+
+void LimitPaintingThreads(int most) { mostPaintingThreads = most; }
 
 }  // namespace art

@@ -16,7 +16,7 @@ struct Cell {
 
   // Reading order: row by row, left to right.
   friend auto operator<=>(const Cell& a, const Cell& b) {
-    return std::pair(a.row, a.column) <=> std::pair(b.row, b.column);
+    return a.row != b.row ? a.row <=> b.row : a.column <=> b.column;
   }
   friend bool operator==(const Cell&, const Cell&) = default;
 };
