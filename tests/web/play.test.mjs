@@ -140,3 +140,14 @@ test("a drag scrolls the stage list and a hidden page pauses the game", { skip }
   assert.equal(await game.evaluate("GM.GS"), "Play");
   await game.page.context().close();
 });
+
+test("the daily board is made on the page's one thread and played", { skip }, async () => {
+  const game = await phonePage(browser);
+  await openToMainMenu(game);
+  await game.tap("DailyPuzzle.DailyBtnOBJ");
+  await game.until("GM.GS", "Play", 15000);
+  await screenshot(game, "daily");
+  await game.tap("GM.HintHexaObj[0]");
+  assert.equal(await game.evaluate("GM.GS"), "Play", "the board takes a tap");
+  await game.page.context().close();
+});
