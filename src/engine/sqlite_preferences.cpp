@@ -409,6 +409,8 @@ void SqlitePreferences::Atomically(const std::function<void()>& writes) {
       PlayOnFromMemoryMidPlay()) {
     Run(connection_->commit.get(), "commit");
   }
+  // A unit that could be committed nowhere is not left open.
+  if (!sqlite3_get_autocommit(connection_->db.get())) Run(connection_->rollback.get(), "rollback");
   inUnit_ = false;
   unitChanges_.clear();
 }
