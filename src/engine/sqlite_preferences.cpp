@@ -442,6 +442,9 @@ void SqlitePreferences::Atomically(const std::function<void()>& writes) {
       !Run(connection_->commit.get(), {StoreWrite::Kind::kCommit, {}, {}}) && PlayOnFromMemoryMidPlay()) {
     Run(connection_->commit.get(), {StoreWrite::Kind::kCommit, {}, {}});
   }
+  // A unit that could be committed nowhere is not left open.
+  if (!sqlite3_get_autocommit(connection_->db.get()))
+    Run(connection_->rollback.get(), {StoreWrite::Kind::kRollback, {}, {}});
   inUnit_ = false;
   unitChanges_.clear();
 }

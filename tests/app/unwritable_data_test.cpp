@@ -1,8 +1,10 @@
-// A data directory the game cannot write (read-only, or on a full disk): the game starts, tells the
-// player once, plays on from what the directory held, and leaves the directory as it was.
+// A data directory the game cannot write (read-only, past the file size limit, on a full disk): the
+// game starts, tells the player once, plays on from what the directory held, and leaves the directory
+// as it was.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -30,28 +32,9 @@ constexpr uid_t kNobody = 65534;
 
 struct Unwritable {
   const char* name;
-  std::function<void(const fs::path& data)> prepare;  // in the parent
+  std::function<bool(const fs::path& data)> prepare;  // in the parent; false when it cannot be made here
   std::function<void()> enter;                        // in the child, before the game starts
-};
-
-const Unwritable kUnwritables[] = {
-    {"ReadOnlyDirectory",
-     [](const fs::path& data) {
-       fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-       fs::permissions(data / "preferences.db",
-                       fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-     },
-     [] {
-       // Permissions do not hold for root: the game then runs as an ordinary user.
-       if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(90);
-     }},
-    {"FullDisk", [](const fs::path&) {},
-     [] {
-       signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG, as on a full disk
-       rlimit limit{0, 0};
-       setrlimit(RLIMIT_FSIZE, &limit);
-     }},
+  std::function<void(const fs::path& data)> release;  // in the parent, once the game has ended
 };
 
 std::string ReadBytes(const fs::path& path) {
@@ -63,6 +46,51 @@ int Coins(const fs::path& data) {
   engine::SqlitePreferences store(data / "preferences.db");
   return persistence::SealedPrefs(store, [](int lo, int) { return lo; }).GetInt("coins");
 }
+
+bool MakeReadOnly(const fs::path& data) {
+  const fs::perms readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(data, readable | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(data / "preferences.db", readable);
+  return true;
+}
+
+// Permissions do not hold for root: the game then runs as an ordinary user.
+void DropRoot() {
+  if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(90);
+}
+
+void LimitFileSize() {
+  signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG, as on a full disk
+  rlimit limit{0, 0};
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// Puts the directory on a small RAM disk of its own and fills the disk up; false when no disk can be
+// mounted here (mounting needs root).
+bool MoveOntoAFullDisk(const fs::path& data) {
+  const std::string database = ReadBytes(data / "preferences.db");
+  if (mount("tmpfs", data.c_str(), "tmpfs", 0, "size=512k") != 0) return false;
+  std::ofstream(data / "preferences.db", std::ios::binary) << database;
+  std::ofstream filler(data / "filler", std::ios::binary);
+  const std::string block(4096, 'f');
+  while (filler.write(block.data(), block.size())) filler.flush();
+  return true;
+}
+
+// Once space is freed the next start has everything; then the disk goes.
+void FreeSpaceAndUnmount(const fs::path& data) {
+  fs::remove(data / "filler");
+  EXPECT_EQ(Coins(data), 777);
+  umount(data.c_str());
+}
+
+void Nothing(const fs::path&) {}
+
+const Unwritable kUnwritables[] = {
+    {"ReadOnlyDirectory", MakeReadOnly, DropRoot, Nothing},
+    {"FileSizeLimit", [](const fs::path&) { return true; }, LimitFileSize, Nothing},
+    {"FullDisk", MoveOntoAFullDisk, [] {}, FreeSpaceAndUnmount},
+};
 
 // The game on `data` in this (child) process; 0 when every check held, else the number of the first
 // that failed.
@@ -97,7 +125,7 @@ TEST_P(UnwritableDataDirectory, StartsTellsOncePlaysOnAndWritesNothing) {
     persistence::SealedPrefs(store, [](int lo, int) { return lo; }).SetInt("coins", 777);
   }
   const std::string intactBytes = ReadBytes(data.path() / "preferences.db");
-  GetParam().prepare(data.path());
+  if (!GetParam().prepare(data.path())) GTEST_SKIP() << "no disk can be mounted here";
   const pid_t child = fork();
   if (child == 0) {
     const int quiet = open("/dev/null", O_WRONLY);
@@ -109,12 +137,13 @@ TEST_P(UnwritableDataDirectory, StartsTellsOncePlaysOnAndWritesNothing) {
   waitpid(child, &status, 0);
   fs::permissions(data.path(), fs::perms::owner_all);
   fs::permissions(data.path() / "preferences.db", fs::perms::owner_read | fs::perms::owner_write);
-  ASSERT_TRUE(WIFEXITED(status)) << "the game did not end by itself";
+  EXPECT_TRUE(WIFEXITED(status)) << "the game did not end by itself";
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no notice on the logo, 2: the scenario failed";
   EXPECT_TRUE(ReadBytes(data.path() / "preferences.db") == intactBytes) << "the database was changed";
   for (const auto& entry : fs::directory_iterator(data.path()))
     EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
   EXPECT_EQ(Coins(data.path()), 777);
+  GetParam().release(data.path());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnwritableDataDirectory, ::testing::ValuesIn(kUnwritables),
