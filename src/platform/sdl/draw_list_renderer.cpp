@@ -275,9 +275,14 @@ void DrawListRenderer::DrawQuad(SDL_Texture* texture, const std::vector<Vec2>& c
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
   const SDL_Color tint = ToSdl(color);
   if (const auto copy = AsAlignedCopy(corners)) {
+    // A plain copy needs no turned scratch picture; one of the shown size needs no scaling.
+    texture = scaled_.At(texture, static_cast<int>(copy->rect.w), static_cast<int>(copy->rect.h), drawCount_);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &copy->rect, copy->angle, nullptr, copy->flip);
+    if (copy->angle == 0 && copy->flip == SDL_FLIP_NONE)
+      SDL_RenderCopyF(renderer_, texture, nullptr, &copy->rect);
+    else
+      SDL_RenderCopyExF(renderer_, texture, nullptr, &copy->rect, copy->angle, nullptr, copy->flip);
     return;
   }
   SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -314,6 +319,7 @@ bool DrawListRenderer::Halves(const engine::Picture& picture, Vec2 shown) const 
 
 void DrawListRenderer::DropSprite(std::map<const void*, SpriteTexture>::iterator sprite) {
   spriteBytes_ -= sprite->second.bytes;
+  scaled_.Forget(sprite->second.texture);
   DestroyTexture(sprite->second.texture);
   sprites_.erase(sprite);
 }
@@ -408,10 +414,13 @@ void DrawListRenderer::DropStaleTextures() {
   DropLeastRecentSprites();
   std::erase_if(texts_, [this](auto& entry) {
     if (drawCount_ - entry.second.lastUsed <= kTextKeepDraws) return false;
+    scaled_.Forget(entry.second.fill);
+    scaled_.Forget(entry.second.outline);
     DestroyTexture(entry.second.fill);
     DestroyTexture(entry.second.outline);
     return true;
   });
+  scaled_.Trim(drawCount_);
 }
 
 void DrawListRenderer::DropLeastRecentSprites() {

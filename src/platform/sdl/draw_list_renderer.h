@@ -16,6 +16,7 @@
 #include "engine/render_list.h"
 #include "platform/sdl/font_library.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/scaled_copies.h"
 
 namespace platform {
 
@@ -109,6 +110,7 @@ class DrawListRenderer {
   size_t spriteBytes_ = 0;
   std::map<TextKey, TextTexture> texts_;
   std::map<FitKey, Fitted> fits_;
+  ScaledCopies scaled_{renderer_};
   uint64_t drawCount_ = 0;
 };
 

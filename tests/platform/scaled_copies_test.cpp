@@ -1,0 +1,103 @@
+// Sprites shown at another size than their texture's on the processor renderer: drawn from scaled
+// copies, they show the pixels SDL's own scaled draw shows, flipped and tinted alike; clipped, the
+// same pixels inside the clip (not a picture scaled anew to fit it) and nothing outside.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "platform/sdl/draw_list_renderer.h"
+#include "render_probe.h"
+
+namespace {
+
+using platform::testing::ListOf;
+using platform::testing::SpriteItem;
+
+using SurfaceHandle = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using RendererHandle = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
+
+// Colours and transparency that change across the picture, so that any smoothing shows.
+engine::Image Gradient() {
+  engine::Image image(61, 43);
+  for (int y = 0; y < image.Height(); ++y)
+    for (int x = 0; x < image.Width(); ++x)
+      image.At(x, y) = {static_cast<uint8_t>(x * 4), static_cast<uint8_t>(255 - y * 5),
+                        static_cast<uint8_t>((x * y) % 256), static_cast<uint8_t>(40 + (x + y) * 2)};
+  return image;
+}
+
+struct Output {
+  SurfaceHandle surface{SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_RGBA32),
+                        SDL_FreeSurface};
+  RendererHandle renderer{SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer};
+  const uint32_t* Pixels() const { return static_cast<const uint32_t*>(surface->pixels); }
+};
+
+struct Case {
+  const char* name;
+  float scaleX, scaleY;                    // reference pixels from the centre to an edge
+  std::optional<engine::ScreenRect> clip;  // in reference pixels
+  engine::Color tint;
+};
+
+class ScaledCopies : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ScaledCopies, ShowWhatAScaledDrawShows) {
+  const Case& c = GetParam();
+  const engine::Image image = Gradient();
+  // The item's centre (200, 300) and half sizes in reference pixels; the output is at half scale.
+  engine::DrawItem item =
+      SpriteItem(platform::testing::SpriteOf(image),
+                 engine::Affine2::Translate(200, 300) * engine::Affine2::Scale(c.scaleX, c.scaleY), c.tint);
+  item.clip = c.clip;
+  Output drawn;
+  {
+    platform::DrawListRenderer drawer(drawn.renderer.get());
+    drawer.Draw(ListOf({item}), "en");
+    drawer.Draw(ListOf({item}), "en");  // again from the copy made by the first
+  }
+
+  // SDL scaling the picture itself, as a screen-aligned copy of the same rectangle.
+  Output expected;
+  SDL_Renderer* renderer = expected.renderer.get();
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           image.Width(), image.Height());
+  SDL_UpdateTexture(texture, nullptr, image.Bytes(), image.Width() * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  const engine::Rgba tint = c.tint.ToRgba();
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  const float halfWidth = std::abs(c.scaleX) / 2, halfHeight = std::abs(c.scaleY) / 2;
+  const SDL_FRect rect{100 - halfWidth, 150 - halfHeight, 2 * halfWidth, 2 * halfHeight};
+  // Local y runs up: a positive vertical scale shows the picture upside down.
+  const auto flip = static_cast<SDL_RendererFlip>((c.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                                                  (c.scaleY > 0 ? SDL_FLIP_VERTICAL : 0));
+  SDL_RenderCopyExF(renderer, texture, nullptr, &rect, 0, nullptr, flip);
+  SDL_RenderPresent(renderer);
+  SDL_DestroyTexture(texture);
+
+  // The clip in output pixels; everything outside it keeps the background.
+  const engine::ScreenRect clip = c.clip ? *c.clip : engine::ScreenRect{0, 0, 720, 1280};
+  const uint32_t black = expected.Pixels()[0];
+  int differing = 0;
+  for (int y = 0; y < 640; ++y)
+    for (int x = 0; x < 360; ++x) {
+      const bool inside = clip.Contains({x * 2.0f, y * 2.0f});
+      differing += drawn.Pixels()[y * 360 + x] != (inside ? expected.Pixels()[y * 360 + x] : black);
+    }
+  EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ScaledCopies,
+    ::testing::Values(Case{"Smaller", 74, -50, std::nullopt, {1, 1, 1, 1}},
+                      Case{"Larger", 230, -162, std::nullopt, {1, 1, 1, 1}},
+                      Case{"FlippedAndTinted", -90, 64, std::nullopt, {0.8f, 0.5f, 1, 0.6f}},
+                      Case{"Clipped", 150, -120, engine::ScreenRect{120, 240, 100, 90}, {1, 1, 1, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
