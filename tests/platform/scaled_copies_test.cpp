@@ -1,6 +1,7 @@
 // Sprites shown at another size than their texture's on the processor renderer: drawn from scaled
-// copies, they show the pixels SDL's own scaled draw shows, flipped and tinted alike; clipped, the
-// same pixels inside the clip (not a picture scaled anew to fit it) and nothing outside.
+// copies (and opaque ones unblended), they show the pixels SDL's own scaled draw shows, flipped and
+// tinted alike; clipped, the same pixels inside the clip (not a picture scaled anew to fit it) and
+// nothing outside.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,12 +19,13 @@ using SurfaceHandle = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using RendererHandle = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
 
 // Colours and transparency that change across the picture, so that any smoothing shows.
-engine::Image Gradient() {
+engine::Image Gradient(bool opaque) {
   engine::Image image(61, 43);
   for (int y = 0; y < image.Height(); ++y)
     for (int x = 0; x < image.Width(); ++x)
       image.At(x, y) = {static_cast<uint8_t>(x * 4), static_cast<uint8_t>(255 - y * 5),
-                        static_cast<uint8_t>((x * y) % 256), static_cast<uint8_t>(40 + (x + y) * 2)};
+                        static_cast<uint8_t>((x * y) % 256),
+                        opaque ? uint8_t{255} : static_cast<uint8_t>(40 + (x + y) * 2)};
   return image;
 }
 
@@ -39,25 +41,19 @@ struct Case {
   float scaleX, scaleY;                    // reference pixels from the centre to an edge
   std::optional<engine::ScreenRect> clip;  // in reference pixels
   engine::Color tint;
+  bool opaque = false;  // every pixel of the picture
 };
 
 class ScaledCopies : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ScaledCopies, ShowWhatAScaledDrawShows) {
   const Case& c = GetParam();
-  const engine::Image image = Gradient();
+  const engine::Image image = Gradient(c.opaque);
   // The item's centre (200, 300) and half sizes in reference pixels; the output is at half scale.
   engine::DrawItem item =
       SpriteItem(platform::testing::SpriteOf(image),
                  engine::Affine2::Translate(200, 300) * engine::Affine2::Scale(c.scaleX, c.scaleY), c.tint);
   item.clip = c.clip;
-  Output drawn;
-  {
-    platform::DrawListRenderer drawer(drawn.renderer.get());
-    drawer.Draw(ListOf({item}), "en");
-    drawer.Draw(ListOf({item}), "en");  // again from the copy made by the first
-  }
-
   // SDL scaling the picture itself, as a screen-aligned copy of the same rectangle.
   Output expected;
   SDL_Renderer* renderer = expected.renderer.get();
@@ -83,21 +79,29 @@ TEST_P(ScaledCopies, ShowWhatAScaledDrawShows) {
   // The clip in output pixels; everything outside it keeps the background.
   const engine::ScreenRect clip = c.clip ? *c.clip : engine::ScreenRect{0, 0, 720, 1280};
   const uint32_t black = expected.Pixels()[0];
-  int differing = 0;
-  for (int y = 0; y < 640; ++y)
-    for (int x = 0; x < 360; ++x) {
-      const bool inside = clip.Contains({x * 2.0f, y * 2.0f});
-      differing += drawn.Pixels()[y * 360 + x] != (inside ? expected.Pixels()[y * 360 + x] : black);
-    }
-  EXPECT_EQ(differing, 0);
+  Output drawn;
+  platform::DrawListRenderer drawer(drawn.renderer.get());
+  // Scaled by SDL the first time, then through a copy made in the second frame and kept.
+  for (int frame = 0; frame < 3; ++frame) {
+    drawer.Draw(ListOf({item}), "en");
+    if (c.clip && frame == 0) continue;  // SDL itself scales a clipped picture anew to fit the clip
+    int differing = 0;
+    for (int y = 0; y < 640; ++y)
+      for (int x = 0; x < 360; ++x) {
+        const bool inside = clip.Contains({x * 2.0f, y * 2.0f});
+        differing += drawn.Pixels()[y * 360 + x] != (inside ? expected.Pixels()[y * 360 + x] : black);
+      }
+    EXPECT_EQ(differing, 0) << "frame " << frame;
+  }
 }
-
 INSTANTIATE_TEST_SUITE_P(
     Sizes, ScaledCopies,
     ::testing::Values(Case{"Smaller", 74, -50, std::nullopt, {1, 1, 1, 1}},
                       Case{"Larger", 230, -162, std::nullopt, {1, 1, 1, 1}},
                       Case{"FlippedAndTinted", -90, 64, std::nullopt, {0.8f, 0.5f, 1, 0.6f}},
-                      Case{"Clipped", 150, -120, engine::ScreenRect{120, 240, 100, 90}, {1, 1, 1, 1}}),
+                      Case{"Clipped", 150, -120, engine::ScreenRect{120, 240, 100, 90}, {1, 1, 1, 1}},
+                      Case{"Opaque", 74, -50, std::nullopt, {0.7f, 0.9f, 1, 1}, true},
+                      Case{"OpaqueFading", 230, -162, std::nullopt, {1, 1, 1, 0.5f}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

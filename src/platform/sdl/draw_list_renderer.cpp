@@ -214,7 +214,8 @@ void DrawListRenderer::DrawSprite(const DrawItem& item, const Letterbox& box) {
   const std::vector<Vec2> corners = OutputCorners(item.toScreen, box, item.localMin, item.localMax);
   const Vec2 shown{std::hypot(corners[1].x - corners[0].x, corners[1].y - corners[0].y),
                    std::hypot(corners[3].x - corners[0].x, corners[3].y - corners[0].y)};
-  SDL_Texture* texture = TextureFor(item.sprite->image, shown);
+  const SpriteTexture& sprite = TextureFor(item.sprite->image, shown);
+  SDL_Texture* texture = sprite.texture;
   if (!texture) return;
   if (item.outline && item.outlineWidth > 0) {
     // The outline effect: four copies in the outline colour, offset diagonally behind the picture.
@@ -223,7 +224,7 @@ void DrawListRenderer::DrawSprite(const DrawItem& item, const Letterbox& box) {
     for (Vec2 offset : {Vec2{d, d}, Vec2{-d, d}, Vec2{d, -d}, Vec2{-d, -d}})
       DrawQuad(texture, Shifted(corners, offset), ring);
   }
-  DrawQuad(texture, corners, item.color);
+  DrawQuad(texture, corners, item.color, sprite.opaque);
 }
 
 void DrawListRenderer::DrawText(const DrawItem& item, const Letterbox& box, const std::string& language) {
@@ -270,7 +271,8 @@ void DrawListRenderer::DrawText(const DrawItem& item, const Letterbox& box, cons
 
 // Screen-aligned quads are copies: SDL's software renderer turns rectangular geometry into
 // copies itself and loses flips and quarter turns doing so. Other quads are two triangles.
-void DrawListRenderer::DrawQuad(SDL_Texture* texture, const std::vector<Vec2>& corners, Color color) {
+void DrawListRenderer::DrawQuad(SDL_Texture* texture, const std::vector<Vec2>& corners, Color color,
+                                bool opaque) {
   static constexpr float kUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
   const SDL_Color tint = ToSdl(color);
@@ -279,6 +281,7 @@ void DrawListRenderer::DrawQuad(SDL_Texture* texture, const std::vector<Vec2>& c
     texture = scaled_.At(texture, static_cast<int>(copy->rect.w), static_cast<int>(copy->rect.h), drawCount_);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_SetTextureBlendMode(texture, opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (copy->angle == 0 && copy->flip == SDL_FLIP_NONE)
       SDL_RenderCopyF(renderer_, texture, nullptr, &copy->rect);
     else
@@ -287,12 +290,14 @@ void DrawListRenderer::DrawQuad(SDL_Texture* texture, const std::vector<Vec2>& c
   }
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_Vertex vertices[4];
   for (int i = 0; i < 4; ++i) vertices[i] = {{corners[i].x, corners[i].y}, tint, {kUv[i][0], kUv[i][1]}};
   SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
 }
 
-SDL_Texture* DrawListRenderer::TextureFor(const engine::Picture& picture, Vec2 shown) {
+const DrawListRenderer::SpriteTexture& DrawListRenderer::TextureFor(const engine::Picture& picture,
+                                                                    Vec2 shown) {
   auto it = sprites_.find(picture.Key());
   // A picture that had this address and is gone, or a halved texture now shown too large.
   if (it != sprites_.end() &&
@@ -303,13 +308,17 @@ SDL_Texture* DrawListRenderer::TextureFor(const engine::Picture& picture, Vec2 s
   if (it == sprites_.end()) {
     const bool halved = Halves(picture, shown);
     const size_t bytes = static_cast<size_t>(picture.Width()) * picture.Height() * 4 / (halved ? 4 : 1);
-    it = sprites_.emplace(picture.Key(), SpriteTexture{picture.Identity(), Upload(picture, halved), bytes})
+    bool opaque = false;
+    it = sprites_
+             .emplace(picture.Key(),
+                      SpriteTexture{picture.Identity(), Upload(picture, halved, &opaque), bytes})
              .first;
     it->second.halved = halved;
+    it->second.opaque = opaque;
     spriteBytes_ += bytes;
   }
   it->second.lastUsed = drawCount_;
-  return it->second.texture;
+  return it->second;
 }
 
 bool DrawListRenderer::Halves(const engine::Picture& picture, Vec2 shown) const {
@@ -324,9 +333,11 @@ void DrawListRenderer::DropSprite(std::map<const void*, SpriteTexture>::iterator
   sprites_.erase(sprite);
 }
 
-SDL_Texture* DrawListRenderer::Upload(const engine::Picture& picture, bool halved) {
+SDL_Texture* DrawListRenderer::Upload(const engine::Picture& picture, bool halved, bool* opaque) {
   auto pixels = picture.Pixels();
   if (halved) pixels = std::make_shared<const engine::Image>(engine::HalfSize(*pixels));
+  *opaque = std::all_of(pixels->Pixels().begin(), pixels->Pixels().end(),
+                        [](const engine::Rgba& pixel) { return pixel.a == 255; });
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                            pixels->Width(), pixels->Height());
   if (!texture) {

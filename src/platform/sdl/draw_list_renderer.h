@@ -57,6 +57,7 @@ class DrawListRenderer {
     size_t bytes = 0;
     uint64_t lastUsed = 0;
     bool halved = false;
+    bool opaque = false;  // every pixel fully covers: drawn untinted, nothing need be blended
   };
   struct TextKey {
     std::string text;
@@ -90,11 +91,12 @@ class DrawListRenderer {
   void DrawSprite(const engine::DrawItem& item, const Letterbox& box);
   const Fitted& FitFor(const FitKey& key);
   void DrawText(const engine::DrawItem& item, const Letterbox& box, const std::string& language);
-  void DrawQuad(SDL_Texture* texture, const std::vector<engine::Vec2>& corners, engine::Color color);
-  SDL_Texture* TextureFor(const engine::Picture& picture, engine::Vec2 shown);
+  void DrawQuad(SDL_Texture* texture, const std::vector<engine::Vec2>& corners, engine::Color color,
+                bool opaque = false);
+  const SpriteTexture& TextureFor(const engine::Picture& picture, engine::Vec2 shown);
   bool Halves(const engine::Picture& picture, engine::Vec2 shown) const;
   void DropSprite(std::map<const void*, SpriteTexture>::iterator sprite);
-  SDL_Texture* Upload(const engine::Picture& picture, bool halved);
+  SDL_Texture* Upload(const engine::Picture& picture, bool halved, bool* opaque);
   const TextTexture& TextFor(const TextKey& key);
   SDL_Texture* RenderText(const TextKey& key, int outline, int* width, int* height);
   bool ApplyClip(const engine::DrawItem& item, const Letterbox& box, const SDL_Rect& region);

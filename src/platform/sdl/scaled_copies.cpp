@@ -32,8 +32,14 @@ SDL_Texture* ScaledCopies::At(SDL_Texture* source, int width, int height, uint64
   SDL_QueryTexture(source, nullptr, nullptr, &sourceWidth, &sourceHeight);
   if (!scalesOnProcessor_ || width <= 0 || height <= 0 || (width == sourceWidth && height == sourceHeight))
     return source;
-  auto [it, inserted] = copies_.try_emplace({source, width, height});
-  if (inserted) {
+  // A size shown for one frame only (a sprite growing or shrinking) is not worth a copy.
+  const Key key{source, width, height};
+  auto it = copies_.find(key);
+  if (it == copies_.end()) {
+    const auto [seen, first] = seen_.try_emplace(key, frame);
+    if (first || seen->second == frame) return source;
+    seen_.erase(seen);
+    it = copies_.try_emplace(key).first;
     it->second.texture = Make(source, width, height);
     it->second.bytes = static_cast<size_t>(width) * height * 4;
     bytes_ += it->second.bytes;
@@ -78,9 +84,12 @@ SDL_Texture* ScaledCopies::Make(SDL_Texture* source, int width, int height) {
 void ScaledCopies::Forget(SDL_Texture* source) {
   auto it = copies_.lower_bound({source, 0, 0});
   while (it != copies_.end() && std::get<0>(it->first) == source) Drop(it++);
+  auto seen = seen_.lower_bound({source, 0, 0});
+  while (seen != seen_.end() && std::get<0>(seen->first) == source) seen = seen_.erase(seen);
 }
 
 void ScaledCopies::Trim(uint64_t frame) {
+  std::erase_if(seen_, [frame](const auto& entry) { return entry.second != frame; });
   for (auto it = copies_.begin(); it != copies_.end();)
     if (frame - it->second.lastUsed > kKeepFrames)
       Drop(it++);

@@ -19,8 +19,9 @@ class ScaledCopies {
   ScaledCopies(const ScaledCopies&) = delete;
   ScaledCopies& operator=(const ScaledCopies&) = delete;
 
-  // `source` as `width` x `height` pixels: itself when it has that size or copies are not worth
-  // making (a renderer that scales on a GPU); else a copy, made now when missing, blended as the
+  // `source` as `width` x `height` pixels: itself when it has that size, when that size was not
+  // asked for in the frame before, or when copies are not worth making (a renderer that scales on
+  // a GPU); else a copy, made now when missing, blended as the
   // source is and untinted. `frame` counts the caller's frames; copies of this frame stay.
   SDL_Texture* At(SDL_Texture* source, int width, int height, uint64_t frame);
   // Drops the copies of a texture about to be destroyed.
@@ -42,6 +43,7 @@ class ScaledCopies {
   SDL_Renderer* renderer_;
   bool scalesOnProcessor_;
   std::map<Key, Copy> copies_;
+  std::map<Key, uint64_t> seen_;  // sizes without a copy asked for in the last frame, and when
   size_t bytes_ = 0;
 };
 
