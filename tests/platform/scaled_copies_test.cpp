@@ -81,10 +81,9 @@ TEST_P(ScaledCopies, ShowWhatAScaledDrawShows) {
   const uint32_t black = expected.Pixels()[0];
   Output drawn;
   platform::DrawListRenderer drawer(drawn.renderer.get());
-  // Scaled by SDL the first time, then through a copy made in the second frame and kept.
+  // Unclipped, scaled by SDL the first time, then through a copy made in the second frame and kept.
   for (int frame = 0; frame < 3; ++frame) {
     drawer.Draw(ListOf({item}), "en");
-    if (c.clip && frame == 0) continue;  // SDL itself scales a clipped picture anew to fit the clip
     int differing = 0;
     for (int y = 0; y < 640; ++y)
       for (int x = 0; x < 360; ++x) {

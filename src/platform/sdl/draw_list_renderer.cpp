@@ -278,7 +278,7 @@ void DrawListRenderer::DrawQuad(SDL_Texture* texture, const std::vector<Vec2>& c
   const SDL_Color tint = ToSdl(color);
   if (const auto copy = AsAlignedCopy(corners)) {
     // A plain copy needs no turned scratch picture; one of the shown size needs no scaling.
-    texture = scaled_.At(texture, static_cast<int>(copy->rect.w), static_cast<int>(copy->rect.h), drawCount_);
+    texture = scaled_.At(texture, copy->rect, drawCount_);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     SDL_SetTextureBlendMode(texture, opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -27,17 +27,19 @@ ScaledCopies::~ScaledCopies() {
   for (auto& [key, copy] : copies_) SDL_DestroyTexture(copy.texture);
 }
 
-SDL_Texture* ScaledCopies::At(SDL_Texture* source, int width, int height, uint64_t frame) {
+SDL_Texture* ScaledCopies::At(SDL_Texture* source, const SDL_FRect& shown, uint64_t frame) {
+  const int width = static_cast<int>(shown.w), height = static_cast<int>(shown.h);
   int sourceWidth = 0, sourceHeight = 0;
   SDL_QueryTexture(source, nullptr, nullptr, &sourceWidth, &sourceHeight);
   if (!scalesOnProcessor_ || width <= 0 || height <= 0 || (width == sourceWidth && height == sourceHeight))
     return source;
-  // A size shown for one frame only (a sprite growing or shrinking) is not worth a copy.
+  // A size shown for one frame only (a sprite growing or shrinking) is not worth a copy, unless the
+  // clip cuts it: SDL would scale the part shown to fit, which a whole scaled copy does not.
   const Key key{source, width, height};
   auto it = copies_.find(key);
   if (it == copies_.end()) {
     const auto [seen, first] = seen_.try_emplace(key, frame);
-    if (first || seen->second == frame) return source;
+    if ((first || seen->second == frame) && !Cut(shown)) return source;
     seen_.erase(seen);
     it = copies_.try_emplace(key).first;
     it->second.texture = Make(source, width, height);
@@ -46,6 +48,19 @@ SDL_Texture* ScaledCopies::At(SDL_Texture* source, int width, int height, uint64
   }
   it->second.lastUsed = frame;
   return it->second.texture ? it->second.texture : source;
+}
+
+bool ScaledCopies::Cut(const SDL_FRect& shown) const {
+  SDL_Rect clip{};
+  if (!SDL_RenderIsClipEnabled(renderer_)) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    clip = {0, 0, width, height};
+  } else {
+    SDL_RenderGetClipRect(renderer_, &clip);
+  }
+  return shown.x < clip.x || shown.y < clip.y || shown.x + shown.w > clip.x + clip.w ||
+         shown.y + shown.h > clip.y + clip.h;
 }
 
 // The source's pixels scaled onto a fresh texture, untinted and unblended; the renderer's target,

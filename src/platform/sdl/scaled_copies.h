@@ -19,11 +19,11 @@ class ScaledCopies {
   ScaledCopies(const ScaledCopies&) = delete;
   ScaledCopies& operator=(const ScaledCopies&) = delete;
 
-  // `source` as `width` x `height` pixels: itself when it has that size, when that size was not
-  // asked for in the frame before, or when copies are not worth making (a renderer that scales on
-  // a GPU); else a copy, made now when missing, blended as the
+  // `source` to be shown on `shown`, in output pixels: itself when it has that size, when that size
+  // was not asked for in the frame before and the clip shows all of it, or when copies are not worth
+  // making (a renderer that scales on a GPU); else a copy, made now when missing, blended as the
   // source is and untinted. `frame` counts the caller's frames; copies of this frame stay.
-  SDL_Texture* At(SDL_Texture* source, int width, int height, uint64_t frame);
+  SDL_Texture* At(SDL_Texture* source, const SDL_FRect& shown, uint64_t frame);
   // Drops the copies of a texture about to be destroyed.
   void Forget(SDL_Texture* source);
   // Drops copies not drawn for a while, and the least recently drawn beyond the byte budget.
@@ -37,6 +37,7 @@ class ScaledCopies {
     uint64_t lastUsed = 0;
   };
 
+  bool Cut(const SDL_FRect& shown) const;
   SDL_Texture* Make(SDL_Texture* source, int width, int height);
   void Drop(std::map<Key, Copy>::iterator copy);
 
