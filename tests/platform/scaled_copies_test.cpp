@@ -1,7 +1,6 @@
 // Sprites shown at another size than their texture's on the processor renderer: drawn from scaled
-// copies (and opaque ones unblended), they show the pixels SDL's own scaled draw shows, flipped and
-// tinted alike; clipped, the same pixels inside the clip (not a picture scaled anew to fit it) and
-// nothing outside.
+// copies (and opaque ones unblended), they show the pixels SDL's own scaled draw shows, flipped,
+// tinted and clipped alike, in the first frame and in those that follow.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -67,6 +66,11 @@ TEST_P(ScaledCopies, ShowWhatAScaledDrawShows) {
   const engine::Rgba tint = c.tint.ToRgba();
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
+  if (c.clip) {
+    const SDL_Rect clip{static_cast<int>(c.clip->x / 2), static_cast<int>(c.clip->y / 2),
+                        static_cast<int>(c.clip->w / 2), static_cast<int>(c.clip->h / 2)};
+    SDL_RenderSetClipRect(renderer, &clip);
+  }
   const float halfWidth = std::abs(c.scaleX) / 2, halfHeight = std::abs(c.scaleY) / 2;
   const SDL_FRect rect{100 - halfWidth, 150 - halfHeight, 2 * halfWidth, 2 * halfHeight};
   // Local y runs up: a positive vertical scale shows the picture upside down.
@@ -76,20 +80,13 @@ TEST_P(ScaledCopies, ShowWhatAScaledDrawShows) {
   SDL_RenderPresent(renderer);
   SDL_DestroyTexture(texture);
 
-  // The clip in output pixels; everything outside it keeps the background.
-  const engine::ScreenRect clip = c.clip ? *c.clip : engine::ScreenRect{0, 0, 720, 1280};
-  const uint32_t black = expected.Pixels()[0];
   Output drawn;
   platform::DrawListRenderer drawer(drawn.renderer.get());
-  // Unclipped, scaled by SDL the first time, then through a copy made in the second frame and kept.
+  // Scaled by SDL the first time; unclipped, then through a copy made in the second frame and kept.
   for (int frame = 0; frame < 3; ++frame) {
     drawer.Draw(ListOf({item}), "en");
     int differing = 0;
-    for (int y = 0; y < 640; ++y)
-      for (int x = 0; x < 360; ++x) {
-        const bool inside = clip.Contains({x * 2.0f, y * 2.0f});
-        differing += drawn.Pixels()[y * 360 + x] != (inside ? expected.Pixels()[y * 360 + x] : black);
-      }
+    for (int i = 0; i < 360 * 640; ++i) differing += drawn.Pixels()[i] != expected.Pixels()[i];
     EXPECT_EQ(differing, 0) << "frame " << frame;
   }
 }

@@ -33,13 +33,14 @@ SDL_Texture* ScaledCopies::At(SDL_Texture* source, const SDL_FRect& shown, uint6
   SDL_QueryTexture(source, nullptr, nullptr, &sourceWidth, &sourceHeight);
   if (!scalesOnProcessor_ || width <= 0 || height <= 0 || (width == sourceWidth && height == sourceHeight))
     return source;
-  // A size shown for one frame only (a sprite growing or shrinking) is not worth a copy, unless the
-  // clip cuts it: SDL would scale the part shown to fit, which a whole scaled copy does not.
+  // SDL scales only the part that the clip shows, to fit it: a copy of the whole would show
+  // otherwise. A size shown for one frame only (a sprite growing or shrinking) is not worth a copy.
+  if (Cut(shown)) return source;
   const Key key{source, width, height};
   auto it = copies_.find(key);
   if (it == copies_.end()) {
     const auto [seen, first] = seen_.try_emplace(key, frame);
-    if ((first || seen->second == frame) && !Cut(shown)) return source;
+    if (first || seen->second == frame) return source;
     seen_.erase(seen);
     it = copies_.try_emplace(key).first;
     it->second.texture = Make(source, width, height);

@@ -19,8 +19,8 @@ class ScaledCopies {
   ScaledCopies(const ScaledCopies&) = delete;
   ScaledCopies& operator=(const ScaledCopies&) = delete;
 
-  // `source` to be shown on `shown`, in output pixels: itself when it has that size, when that size
-  // was not asked for in the frame before and the clip shows all of it, or when copies are not worth
+  // `source` to be shown on `shown`, in output pixels: itself when it has that size, when the clip
+  // cuts it, when that size was not asked for in the frame before, or when copies are not worth
   // making (a renderer that scales on a GPU); else a copy, made now when missing, blended as the
   // source is and untinted. `frame` counts the caller's frames; copies of this frame stay.
   SDL_Texture* At(SDL_Texture* source, const SDL_FRect& shown, uint64_t frame);
