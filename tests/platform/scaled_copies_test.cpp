@@ -82,8 +82,8 @@ TEST_P(ScaledCopies, ShowWhatAScaledDrawShows) {
 
   Output drawn;
   platform::DrawListRenderer drawer(drawn.renderer.get());
-  // Scaled by SDL the first time; unclipped, then through a copy made in the second frame and kept.
-  for (int frame = 0; frame < 3; ++frame) {
+  // Scaled by SDL in the first frames; unclipped, then through a copy made once the size held.
+  for (int frame = 0; frame < 6; ++frame) {
     drawer.Draw(ListOf({item}), "en");
     int differing = 0;
     for (int i = 0; i < 360 * 640; ++i) differing += drawn.Pixels()[i] != expected.Pixels()[i];

@@ -106,8 +106,9 @@ void DestroyTexture(SDL_Texture* texture) {
 
 }  // namespace
 
-DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, PixelKeeping keeping, TextureDetail detail)
-    : renderer_(renderer), keeping_(keeping), detail_(detail) {}
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, PixelKeeping keeping, TextureDetail detail,
+                                   LargePictureInProgress inProgress)
+    : renderer_(renderer), keeping_(keeping), detail_(detail), inProgress_(inProgress) {}
 
 DrawListRenderer::~DrawListRenderer() {
   for (auto& [key, sprite] : sprites_) DestroyTexture(sprite.texture);
@@ -126,6 +127,7 @@ Letterbox DrawListRenderer::CurrentLetterbox() const {
 void DrawListRenderer::Draw(const engine::DrawList& list, const std::string& language,
                             const SDL_Rect* region) {
   ++drawCount_;
+  leftOut_ = false;
   const Letterbox box = CurrentLetterbox();
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -195,22 +197,26 @@ SDL_Rect DrawListRenderer::OutputBounds(const DrawItem& item, const Letterbox& b
 // Everything stays on the canvas and in the area drawn; a scroll view's items also stay inside
 // its viewport.
 bool DrawListRenderer::ApplyClip(const DrawItem& item, const Letterbox& box, const SDL_Rect& region) {
-  const SDL_Rect canvas{box.x, box.y, box.width, box.height};
-  SDL_Rect clip{};
-  if (!SDL_IntersectRect(&canvas, &region, &clip)) return false;
+  itemBounds_ = {box.x, box.y, box.width, box.height};
   if (item.clip) {
     const Vec2 a = box.ToOutput({item.clip->x, item.clip->y});
     const Vec2 b = box.ToOutput({item.clip->x + item.clip->w, item.clip->y + item.clip->h});
     const int x0 = std::lround(a.x), y0 = std::lround(a.y), x1 = std::lround(b.x), y1 = std::lround(b.y);
     const SDL_Rect wanted{x0, y0, x1 - x0, y1 - y0};
-    if (!SDL_IntersectRect(&clip, &wanted, &clip)) return false;
+    if (!SDL_IntersectRect(&itemBounds_, &wanted, &itemBounds_)) return false;
   }
+  SDL_Rect clip{};
+  if (!SDL_IntersectRect(&itemBounds_, &region, &clip)) return false;
   return SDL_RenderSetClipRect(renderer_, &clip) == 0;
 }
 
 void DrawListRenderer::DrawSprite(const DrawItem& item, const Letterbox& box) {
   // A fully transparent item shows nothing: its picture need not be drawn.
   if (!item.sprite || item.sprite->image.Empty() || item.color.a <= 0) return;
+  if (ShowsLater(item.sprite->image)) {
+    leftOut_ = true;
+    return;
+  }
   const std::vector<Vec2> corners = OutputCorners(item.toScreen, box, item.localMin, item.localMax);
   const Vec2 shown{std::hypot(corners[1].x - corners[0].x, corners[1].y - corners[0].y),
                    std::hypot(corners[3].x - corners[0].x, corners[3].y - corners[0].y)};
@@ -278,7 +284,7 @@ void DrawListRenderer::DrawQuad(SDL_Texture* texture, const std::vector<Vec2>& c
   const SDL_Color tint = ToSdl(color);
   if (const auto copy = AsAlignedCopy(corners)) {
     // A plain copy needs no turned scratch picture; one of the shown size needs no scaling.
-    texture = scaled_.At(texture, copy->rect, drawCount_);
+    texture = scaled_.At(texture, copy->rect, itemBounds_, drawCount_);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     SDL_SetTextureBlendMode(texture, opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -319,6 +325,14 @@ const DrawListRenderer::SpriteTexture& DrawListRenderer::TextureFor(const engine
   }
   it->second.lastUsed = drawCount_;
   return it->second;
+}
+
+// A picture of half the canvas or more that has no texture yet and that a worker draws now.
+bool DrawListRenderer::ShowsLater(const engine::Picture& picture) const {
+  constexpr float kLargePixels = kReferenceWidth * kReferenceHeight / 2;
+  return inProgress_ == LargePictureInProgress::kShowLater &&
+         static_cast<float>(picture.Width()) * picture.Height() >= kLargePixels &&
+         !sprites_.contains(picture.Key()) && picture.IsBeingDrawn();
 }
 
 bool DrawListRenderer::Halves(const engine::Picture& picture, Vec2 shown) const {

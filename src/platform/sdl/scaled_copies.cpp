@@ -11,6 +11,9 @@ namespace {
 // A copy not drawn for this many frames goes; so do the least recently drawn beyond the budget.
 constexpr uint64_t kKeepFrames = 120;
 constexpr size_t kBudgetBytes = size_t{8} << 20;
+// A size gets a copy once it was shown in this many frames in a row before (not one that changes
+// as a sprite grows, shrinks or pulses).
+constexpr int kSteadyFrames = 3;
 
 bool ScalesOnProcessor(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
@@ -27,20 +30,25 @@ ScaledCopies::~ScaledCopies() {
   for (auto& [key, copy] : copies_) SDL_DestroyTexture(copy.texture);
 }
 
-SDL_Texture* ScaledCopies::At(SDL_Texture* source, const SDL_FRect& shown, uint64_t frame) {
+SDL_Texture* ScaledCopies::At(SDL_Texture* source, const SDL_FRect& shown, const SDL_Rect& bounds,
+                              uint64_t frame) {
   const int width = static_cast<int>(shown.w), height = static_cast<int>(shown.h);
   int sourceWidth = 0, sourceHeight = 0;
   SDL_QueryTexture(source, nullptr, nullptr, &sourceWidth, &sourceHeight);
   if (!scalesOnProcessor_ || width <= 0 || height <= 0 || (width == sourceWidth && height == sourceHeight))
     return source;
-  // SDL scales only the part that the clip shows, to fit it: a copy of the whole would show
-  // otherwise. A size shown for one frame only (a sprite growing or shrinking) is not worth a copy.
-  if (Cut(shown)) return source;
+  // SDL scales only the part that shows, to fit it: a copy of the whole would show otherwise. A
+  // part redrawn (the rest of the output keeps its picture) is cropped from a copy, so that it
+  // matches the rest. A size shown briefly (a sprite growing) is not worth a copy.
+  if (shown.x < bounds.x || shown.y < bounds.y || shown.x + shown.w > bounds.x + bounds.w ||
+      shown.y + shown.h > bounds.y + bounds.h)
+    return source;
   const Key key{source, width, height};
   auto it = copies_.find(key);
   if (it == copies_.end()) {
-    const auto [seen, first] = seen_.try_emplace(key, frame);
-    if (first || seen->second == frame) return source;
+    const auto seen = seen_.try_emplace(key, Sighting{frame, 0}).first;
+    if (seen->second.frame != frame) seen->second = {frame, seen->second.frames + 1};
+    if (seen->second.frames < kSteadyFrames) return source;
     seen_.erase(seen);
     it = copies_.try_emplace(key).first;
     it->second.texture = Make(source, width, height);
@@ -49,19 +57,6 @@ SDL_Texture* ScaledCopies::At(SDL_Texture* source, const SDL_FRect& shown, uint6
   }
   it->second.lastUsed = frame;
   return it->second.texture ? it->second.texture : source;
-}
-
-bool ScaledCopies::Cut(const SDL_FRect& shown) const {
-  SDL_Rect clip{};
-  if (!SDL_RenderIsClipEnabled(renderer_)) {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    clip = {0, 0, width, height};
-  } else {
-    SDL_RenderGetClipRect(renderer_, &clip);
-  }
-  return shown.x < clip.x || shown.y < clip.y || shown.x + shown.w > clip.x + clip.w ||
-         shown.y + shown.h > clip.y + clip.h;
 }
 
 // The source's pixels scaled onto a fresh texture, untinted and unblended; the renderer's target,
@@ -105,7 +100,7 @@ void ScaledCopies::Forget(SDL_Texture* source) {
 }
 
 void ScaledCopies::Trim(uint64_t frame) {
-  std::erase_if(seen_, [frame](const auto& entry) { return entry.second != frame; });
+  std::erase_if(seen_, [frame](const auto& entry) { return entry.second.frame != frame; });
   for (auto it = copies_.begin(); it != copies_.end();)
     if (frame - it->second.lastUsed > kKeepFrames)
       Drop(it++);

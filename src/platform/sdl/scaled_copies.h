@@ -19,11 +19,11 @@ class ScaledCopies {
   ScaledCopies(const ScaledCopies&) = delete;
   ScaledCopies& operator=(const ScaledCopies&) = delete;
 
-  // `source` to be shown on `shown`, in output pixels: itself when it has that size, when the clip
-  // cuts it, when that size was not asked for in the frame before, or when copies are not worth
+  // `source` to be shown on `shown`, in output pixels: itself when it has that size, when `bounds`
+  // cut it, when that size was not asked for in a few frames in a row before, or when copies are not worth
   // making (a renderer that scales on a GPU); else a copy, made now when missing, blended as the
   // source is and untinted. `frame` counts the caller's frames; copies of this frame stay.
-  SDL_Texture* At(SDL_Texture* source, const SDL_FRect& shown, uint64_t frame);
+  SDL_Texture* At(SDL_Texture* source, const SDL_FRect& shown, const SDL_Rect& bounds, uint64_t frame);
   // Drops the copies of a texture about to be destroyed.
   void Forget(SDL_Texture* source);
   // Drops copies not drawn for a while, and the least recently drawn beyond the byte budget.
@@ -37,14 +37,17 @@ class ScaledCopies {
     uint64_t lastUsed = 0;
   };
 
-  bool Cut(const SDL_FRect& shown) const;
   SDL_Texture* Make(SDL_Texture* source, int width, int height);
   void Drop(std::map<Key, Copy>::iterator copy);
 
   SDL_Renderer* renderer_;
   bool scalesOnProcessor_;
   std::map<Key, Copy> copies_;
-  std::map<Key, uint64_t> seen_;  // sizes without a copy asked for in the last frame, and when
+  struct Sighting {
+    uint64_t frame = 0;  // the last frame that asked for the size
+    int frames = 0;      // frames in a row before that one that did
+  };
+  std::map<Key, Sighting> seen_;  // sizes without a copy asked for in the last frame
   size_t bytes_ = 0;
 };
 
