@@ -5,10 +5,6 @@
 
 #include <SDL.h>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -26,16 +22,6 @@
 namespace platform {
 
 namespace {
-
-// The software renderer makes and frees scratch pictures of up to a window's size in every frame;
-// kept in the heap when freed, they are not mapped, faulted in and cleared anew each time.
-void KeepFrameScratchInHeap() {
-#ifdef __GLIBC__
-  constexpr int kBytes = 32 << 20;
-  mallopt(M_MMAP_THRESHOLD, kBytes);
-  mallopt(M_TRIM_THRESHOLD, kBytes);
-#endif
-}
 
 constexpr double kMaxFrameSeconds = 0.1;
 constexpr double kLongestWaitSeconds = 3600;  // its milliseconds fit SDL's int
@@ -469,7 +455,6 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   // The software renderer presents straight to the window, not through a hidden GL context that
   // would take long to make and keep cores busy on displays without a GPU.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-  KeepFrameScratchInHeap();
   auto parts = std::make_unique<Parts>();
   if (!parts->video.started) {
     engine::log::Error(std::string("cannot start SDL video: ") + SDL_GetError());
