@@ -2,6 +2,7 @@
 #include "engine/image.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <initializer_list>
 #include <mutex>
@@ -30,6 +31,14 @@ struct Picture::State {
   mutable std::mutex holding;
   std::shared_ptr<const Image> pixels;
   bool everDrawn = false;
+  std::atomic<bool> inProgress{false};  // `draw` runs (under `drawing`)
+
+  std::shared_ptr<const Image> DrawNow() {
+    inProgress = true;
+    auto drawn = HoldFirst(std::make_shared<const Image>(draw()));
+    inProgress = false;
+    return drawn;
+  }
 
   std::shared_ptr<const Image> Held() const {
     std::lock_guard lock(holding);
@@ -123,15 +132,17 @@ std::shared_ptr<const Image> Picture::Pixels() const {
   if (auto held = state_->Held()) return held;
   std::lock_guard lock(state_->drawing);
   if (auto held = state_->Held()) return held;  // drawn ahead while this call waited
-  return state_->HoldFirst(std::make_shared<const Image>(state_->draw()));
+  return state_->DrawNow();
 }
 
 void Picture::DrawAhead() const {
   if (!state_) return;
   std::unique_lock lock(state_->drawing, std::try_to_lock);
   if (!lock.owns_lock() || state_->Held()) return;
-  state_->HoldFirst(std::make_shared<const Image>(state_->draw()));
+  state_->DrawNow();
 }
+
+bool Picture::IsBeingDrawn() const { return state_ && state_->inProgress; }
 
 bool Picture::IsDrawn() const { return state_ && state_->Held() != nullptr; }
 

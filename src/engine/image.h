@@ -76,6 +76,8 @@ class Picture {
   // Draws the pixels ahead of need unless they are held or being drawn (by anyone).
   void DrawAhead() const;
   bool IsDrawn() const;
+  // Some thread draws the pixels at this moment.
+  bool IsBeingDrawn() const;
   // Drawn at some time, even if released since (its pixels went to a texture, say).
   bool WasEverDrawn() const;
   // Lets go of drawn pixels that can be drawn again; given pixels are kept.

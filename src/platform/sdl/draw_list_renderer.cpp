@@ -106,8 +106,9 @@ void DestroyTexture(SDL_Texture* texture) {
 
 }  // namespace
 
-DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, PixelKeeping keeping, TextureDetail detail)
-    : renderer_(renderer), keeping_(keeping), detail_(detail) {}
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, PixelKeeping keeping, TextureDetail detail,
+                                   LargePictureInProgress inProgress)
+    : renderer_(renderer), keeping_(keeping), detail_(detail), inProgress_(inProgress) {}
 
 DrawListRenderer::~DrawListRenderer() {
   for (auto& [key, sprite] : sprites_) DestroyTexture(sprite.texture);
@@ -126,6 +127,7 @@ Letterbox DrawListRenderer::CurrentLetterbox() const {
 void DrawListRenderer::Draw(const engine::DrawList& list, const std::string& language,
                             const SDL_Rect* region) {
   ++drawCount_;
+  leftOut_ = false;
   const Letterbox box = CurrentLetterbox();
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -195,26 +197,31 @@ SDL_Rect DrawListRenderer::OutputBounds(const DrawItem& item, const Letterbox& b
 // Everything stays on the canvas and in the area drawn; a scroll view's items also stay inside
 // its viewport.
 bool DrawListRenderer::ApplyClip(const DrawItem& item, const Letterbox& box, const SDL_Rect& region) {
-  const SDL_Rect canvas{box.x, box.y, box.width, box.height};
-  SDL_Rect clip{};
-  if (!SDL_IntersectRect(&canvas, &region, &clip)) return false;
+  itemBounds_ = {box.x, box.y, box.width, box.height};
   if (item.clip) {
     const Vec2 a = box.ToOutput({item.clip->x, item.clip->y});
     const Vec2 b = box.ToOutput({item.clip->x + item.clip->w, item.clip->y + item.clip->h});
     const int x0 = std::lround(a.x), y0 = std::lround(a.y), x1 = std::lround(b.x), y1 = std::lround(b.y);
     const SDL_Rect wanted{x0, y0, x1 - x0, y1 - y0};
-    if (!SDL_IntersectRect(&clip, &wanted, &clip)) return false;
+    if (!SDL_IntersectRect(&itemBounds_, &wanted, &itemBounds_)) return false;
   }
+  SDL_Rect clip{};
+  if (!SDL_IntersectRect(&itemBounds_, &region, &clip)) return false;
   return SDL_RenderSetClipRect(renderer_, &clip) == 0;
 }
 
 void DrawListRenderer::DrawSprite(const DrawItem& item, const Letterbox& box) {
   // A fully transparent item shows nothing: its picture need not be drawn.
   if (!item.sprite || item.sprite->image.Empty() || item.color.a <= 0) return;
+  if (ShowsLater(item.sprite->image)) {
+    leftOut_ = true;
+    return;
+  }
   const std::vector<Vec2> corners = OutputCorners(item.toScreen, box, item.localMin, item.localMax);
   const Vec2 shown{std::hypot(corners[1].x - corners[0].x, corners[1].y - corners[0].y),
                    std::hypot(corners[3].x - corners[0].x, corners[3].y - corners[0].y)};
-  SDL_Texture* texture = TextureFor(item.sprite->image, shown);
+  const SpriteTexture& sprite = TextureFor(item.sprite->image, shown);
+  SDL_Texture* texture = sprite.texture;
   if (!texture) return;
   if (item.outline && item.outlineWidth > 0) {
     // The outline effect: four copies in the outline colour, offset diagonally behind the picture.
@@ -223,7 +230,7 @@ void DrawListRenderer::DrawSprite(const DrawItem& item, const Letterbox& box) {
     for (Vec2 offset : {Vec2{d, d}, Vec2{-d, d}, Vec2{d, -d}, Vec2{-d, -d}})
       DrawQuad(texture, Shifted(corners, offset), ring);
   }
-  DrawQuad(texture, corners, item.color);
+  DrawQuad(texture, corners, item.color, sprite.opaque);
 }
 
 void DrawListRenderer::DrawText(const DrawItem& item, const Letterbox& box, const std::string& language) {
@@ -270,24 +277,33 @@ void DrawListRenderer::DrawText(const DrawItem& item, const Letterbox& box, cons
 
 // Screen-aligned quads are copies: SDL's software renderer turns rectangular geometry into
 // copies itself and loses flips and quarter turns doing so. Other quads are two triangles.
-void DrawListRenderer::DrawQuad(SDL_Texture* texture, const std::vector<Vec2>& corners, Color color) {
+void DrawListRenderer::DrawQuad(SDL_Texture* texture, const std::vector<Vec2>& corners, Color color,
+                                bool opaque) {
   static constexpr float kUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
   const SDL_Color tint = ToSdl(color);
   if (const auto copy = AsAlignedCopy(corners)) {
+    // A plain copy needs no turned scratch picture; one of the shown size needs no scaling.
+    texture = scaled_.At(texture, copy->rect, itemBounds_, drawCount_);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &copy->rect, copy->angle, nullptr, copy->flip);
+    SDL_SetTextureBlendMode(texture, opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (copy->angle == 0 && copy->flip == SDL_FLIP_NONE)
+      SDL_RenderCopyF(renderer_, texture, nullptr, &copy->rect);
+    else
+      SDL_RenderCopyExF(renderer_, texture, nullptr, &copy->rect, copy->angle, nullptr, copy->flip);
     return;
   }
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_Vertex vertices[4];
   for (int i = 0; i < 4; ++i) vertices[i] = {{corners[i].x, corners[i].y}, tint, {kUv[i][0], kUv[i][1]}};
   SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
 }
 
-SDL_Texture* DrawListRenderer::TextureFor(const engine::Picture& picture, Vec2 shown) {
+const DrawListRenderer::SpriteTexture& DrawListRenderer::TextureFor(const engine::Picture& picture,
+                                                                    Vec2 shown) {
   auto it = sprites_.find(picture.Key());
   // A picture that had this address and is gone, or a halved texture now shown too large.
   if (it != sprites_.end() &&
@@ -298,13 +314,25 @@ SDL_Texture* DrawListRenderer::TextureFor(const engine::Picture& picture, Vec2 s
   if (it == sprites_.end()) {
     const bool halved = Halves(picture, shown);
     const size_t bytes = static_cast<size_t>(picture.Width()) * picture.Height() * 4 / (halved ? 4 : 1);
-    it = sprites_.emplace(picture.Key(), SpriteTexture{picture.Identity(), Upload(picture, halved), bytes})
+    bool opaque = false;
+    it = sprites_
+             .emplace(picture.Key(),
+                      SpriteTexture{picture.Identity(), Upload(picture, halved, &opaque), bytes})
              .first;
     it->second.halved = halved;
+    it->second.opaque = opaque;
     spriteBytes_ += bytes;
   }
   it->second.lastUsed = drawCount_;
-  return it->second.texture;
+  return it->second;
+}
+
+// A picture of half the canvas or more that has no texture yet and that a worker draws now.
+bool DrawListRenderer::ShowsLater(const engine::Picture& picture) const {
+  constexpr float kLargePixels = kReferenceWidth * kReferenceHeight / 2;
+  return inProgress_ == LargePictureInProgress::kShowLater &&
+         static_cast<float>(picture.Width()) * picture.Height() >= kLargePixels &&
+         !sprites_.contains(picture.Key()) && picture.IsBeingDrawn();
 }
 
 bool DrawListRenderer::Halves(const engine::Picture& picture, Vec2 shown) const {
@@ -314,13 +342,16 @@ bool DrawListRenderer::Halves(const engine::Picture& picture, Vec2 shown) const 
 
 void DrawListRenderer::DropSprite(std::map<const void*, SpriteTexture>::iterator sprite) {
   spriteBytes_ -= sprite->second.bytes;
+  scaled_.Forget(sprite->second.texture);
   DestroyTexture(sprite->second.texture);
   sprites_.erase(sprite);
 }
 
-SDL_Texture* DrawListRenderer::Upload(const engine::Picture& picture, bool halved) {
+SDL_Texture* DrawListRenderer::Upload(const engine::Picture& picture, bool halved, bool* opaque) {
   auto pixels = picture.Pixels();
   if (halved) pixels = std::make_shared<const engine::Image>(engine::HalfSize(*pixels));
+  *opaque = std::all_of(pixels->Pixels().begin(), pixels->Pixels().end(),
+                        [](const engine::Rgba& pixel) { return pixel.a == 255; });
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                            pixels->Width(), pixels->Height());
   if (!texture) {
@@ -408,10 +439,13 @@ void DrawListRenderer::DropStaleTextures() {
   DropLeastRecentSprites();
   std::erase_if(texts_, [this](auto& entry) {
     if (drawCount_ - entry.second.lastUsed <= kTextKeepDraws) return false;
+    scaled_.Forget(entry.second.fill);
+    scaled_.Forget(entry.second.outline);
     DestroyTexture(entry.second.fill);
     DestroyTexture(entry.second.outline);
     return true;
   });
+  scaled_.Trim(drawCount_);
 }
 
 void DrawListRenderer::DropLeastRecentSprites() {

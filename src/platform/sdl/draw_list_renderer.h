@@ -16,6 +16,7 @@
 #include "engine/render_list.h"
 #include "platform/sdl/font_library.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/scaled_copies.h"
 
 namespace platform {
 
@@ -28,11 +29,16 @@ enum class PixelKeeping { kKeep, kReleaseAfterUpload };
 // shown larger later is made again at full size.
 enum class TextureDetail { kAsDrawn, kShownSize };
 
+// What a frame does with a picture as large as the canvas that a worker is drawing at that moment:
+// waits for it, or leaves it out (the canvas colour shows there) to show it in a later frame.
+enum class LargePictureInProgress { kWait, kShowLater };
+
 class DrawListRenderer {
  public:
   // Throws std::runtime_error when no usable font is installed.
   explicit DrawListRenderer(SDL_Renderer* renderer, PixelKeeping keeping = PixelKeeping::kKeep,
-                            TextureDetail detail = TextureDetail::kAsDrawn);
+                            TextureDetail detail = TextureDetail::kAsDrawn,
+                            LargePictureInProgress inProgress = LargePictureInProgress::kWait);
   ~DrawListRenderer();
   DrawListRenderer(const DrawListRenderer&) = delete;
   DrawListRenderer& operator=(const DrawListRenderer&) = delete;
@@ -46,6 +52,9 @@ class DrawListRenderer {
   // between their common first and last ones. Empty when they show the same.
   std::optional<SDL_Rect> ChangedRegion(const engine::DrawList& before, const engine::DrawList& after) const;
 
+  // The last Draw left out a picture still being drawn: a full draw later shows it.
+  bool LeftOutPictures() const { return leftOut_; }
+
   // Where the canvas sits in the renderer's current output.
   Letterbox CurrentLetterbox() const;
 
@@ -56,6 +65,7 @@ class DrawListRenderer {
     size_t bytes = 0;
     uint64_t lastUsed = 0;
     bool halved = false;
+    bool opaque = false;  // every pixel fully covers: drawn untinted, nothing need be blended
   };
   struct TextKey {
     std::string text;
@@ -89,11 +99,13 @@ class DrawListRenderer {
   void DrawSprite(const engine::DrawItem& item, const Letterbox& box);
   const Fitted& FitFor(const FitKey& key);
   void DrawText(const engine::DrawItem& item, const Letterbox& box, const std::string& language);
-  void DrawQuad(SDL_Texture* texture, const std::vector<engine::Vec2>& corners, engine::Color color);
-  SDL_Texture* TextureFor(const engine::Picture& picture, engine::Vec2 shown);
+  void DrawQuad(SDL_Texture* texture, const std::vector<engine::Vec2>& corners, engine::Color color,
+                bool opaque = false);
+  const SpriteTexture& TextureFor(const engine::Picture& picture, engine::Vec2 shown);
   bool Halves(const engine::Picture& picture, engine::Vec2 shown) const;
+  bool ShowsLater(const engine::Picture& picture) const;
   void DropSprite(std::map<const void*, SpriteTexture>::iterator sprite);
-  SDL_Texture* Upload(const engine::Picture& picture, bool halved);
+  SDL_Texture* Upload(const engine::Picture& picture, bool halved, bool* opaque);
   const TextTexture& TextFor(const TextKey& key);
   SDL_Texture* RenderText(const TextKey& key, int outline, int* width, int* height);
   bool ApplyClip(const engine::DrawItem& item, const Letterbox& box, const SDL_Rect& region);
@@ -105,10 +117,14 @@ class DrawListRenderer {
   FontLibrary fonts_;
   PixelKeeping keeping_;
   TextureDetail detail_;
+  LargePictureInProgress inProgress_;
+  bool leftOut_ = false;
+  SDL_Rect itemBounds_{};  // where the item being drawn may show: the canvas and its clip
   std::map<const void*, SpriteTexture> sprites_;  // by Picture::Key()
   size_t spriteBytes_ = 0;
   std::map<TextKey, TextTexture> texts_;
   std::map<FitKey, Fitted> fits_;
+  ScaledCopies scaled_{renderer_};
   uint64_t drawCount_ = 0;
 };
 

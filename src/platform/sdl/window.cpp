@@ -397,7 +397,7 @@ bool WindowLoop::DrawIfChanged() {
   drawer_.Draw(list, engine_.language(), region ? &*region : nullptr);
   SDL_RenderPresent(renderer_);
   shown_ = std::move(list);
-  repaint_ = false;
+  repaint_ = drawer_.LeftOutPictures();  // drawn again in full until every picture shows
   NoteSceneShown();
   return true;
 }
@@ -480,8 +480,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   }
   ShowBackground(parts->renderer.get());
   try {
-    parts->drawer.emplace(parts->renderer.get(), PixelKeeping::kReleaseAfterUpload,
-                          TextureDetail::kShownSize);
+    parts->drawer.emplace(parts->renderer.get(), PixelKeeping::kReleaseAfterUpload, TextureDetail::kShownSize,
+                          LargePictureInProgress::kShowLater);
   } catch (const std::runtime_error& error) {
     engine::log::Error(error.what());
     return nullptr;

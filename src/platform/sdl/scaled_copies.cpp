@@ -1,0 +1,124 @@
+// Scaled copies: drawn once through a target texture with SDL's own smoothing, so they show the
+// pixels a scaled draw would.
+#include "platform/sdl/scaled_copies.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// A copy not drawn for this many frames goes; so do the least recently drawn beyond the budget.
+constexpr uint64_t kKeepFrames = 120;
+constexpr size_t kBudgetBytes = size_t{8} << 20;
+// A size gets a copy once it was shown in this many frames in a row before (not one that changes
+// as a sprite grows, shrinks or pulses).
+constexpr int kSteadyFrames = 3;
+
+bool ScalesOnProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+         (info.flags & SDL_RENDERER_TARGETTEXTURE);
+}
+
+}  // namespace
+
+ScaledCopies::ScaledCopies(SDL_Renderer* renderer)
+    : renderer_(renderer), scalesOnProcessor_(ScalesOnProcessor(renderer)) {}
+
+ScaledCopies::~ScaledCopies() {
+  for (auto& [key, copy] : copies_) SDL_DestroyTexture(copy.texture);
+}
+
+SDL_Texture* ScaledCopies::At(SDL_Texture* source, const SDL_FRect& shown, const SDL_Rect& bounds,
+                              uint64_t frame) {
+  const int width = static_cast<int>(shown.w), height = static_cast<int>(shown.h);
+  int sourceWidth = 0, sourceHeight = 0;
+  SDL_QueryTexture(source, nullptr, nullptr, &sourceWidth, &sourceHeight);
+  if (!scalesOnProcessor_ || width <= 0 || height <= 0 || (width == sourceWidth && height == sourceHeight))
+    return source;
+  // SDL scales only the part that shows, to fit it: a copy of the whole would show otherwise. A
+  // part redrawn (the rest of the output keeps its picture) is cropped from a copy, so that it
+  // matches the rest. A size shown briefly (a sprite growing) is not worth a copy.
+  if (shown.x < bounds.x || shown.y < bounds.y || shown.x + shown.w > bounds.x + bounds.w ||
+      shown.y + shown.h > bounds.y + bounds.h)
+    return source;
+  const Key key{source, width, height};
+  auto it = copies_.find(key);
+  if (it == copies_.end()) {
+    const auto seen = seen_.try_emplace(key, Sighting{frame, 0}).first;
+    if (seen->second.frame != frame) seen->second = {frame, seen->second.frames + 1};
+    if (seen->second.frames < kSteadyFrames) return source;
+    seen_.erase(seen);
+    it = copies_.try_emplace(key).first;
+    it->second.texture = Make(source, width, height);
+    it->second.bytes = static_cast<size_t>(width) * height * 4;
+    bytes_ += it->second.bytes;
+  }
+  it->second.lastUsed = frame;
+  return it->second.texture ? it->second.texture : source;
+}
+
+// The source's pixels scaled onto a fresh texture, untinted and unblended; the renderer's target,
+// clip and viewport are as they were afterwards.
+SDL_Texture* ScaledCopies::Make(SDL_Texture* source, int width, int height) {
+  Uint32 format = 0;
+  SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr);
+  SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!copy) return nullptr;
+  SDL_Rect clip{};
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureColorMod(source, &r, &g, &b);
+  SDL_GetTextureAlphaMod(source, &a);
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(source, &blend);
+  SDL_ScaleMode scale = SDL_ScaleModeLinear;
+  SDL_GetTextureScaleMode(source, &scale);
+
+  SDL_SetRenderTarget(renderer_, copy);
+  SDL_SetTextureColorMod(source, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source, 255);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, source, nullptr, nullptr);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetTextureColorMod(source, r, g, b);
+  SDL_SetTextureAlphaMod(source, a);
+  SDL_SetTextureBlendMode(source, blend);
+  SDL_SetTextureBlendMode(copy, blend);
+  SDL_SetTextureScaleMode(copy, scale);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  return copy;
+}
+
+void ScaledCopies::Forget(SDL_Texture* source) {
+  auto it = copies_.lower_bound({source, 0, 0});
+  while (it != copies_.end() && std::get<0>(it->first) == source) Drop(it++);
+  auto seen = seen_.lower_bound({source, 0, 0});
+  while (seen != seen_.end() && std::get<0>(seen->first) == source) seen = seen_.erase(seen);
+}
+
+void ScaledCopies::Trim(uint64_t frame) {
+  std::erase_if(seen_, [frame](const auto& entry) { return entry.second.frame != frame; });
+  for (auto it = copies_.begin(); it != copies_.end();)
+    if (frame - it->second.lastUsed > kKeepFrames)
+      Drop(it++);
+    else
+      ++it;
+  while (bytes_ > kBudgetBytes) {
+    auto oldest = std::min_element(copies_.begin(), copies_.end(), [](const auto& x, const auto& y) {
+      return x.second.lastUsed < y.second.lastUsed;
+    });
+    if (oldest == copies_.end() || oldest->second.lastUsed == frame) return;
+    Drop(oldest);
+  }
+}
+
+void ScaledCopies::Drop(std::map<Key, Copy>::iterator copy) {
+  bytes_ -= copy->second.bytes;
+  if (copy->second.texture) SDL_DestroyTexture(copy->second.texture);
+  copies_.erase(copy);
+}
+
+}  // namespace platform
