@@ -318,9 +318,9 @@ void DrawListRenderer::DropSprite(std::map<const void*, SpriteTexture>::iterator
   sprites_.erase(sprite);
 }
 
-SDL_Texture* DrawListRenderer::Upload(const engine::Picture& picture, bool halved) {
-  auto pixels = picture.Pixels();
-  if (halved) pixels = std::make_shared<const engine::Image>(engine::HalfSize(*pixels));
+SDL_Texture* DrawListRenderer::Upload(const engine::Picture& full, bool halved) {
+  const engine::Picture picture = halved ? full.Halved() : full;
+  const auto pixels = picture.Pixels();
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                            pixels->Width(), pixels->Height());
   if (!texture) {
