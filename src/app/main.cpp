@@ -133,7 +133,7 @@ int RunWindow(CommandLine& cl) {
   platform::MixerAudio audio;
   platform::DesktopUrlOpener urls;
   cl.game.preDrawWorkers = art::PreDrawWorkers();
-  cl.game.preDrawHeldBytes = size_t{16} << 20;
+  cl.game.preDrawHeldBytes = size_t{8} << 20;
   cl.game.preDrawHalved = true;
   cl.game.boardsInBackground = true;
   app::Game game(cl.game, audio, urls, nullptr);

@@ -22,7 +22,7 @@ constexpr uint64_t kTextKeepDraws = 120;  // a text not drawn for this many fram
 constexpr float kBarShade = 0.55f;        // the bars' brightness relative to the background
 constexpr int kMaxPixelSize = 1024;
 // Sprite textures beyond this many bytes give way, least recently drawn first (never this frame's).
-constexpr size_t kSpriteTextureBudget = size_t{32} << 20;
+constexpr size_t kSpriteTextureBudget = size_t{24} << 20;
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 
 SDL_Color ToSdl(Color color) {
