@@ -76,7 +76,8 @@ void PreDrawer::Draw(const engine::Picture& picture, std::unique_lock<std::mutex
     wake_.wait_for(lock, kLookAgain);
     --waitingForRoom_;
   }
-  if (stopping_) return;
+  // One the frame drew while this one waited has its texture (or its pixels) already.
+  if (stopping_ || picture.WasEverDrawn()) return;
   lock.unlock();
   picture.DrawAhead();
   lock.lock();
