@@ -54,7 +54,11 @@ void Game::Boot() {
   auto& platform = ::services::LocalPlatform::Install(*engine_, serviceOutcomes_, serviceCalls_);
   if (options_.cloudFolder) platform.SetCloudFolder(*options_.cloudFolder);
   if (options_.preDrawWorkers > 0)
-    engine_->AddExtension(std::make_unique<art::PreDrawer>(options_.preDrawWorkers));
+    engine_->AddExtension(std::make_unique<art::PreDrawer>(art::PreDrawer::Options{
+        .workers = options_.preDrawWorkers,
+        .heldBytes = options_.preDrawHeldBytes,
+        .halvesSmall = options_.preDrawHalved,
+    }));
   using endless::BoardWorker;
   const BoardWorker::Waiting waiting = !options_.boardThreads        ? BoardWorker::Waiting::kOnThisThread
                                        : options_.boardsInBackground ? BoardWorker::Waiting::kNever

@@ -28,6 +28,8 @@ struct GameOptions {
   uint64_t seed = 0;
   services::Outcomes serviceOutcomes = services::Outcomes::ForScenario();  // the window: ForWindow()
   int preDrawWorkers = 0;           // threads that draw the first screens' art ahead of need (the window)
+  size_t preDrawHeldBytes = 0;      // a bound on pixels drawn ahead and not yet shown; 0: none
+  bool preDrawHalved = false;       // the renderer shows small pictures from halved pixels (the window)
   bool boardsInBackground = false;  // a stage never waits for its generated board (the window)
   bool boardThreads = true;         // false: generated boards are made on the game's thread (the browser)
 };

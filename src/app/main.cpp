@@ -133,6 +133,8 @@ int RunWindow(CommandLine& cl) {
   platform::MixerAudio audio;
   platform::DesktopUrlOpener urls;
   cl.game.preDrawWorkers = art::PreDrawWorkers();
+  cl.game.preDrawHeldBytes = size_t{8} << 20;
+  cl.game.preDrawHalved = true;
   cl.game.boardsInBackground = true;
   app::Game game(cl.game, audio, urls, nullptr);
   window->Run(game.engine());

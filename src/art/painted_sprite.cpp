@@ -1,15 +1,22 @@
 // Deferred painting: the sprite carries its canvas size and the painter, not pixels.
 #include "art/painted_sprite.h"
 
+#include <memory>
 #include <utility>
 
 namespace art {
 
 engine::Sprite PaintedSprite(CanvasSize canvas, float pixelsPerUnit, std::function<void(Canvas&)> paint) {
   engine::Sprite sprite;
-  sprite.image = engine::Picture(canvas.width, canvas.height, [canvas, paint = std::move(paint)] {
-    return Canvas::PaintInBands(canvas.width, canvas.height, canvas.unitPx, paint);
-  });
+  // Units are resolution-free, so the half-size picture is painted at half the pixels per unit.
+  auto shared = std::make_shared<const std::function<void(Canvas&)>>(std::move(paint));
+  sprite.image = engine::Picture(
+      canvas.width, canvas.height,
+      [canvas, shared] { return Canvas::PaintInBands(canvas.width, canvas.height, canvas.unitPx, *shared); },
+      [canvas, shared] {
+        return Canvas::PaintInBands((canvas.width + 1) / 2, (canvas.height + 1) / 2, canvas.unitPx / 2,
+                                    *shared);
+      });
   sprite.pixelsPerUnit = pixelsPerUnit;
   return sprite;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -17,26 +18,45 @@ namespace art {
 
 class PreDrawer : public engine::EngineExtension {
  public:
-  explicit PreDrawer(int workers);
+  struct Options {
+    int workers = 1;
+    // Pictures drawn ahead and not yet taken (a renderer lets go of what it uploads) hold at most
+    // this many bytes of pixels, when not 0: a worker waits for room before drawing the next one.
+    size_t heldBytes = 0;
+    // The renderer shows a picture at half its size or less from its halved pixels.
+    bool halvesSmall = false;
+  };
+  explicit PreDrawer(Options options);
   ~PreDrawer() override;
   PreDrawer(const PreDrawer&) = delete;
   PreDrawer& operator=(const PreDrawer&) = delete;
 
-  // Queues the sprites never drawn yet, each once, after those already waiting (a sprite drawn
+  // Queues the pictures never drawn yet, each once, after those already waiting (a picture drawn
   // and released since has its pixels in a texture).
-  void Queue(const std::vector<engine::SpriteRef>& sprites);
+  void Queue(const std::vector<engine::Picture>& pictures);
   // Queues other work whose results are cached for later (sound clips, say).
   void Queue(std::function<void()> job);
-  // Waits until everything queued is drawn.
+  bool HalvesSmall() const { return halvesSmall_; }
+  // Waits until everything queued is drawn, or the rest waits for room.
   void Finish();
 
  private:
   void Work();
+  void Draw(const engine::Picture& picture, std::unique_lock<std::mutex>& lock);
+  size_t HeldBytes();
 
   std::mutex mutex_;
   std::condition_variable wake_, idle_;
-  std::deque<std::function<void()>> queue_;
+  struct Job {
+    engine::Picture picture;  // drawn ahead, or else
+    std::function<void()> work;
+  };
+  std::deque<Job> queue_;
+  std::vector<engine::Picture> held_;  // drawn ahead, perhaps released since
+  bool halvesSmall_;
+  size_t heldBytes_;
   int busy_ = 0;
+  int waitingForRoom_ = 0;
   bool stopping_ = false;
   std::vector<std::thread> workers_;
 };

@@ -27,6 +27,9 @@ Image::Image(int width, int height, Rgba fill)
 struct Picture::State {
   int width = 0, height = 0;
   Draw draw;  // empty for given pixels
+  Draw drawHalf;
+  std::once_flag halving;
+  std::shared_ptr<State> halved;
   std::mutex drawing;
   mutable std::mutex holding;
   std::shared_ptr<const Image> pixels;
@@ -118,10 +121,11 @@ Picture::Picture(std::shared_ptr<const Image> drawn) {
   state_->pixels = std::move(drawn);
 }
 
-Picture::Picture(int width, int height, Draw draw) : state_(std::make_shared<State>()) {
+Picture::Picture(int width, int height, Draw draw, Draw drawHalf) : state_(std::make_shared<State>()) {
   state_->width = width;
   state_->height = height;
   state_->draw = std::move(draw);
+  state_->drawHalf = std::move(drawHalf);
 }
 
 int Picture::Width() const { return state_ ? state_->width : 0; }
@@ -154,6 +158,26 @@ bool Picture::WasEverDrawn() const {
 
 void Picture::Release() const {
   if (state_ && state_->draw) state_->Hold(nullptr);
+}
+
+Picture Picture::Halved() const {
+  if (!state_) return {};
+  std::call_once(state_->halving, [this] {
+    Draw draw = state_->drawHalf;
+    if (!draw) {
+      // Weakly: the full picture owns its halved one.
+      draw = [full = std::weak_ptr<State>(state_)] {
+        const std::shared_ptr<State> state = full.lock();
+        if (!state) return Image();
+        if (auto held = state->Held()) return HalfSize(*held);
+        return HalfSize(state->draw());
+      };
+    }
+    state_->halved = Picture((Width() + 1) / 2, (Height() + 1) / 2, std::move(draw)).state_;
+  });
+  Picture half;
+  half.state_ = state_->halved;
+  return half;
 }
 
 }  // namespace engine

@@ -62,8 +62,9 @@ class Picture {
       std::shared_ptr<Pixels> drawn)
       : Picture(std::shared_ptr<const Image>(std::move(drawn))) {}
   Picture(std::shared_ptr<const Image> drawn);
-  // `draw` must give an image of width x height, the same one every time.
-  Picture(int width, int height, Draw draw);
+  // `draw` must give an image of width x height, the same one every time; `drawHalf`, when given,
+  // draws the same picture at half that size (odd sides round up) for `Halved`.
+  Picture(int width, int height, Draw draw, Draw drawHalf = {});
 
   explicit operator bool() const { return state_ != nullptr; }
   int Width() const;
@@ -82,6 +83,10 @@ class Picture {
   bool WasEverDrawn() const;
   // Lets go of drawn pixels that can be drawn again; given pixels are kept.
   void Release() const;
+  // The same picture at half the size, made once and shared by every copy: drawn at that size
+  // when a half-size drawing was given, else the coverage-weighted half of the full pixels (which
+  // are not kept for it).
+  Picture Halved() const;
   // Names this picture in caches keyed across copies; expires with the last copy.
   std::weak_ptr<const void> Identity() const { return state_; }
   const void* Key() const { return state_.get(); }

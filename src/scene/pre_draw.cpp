@@ -1,6 +1,7 @@
 // Collects the sprites of objects and queues them for drawing ahead; the sound clips too.
 #include "scene/pre_draw.h"
 
+#include <cmath>
 #include <utility>
 
 #include "art/pre_drawer.h"
@@ -12,35 +13,66 @@ namespace scene {
 
 namespace {
 
-// Sprites of objects in walking order; the walk leaves out one subtree.
-class SpriteWalk {
+// Pictures of objects in walking order; the walk leaves out one subtree, which comes last.
+class PictureWalk {
  public:
-  explicit SpriteWalk(const engine::GameObject* skipped) : skipped_(skipped) {}
+  PictureWalk(const engine::GameObject* skipped, bool halvesSmall)
+      : skipped_(skipped), halvesSmall_(halvesSmall) {}
 
   void AddAll(const engine::GameObject& o) {
     if (&o == skipped_) return;
-    AddSpritesOf(o);
+    AddPicturesOf(o);
     for (const auto& child : o.children()) AddAll(*child);
   }
   void AddShown(const engine::GameObject& o) {
     if (&o == skipped_ || !o.activeSelf()) return;
-    AddSpritesOf(o);
+    AddShownFrom(o);
+  }
+  // `o` as it shows once it is shown: whatever its own flag, with its active children.
+  void AddShownFrom(const engine::GameObject& o) {
+    if (&o == skipped_) return;
+    AddPicturesOf(o);
     for (const auto& child : o.children()) AddShown(*child);
   }
   void AddLast() {
     if (const engine::GameObject* last = std::exchange(skipped_, nullptr)) AddAll(*last);
   }
-  const std::vector<engine::SpriteRef>& sprites() const { return sprites_; }
+  const std::vector<engine::Picture>& pictures() const { return pictures_; }
 
  private:
-  void AddSpritesOf(const engine::GameObject& o) {
-    if (auto* renderer = o.GetComponent<engine::SpriteRenderer>()) sprites_.push_back(renderer->sprite);
-    if (auto* image = o.GetComponent<engine::UiImage>()) sprites_.push_back(image->sprite);
-    if (auto* button = o.GetComponent<engine::Button>()) sprites_.push_back(button->pressedSprite);
+  void AddPicturesOf(const engine::GameObject& o) {
+    auto* image = o.GetComponent<engine::UiImage>();
+    if (auto* renderer = o.GetComponent<engine::SpriteRenderer>()) Add(renderer->sprite);
+    if (image) AddShownAt(image->sprite, ShownSize(*image));
+    if (auto* button = o.GetComponent<engine::Button>(); button && image)
+      AddShownAt(button->pressedSprite, ShownSize(*image));
+    else if (button)
+      Add(button->pressedSprite);
+  }
+  void Add(const engine::SpriteRef& sprite) {
+    if (sprite) pictures_.push_back(sprite->image);
+  }
+  // A window no larger than the canvas shows a picture drawn at twice this size or more from
+  // its halved pixels, so those are the ones drawn ahead.
+  void AddShownAt(const engine::SpriteRef& sprite, engine::Vec2 size) {
+    if (!sprite) return;
+    const bool halved =
+        halvesSmall_ && size.x * 2 <= sprite->image.Width() && size.y * 2 <= sprite->image.Height();
+    pictures_.push_back(halved ? sprite->image.Halved() : sprite->image);
+  }
+  // Canvas pixels, through the scales of the image and its parents.
+  static engine::Vec2 ShownSize(const engine::UiImage& image) {
+    engine::Vec2 size = image.size;
+    for (const engine::GameObject* at = &image.gameObject(); at; at = at->parent()) {
+      size.x *= std::abs(at->localScale().x);
+      size.y *= std::abs(at->localScale().y);
+    }
+    return size;
   }
 
   const engine::GameObject* skipped_;
-  std::vector<engine::SpriteRef> sprites_;
+  bool halvesSmall_;
+  std::vector<engine::Picture> pictures_;
 };
 
 }  // namespace
@@ -49,12 +81,16 @@ void PreDrawFirstScreens(engine::Scene& scene, const std::vector<const engine::G
                          const engine::GameObject* last) {
   auto* drawer = scene.engine().FindExtension<art::PreDrawer>();
   if (!drawer) return;
-  SpriteWalk walk(last);
+  PictureWalk walk(last, drawer->HalvesSmall());
+  // What those screens show comes before what they may show later, so that the room for drawn
+  // pixels goes to the pictures needed first.
+  for (const engine::GameObject* root : first)
+    if (root) walk.AddShownFrom(*root);
+  walk.AddShown(scene.root());
   for (const engine::GameObject* root : first)
     if (root) walk.AddAll(*root);
-  walk.AddShown(scene.root());
   walk.AddLast();
-  drawer->Queue(walk.sprites());
+  drawer->Queue(walk.pictures());
 }
 
 void PrepareSoundsAhead(engine::Scene& scene) {

@@ -9,9 +9,10 @@
 
 namespace scene {
 
-// Everything under each of `first` in turn comes first (hidden objects and pressed faces
-// included), then what shows now (objects active from the root down), then everything under
-// `last`, which the others' walks leave out. Null entries are skipped.
+// What each of `first` shows once it is shown comes first, in turn, then what shows now (objects
+// active from the root down), then the rest under each of `first` (hidden objects and pressed
+// faces included), then everything under `last`, which the others' walks leave out. Null entries
+// are skipped. Pictures shown at half their size or less are drawn ahead halved.
 void PreDrawFirstScreens(engine::Scene& scene, const std::vector<const engine::GameObject*>& first = {},
                          const engine::GameObject* last = nullptr);
 

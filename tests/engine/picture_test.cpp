@@ -1,5 +1,5 @@
 // Pictures drawn on demand: size without drawing, one drawing kept, released pixels drawn again,
-// and a thread asking for pixels takes the drawing another thread has under way.
+// a thread asking for pixels takes the drawing another thread has under way, and the half-size picture.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -73,6 +73,26 @@ TEST(Picture, AskingForPixelsWaitsForADrawingAheadInsteadOfDrawingTwice) {
   worker.join();
   EXPECT_EQ(calls, 1) << "drawn once";
   EXPECT_TRUE(picture.IsDrawn());
+}
+
+TEST(Picture, HalvedIsDrawnAtHalfSizeWithoutDrawingOrKeepingTheFullPixels) {
+  std::atomic<int> full{0}, half{0};
+  const engine::Picture painted(
+      5, 3, [&] { return ++full, engine::Image(5, 3); }, [&] { return ++half, engine::Image(3, 2); });
+  const engine::Picture halved = painted.Halved();
+  EXPECT_EQ(halved.Width(), 3);
+  EXPECT_EQ(halved.Height(), 2);
+  EXPECT_EQ(painted.Halved().Key(), halved.Key()) << "made once";
+  halved.Pixels();
+  EXPECT_EQ(half, 1);
+  EXPECT_EQ(full, 0) << "the half-size drawing stands alone";
+
+  // Without a half-size drawing the full pixels are filtered, and not kept for it.
+  CountingPicture counting;
+  const auto filtered = counting.picture.Halved().Pixels();
+  EXPECT_EQ(filtered->Width(), 2);
+  EXPECT_EQ(filtered->At(0, 0).r, 1);
+  EXPECT_FALSE(counting.picture.IsDrawn());
 }
 
 TEST(HalfSize, AveragesEachTwoByTwoWeightedByCoverageAndKeepsOddEdges) {

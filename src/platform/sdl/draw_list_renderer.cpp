@@ -22,7 +22,7 @@ constexpr uint64_t kTextKeepDraws = 120;  // a text not drawn for this many fram
 constexpr float kBarShade = 0.55f;        // the bars' brightness relative to the background
 constexpr int kMaxPixelSize = 1024;
 // Sprite textures beyond this many bytes give way, least recently drawn first (never this frame's).
-constexpr size_t kSpriteTextureBudget = size_t{48} << 20;
+constexpr size_t kSpriteTextureBudget = size_t{24} << 20;
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 
 SDL_Color ToSdl(Color color) {
@@ -347,9 +347,9 @@ void DrawListRenderer::DropSprite(std::map<const void*, SpriteTexture>::iterator
   sprites_.erase(sprite);
 }
 
-SDL_Texture* DrawListRenderer::Upload(const engine::Picture& picture, bool halved, bool* opaque) {
-  auto pixels = picture.Pixels();
-  if (halved) pixels = std::make_shared<const engine::Image>(engine::HalfSize(*pixels));
+SDL_Texture* DrawListRenderer::Upload(const engine::Picture& full, bool halved, bool* opaque) {
+  const engine::Picture picture = halved ? full.Halved() : full;
+  const auto pixels = picture.Pixels();
   *opaque = std::all_of(pixels->Pixels().begin(), pixels->Pixels().end(),
                         [](const engine::Rgba& pixel) { return pixel.a == 255; });
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,

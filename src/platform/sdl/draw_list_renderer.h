@@ -105,7 +105,7 @@ class DrawListRenderer {
   bool Halves(const engine::Picture& picture, engine::Vec2 shown) const;
   bool ShowsLater(const engine::Picture& picture) const;
   void DropSprite(std::map<const void*, SpriteTexture>::iterator sprite);
-  SDL_Texture* Upload(const engine::Picture& picture, bool halved, bool* opaque);
+  SDL_Texture* Upload(const engine::Picture& full, bool halved, bool* opaque);
   const TextTexture& TextFor(const TextKey& key);
   SDL_Texture* RenderText(const TextKey& key, int outline, int* width, int* height);
   bool ApplyClip(const engine::DrawItem& item, const Letterbox& box, const SDL_Rect& region);

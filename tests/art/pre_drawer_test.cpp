@@ -1,0 +1,45 @@
+// The pre-drawer keeps the pixels it drew ahead within its bound: the rest waits until a drawn
+// picture is taken (released), and waiting for room does not hold up Finish.
+#include "art/pre_drawer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace {
+
+engine::Picture Square() {
+  return engine::Picture(2, 2, [] { return engine::Image(2, 2); });  // 16 bytes
+}
+
+bool DrawnSoon(const engine::Picture& picture) {
+  for (int i = 0; i < 200 && !picture.IsDrawn(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return picture.IsDrawn();
+}
+
+TEST(PreDrawer, DrawsAheadWithinItsBoundAndGoesOnWhenAPictureIsTaken) {
+  const std::vector<engine::Picture> pictures{Square(), Square(), Square()};
+  art::PreDrawer drawer({.workers = 1, .heldBytes = 32});
+  drawer.Queue(pictures);
+  drawer.Finish();
+  EXPECT_TRUE(pictures[0].IsDrawn());
+  EXPECT_TRUE(pictures[1].IsDrawn());
+  EXPECT_FALSE(pictures[2].IsDrawn()) << "no room for a third";
+
+  pictures[0].Release();  // a renderer took it
+  EXPECT_TRUE(DrawnSoon(pictures[2]));
+}
+
+TEST(PreDrawer, WithoutABoundDrawsEverythingQueued) {
+  const engine::Picture shared = Square();
+  const std::vector<engine::Picture> pictures{shared, Square(), shared};
+  art::PreDrawer drawer({.workers = 2});
+  drawer.Queue(pictures);
+  drawer.Finish();
+  for (const engine::Picture& picture : pictures) EXPECT_TRUE(picture.IsDrawn());
+}
+
+}  // namespace
