@@ -17,11 +17,10 @@
 #include <iterator>
 #include <sstream>
 
-#include "app/game.h"
-#include "automation/scenario_runner.h"
 #include "engine/scene.h"
 #include "engine/sqlite_preferences.h"
 #include "persistence/sealed_prefs.h"
+#include "support/game_fixture.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -95,24 +94,16 @@ const Unwritable kUnwritables[] = {
 // The game on `data` in this (child) process; 0 when every check held, else the number of the first
 // that failed.
 int PlayOn(const fs::path& data) {
-  engine::SilentAudio audio;
-  engine::RecordingUrlOpener urls;
-  app::GameOptions options;
-  options.dataDirectory = data;
-  options.resourceFolders = {app::BuiltInAssets()};
-  options.clockStart = engine::DateTime(2026, 1, 1, 12, 0, 0);
-  app::Game game(options, audio, urls, nullptr);
-  game.engine().Frame(1.0 / 60);
-  if (!game.engine().scene().Find("StoreNotice")) return 1;
-  std::ostringstream out, errors;
-  automation::ScenarioRunner runner(game, {}, out, errors);
-  const bool played = runner.RunText(
+  testing_support::TestGame test(
+      "unwritable", {.clockStart = engine::DateTime(2026, 1, 1, 12, 0, 0), .dataDirectory = data});
+  test.engine().Frame(1.0 / 60);
+  if (!test.engine().scene().Find("StoreNotice")) return 1;
+  const bool played = test.Run(
       "wait 5.2\npress GM.StartBtnOBJ\nwait 1\nexpect GM.GS == Main\nexpect pref coins == 777\n"
       "set GM.CurrentStageID 2\ncall GM.PlayButton\nwait 3\nexpect GM.GS == Play\n"
       "setpref coins 778\nframes 1\nexpect pref coins == 778\n"
-      "expect shown StoreNoticeBanner.BannerOBJ == false\n",
-      "unwritable.scn");
-  if (!played) std::fputs(errors.str().c_str(), stdout);
+      "expect shown StoreNoticeBanner.BannerOBJ == false\n");
+  if (!played) std::fputs(test.errors().c_str(), stdout);
   return played ? 0 : 2;
 }
 

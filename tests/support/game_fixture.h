@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ struct GameSetup {
   int preDrawWorkers = 0;           // threads that draw art ahead of need, as the window does
   uint64_t seed = 0;                // random numbers, as --seed sets them
   bool boardsInBackground = false;  // generated boards never hold a frame, as in the window
+  std::optional<std::filesystem::path> dataDirectory = {};  // one the test set up; else a scratch folder
 };
 
 class TestGame {
@@ -53,7 +55,9 @@ class TestGame {
 
   app::Game& game() { return *game_; }
   engine::Engine& engine() { return game_->engine(); }
-  const std::filesystem::path& dataDirectory() const { return scratch_.path(); }
+  const std::filesystem::path& dataDirectory() const {
+    return setup_.dataDirectory ? *setup_.dataDirectory : scratch_.path();
+  }
   engine::SilentAudio& audio() { return audio_; }
   engine::RecordingUrlOpener& urls() { return urls_; }
   board::GameManager& Hub() { return *engine().scene().FindObjectOfType<board::GameManager>(); }
@@ -85,7 +89,7 @@ class TestGame {
  private:
   void Start() {
     app::GameOptions options;
-    options.dataDirectory = scratch_.path();
+    options.dataDirectory = dataDirectory();
     options.resourceFolders = setup_.levelFolders;
     if (setup_.builtInStages) options.resourceFolders.push_back(app::BuiltInAssets());
     options.language = setup_.language;
