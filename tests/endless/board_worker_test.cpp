@@ -24,7 +24,9 @@ TEST(BoardWorkerTest, MakesTheProvenBoardOfEachOrderWhetherItMayWaitOrNot) {
     for (const BoardOrder& order : orders) {
       const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
       bool ready = worker.Ready(order);
-      if (waiting != Waiting::kNever) EXPECT_TRUE(ready);
+      if (waiting != Waiting::kNever) {
+        EXPECT_TRUE(ready);
+      }
       while (!ready && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ready = worker.Ready(order);
