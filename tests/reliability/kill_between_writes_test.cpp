@@ -36,11 +36,12 @@ void PrintTo(const Unit& unit, std::ostream* out) { *out << unit.name; }
 
 // Scratch folders of process `pid` in the temporary folder: a killed child must leave none behind.
 std::vector<fs::path> FoldersOf(pid_t pid) {
-  const std::string suffix = "-" + std::to_string(pid);
+  const std::string number = std::to_string(pid);
   std::vector<fs::path> found;
   for (const auto& entry : fs::directory_iterator(fs::temp_directory_path())) {
     const std::string name = entry.path().filename().string();
-    if (name.rfind("v7-", 0) == 0 && name.ends_with(suffix)) found.push_back(entry.path());
+    if (name.rfind("v7-", 0) == 0 && name.substr(name.rfind('-') + 1) == number)
+      found.push_back(entry.path());
   }
   return found;
 }
