@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "automation/expression.h"
+#include "engine/former_name.h"
 #include "engine/game_object.h"
 
 namespace automation {
@@ -26,10 +27,11 @@ std::optional<Segment> ParseSegment(std::string_view text) {
   return Segment{text.substr(0, open), *nth};
 }
 
+// Renamed objects are found by their former names too, so that older paths still lead to them.
 engine::GameObject* NthChildNamed(const engine::GameObject& parent, const Segment& segment) {
   int seen = 0;
   for (const auto& child : parent.children())
-    if (child->name() == segment.name && seen++ == segment.nth) return child.get();
+    if (engine::KnownAs(*child, segment.name) && seen++ == segment.nth) return child.get();
   return nullptr;
 }
 

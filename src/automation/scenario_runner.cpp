@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "automation/expression.h"
+#include "engine/former_name.h"
 #include "engine/game_object.h"
 #include "engine/png_writer.h"
 #include "engine/scene.h"
@@ -94,6 +95,9 @@ bool InsideFolder(const std::filesystem::path& name) {
 }
 
 bool Compare(const engine::Value& actual, const std::string& op, const std::string& expectedText) {
+  // A field that holds a renamed object still equals the object's former name.
+  if (const auto* ref = std::get_if<engine::ObjectRef>(&actual); ref && *ref && (op == "==" || op == "!="))
+    return engine::KnownAs(**ref, expectedText) == (op == "==");
   const std::string actualText = engine::ToText(actual);
   const auto a =
       std::holds_alternative<double>(actual) ? std::optional(std::get<double>(actual)) : Number(actualText);

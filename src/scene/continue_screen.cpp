@@ -31,23 +31,25 @@ void BuildContinueScreen(GameObject& canvas, board::GameManager& hub) {
                               {170, 120}, engine::TextAlign::Center, true));
 
   GameObject& pay = PopSlot(panel, "ContinueBtn", {0, -100}, {0.2f, 0.2f, 1}, elements[2]);
-  GameObject& button = TextButton(pay, "Button", {}, {320, 100}, ButtonStyle::kSuccess, "",
-                                  Bind(camera, &board::GameManager::SelectCoincontinue));
+  GameObject& button =
+      SlotButton(TextButton(pay, "ContinueForCoinsBtn", {}, {320, 100}, ButtonStyle::kSuccess, "",
+                            Bind(camera, &board::GameManager::SelectCoincontinue)));
   Icon(button, "Play", {-92, 4}, IconId::kPlay, 56);
   PriceTag(button, {40, 4}, 20, art::palette::kTextPrimary);
 
   struct WayOut {
     const char* name;
+    const char* button;
     float x;
     IconId icon;
     void (board::GameManager::*operation)();
   };
-  const WayOut ways[] = {{"ReplayBtn", -90, IconId::kRetry, &board::GameManager::RePlayButton},
-                         {"HomeBtn", 90, IconId::kHome, &board::GameManager::GoHome}};
+  const WayOut ways[] = {{"ReplayBtn", "RetryBtn", -90, IconId::kRetry, &board::GameManager::RePlayButton},
+                         {"HomeBtn", "GoHomeBtn", 90, IconId::kHome, &board::GameManager::GoHome}};
   for (int i = 0; i < 2; ++i) {
     GameObject& body = PopSlot(panel, ways[i].name, {ways[i].x, -240}, {1.8f, 1.8f, 1}, elements[3 + i]);
-    IconButton(body, "Button", {}, 104, ways[i].icon, ButtonStyle::kSecondary,
-               Bind(camera, ways[i].operation));
+    SlotButton(IconButton(body, ways[i].button, {}, 104, ways[i].icon, ButtonStyle::kSecondary,
+                          Bind(camera, ways[i].operation)));
   }
   hub.GameOverUi = ObjectRef(&screen);
 }

@@ -3,6 +3,7 @@
 
 #include "art/effects_art.h"
 #include "economy/effect_flash.h"
+#include "engine/former_name.h"
 
 namespace scene {
 
@@ -15,6 +16,8 @@ GameObject& PopSlot(GameObject& parent, const std::string& name, Vec2 position, 
   body.SetLocalScale({1 / rest.x, 1 / rest.y, 1 / rest.z});
   return body;
 }
+
+GameObject& SlotButton(GameObject& button) { return engine::KeepFormerName(button, "Button"); }
 
 GameObject& FlashEffect(GameObject& parent, const std::string& name, Vec2 position, float size,
                         engine::Color tint, float lifetime) {

@@ -13,6 +13,8 @@ namespace scene {
 // body, which undoes the rest scale so that the content is laid out at its natural size.
 GameObject& PopSlot(GameObject& parent, const std::string& name, Vec2 position, engine::Vec3 rest,
                     engine::ObjectRef& element);
+// The button in a pop slot's body, named for what it does; scripts written earlier knew it as "Button".
+GameObject& SlotButton(GameObject& button);
 // A glow that swells when shown and hides itself after `lifetime` seconds (0: stays, pulsing).
 GameObject& FlashEffect(GameObject& parent, const std::string& name, Vec2 position, float size,
                         engine::Color tint, float lifetime);

@@ -72,19 +72,20 @@ void BuildHintQuestion(GameObject& canvas, board::GameManager& hub) {
                               art::palette::kTextPrimary, {520, 100}, engine::TextAlign::Center, true));
   struct Answer {
     const char* name;
+    const char* button;
     float x;
     ButtonStyle style;
     const char* text;
     void (board::GameManager::*operation)();
   };
   const Answer answers[] = {
-      {"YesBtn", -128, ButtonStyle::kSuccess, "Yes", &board::GameManager::SelectHintItem_Use},
-      {"NoBtn", 128, ButtonStyle::kNeutral, "No", &board::GameManager::SelectHintItem_Close}};
+      {"YesBtn", "UseHintBtn", -128, ButtonStyle::kSuccess, "Yes", &board::GameManager::SelectHintItem_Use},
+      {"NoBtn", "NoHintBtn", 128, ButtonStyle::kNeutral, "No", &board::GameManager::SelectHintItem_Close}};
   for (int i = 0; i < 2; ++i) {
     const Answer& a = answers[i];
     GameObject& body = PopSlot(panel, a.name, {a.x, -120}, {0.2f, 0.2f, 0.2f}, hub.HintUseBtnOBJ[i]);
     GameObject& button =
-        TextButton(body, "Button", {}, {220, 96}, a.style, a.text, Bind(camera, a.operation));
+        SlotButton(TextButton(body, a.button, {}, {220, 96}, a.style, a.text, Bind(camera, a.operation)));
     texts[i + 1] = ObjectRef(button.FindChild("Text"));
   }
   hub.HintUseMenu = ObjectRef(&menu);

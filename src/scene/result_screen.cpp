@@ -7,6 +7,7 @@
 #include "scene/authored_text.h"
 #include "scene/screens.h"
 #include "scene/ui_kit.h"
+#include "screens/focus_hint.h"
 #include "screens/presentation.h"
 #include "stages/star_panel_fit.h"
 
@@ -116,16 +117,18 @@ void BuildResultButtons(GameObject& parent, board::GameManager& hub) {
     IconId icon;
     ButtonStyle style;
     void (board::GameManager::*operation)();
+    int ringPriority;  // the keyboard ring takes the next stage, else the retry, though home pops in first
   };
   const Control controls[] = {
-      {"HomeBtn", 1, -400, 124, IconId::kHome, ButtonStyle::kSecondary, &board::GameManager::GoHome},
-      {"ReplayBtn", 2, 0, 124, IconId::kRetry, ButtonStyle::kSecondary, &board::GameManager::RePlayButton},
-      {"NextBtn", 4, 400, 148, IconId::kPlay, ButtonStyle::kPrimary, &board::GameManager::NextStage},
+      {"HomeBtn", 1, -400, 124, IconId::kHome, ButtonStyle::kSecondary, &board::GameManager::GoHome, 0},
+      {"ReplayBtn", 2, 0, 124, IconId::kRetry, ButtonStyle::kSecondary, &board::GameManager::RePlayButton, 1},
+      {"NextBtn", 4, 400, 148, IconId::kPlay, ButtonStyle::kPrimary, &board::GameManager::NextStage, 2},
   };
   for (const Control& c : controls) {
     GameObject& button =
         IconButton(row, c.name, {c.x, 0}, c.diameter, c.icon, c.style, Bind(camera, c.operation));
     button.SetLocalScale({2, 2, 1});
+    button.AddComponent<screens::FocusHint>().RingPriority = c.ringPriority;
     hub.ClearMenuOBJ[c.entry] = ObjectRef(&button);
   }
   hub.ResultClearBTN = ObjectRef(&row);

@@ -57,9 +57,9 @@ void BuildHintPage(GameObject& panel, board::GameManager& hub) {
     const Pack& p = packs[i];
     GameObject& body = PopSlot(page, "Pack" + std::to_string(p.amount), {0, 150 - 98.0f * i},
                                Uniform(kHintRestScale), hub.HintShopBtnOBJ[i + 1]);
-    GameObject& button =
-        TextButton(body, "Button", {}, {560, 84}, i == 4 ? ButtonStyle::kPrimary : ButtonStyle::kSecondary,
-                   "", Bind(hub.gameObject(), p.operation));
+    GameObject& button = SlotButton(TextButton(
+        body, "BuyHint" + std::to_string(p.amount) + "Btn", {}, {560, 84},
+        i == 4 ? ButtonStyle::kPrimary : ButtonStyle::kSecondary, "", Bind(hub.gameObject(), p.operation)));
     const engine::Color ink = i == 4 ? art::palette::kTextOnLight : art::palette::kTextPrimary;
     Icon(button, "Bulb", {-228, 4}, IconId::kHint, 56);
     Label(button, "Amount", {-110, 6}, "x " + std::to_string(p.amount), font::kBody, ink, {170, 60},

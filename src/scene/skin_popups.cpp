@@ -56,18 +56,18 @@ void BuildBuySkinPopup(GameObject& canvas, board::GameManager& hub, screens::Sel
   texts.SkinMenuText[1] = hub.SkinNeedcoinTxt;
 
   auto& buttons = hub.SkinBuyBtnOBJ;
-  GameObject& buy =
-      TextButton(Slot(panel, "SkinBuyBtn", {-60, -212}, buttons[0]), "Button", {}, {300, 92},
-                 ButtonStyle::kSuccess, "Buy", Bind(hub.gameObject(), &board::GameManager::SelectUnlockSkin));
+  GameObject& buy = SlotButton(TextButton(Slot(panel, "SkinBuyBtn", {-60, -212}, buttons[0]), "BuySkinBtn",
+                                          {}, {300, 92}, ButtonStyle::kSuccess, "Buy",
+                                          Bind(hub.gameObject(), &board::GameManager::SelectUnlockSkin)));
   hub.SkinBuyBtn = ObjectRef(&buy);
   texts.SkinMenuText[0] = ObjectRef(buy.FindChild("Text"));
-  GameObject& shop = TextButton(Slot(panel, "SkinGoshopBtn", {-60, -212}, buttons[1]), "Button", {},
-                                {300, 92}, ButtonStyle::kPrimary, "Shop",
-                                Bind(select.gameObject(), &screens::SelectMenu::SelectMarketBtn_Skin));
+  GameObject& shop = SlotButton(TextButton(
+      Slot(panel, "SkinGoshopBtn", {-60, -212}, buttons[1]), "GoShopBtn", {}, {300, 92},
+      ButtonStyle::kPrimary, "Shop", Bind(select.gameObject(), &screens::SelectMenu::SelectMarketBtn_Skin)));
   hub.SkinGoshopBtn = ObjectRef(&shop);
   texts.SkinMenuText[2] = ObjectRef(shop.FindChild("Text"));
-  IconButton(Slot(panel, "Close", {170, -212}, buttons[2]), "Button", {}, 92, IconId::kClose,
-             ButtonStyle::kNeutral, Bind(hub.gameObject(), &board::GameManager::SkinUiOff));
+  SlotButton(IconButton(Slot(panel, "Close", {170, -212}, buttons[2]), "CloseBtn", {}, 92, IconId::kClose,
+                        ButtonStyle::kNeutral, Bind(hub.gameObject(), &board::GameManager::SkinUiOff)));
 }
 
 void BuildSkinTutorial(GameObject& canvas, board::GameManager& hub, RandomSkin& draw) {
@@ -137,12 +137,13 @@ void BuildResult(GameObject& panel, board::GameManager& hub, RandomSkin& draw) {
   GameObject& controls = Node(panel, "AllBtn", {0, -250});
   draw.AllBtn = ObjectRef(&controls);
   auto& buttons = hub.SkinRandomBtnOBJ;
-  GameObject& apply = TextButton(Slot(controls, "Apply", {-70, 0}, buttons[0]), "Button", {}, {320, 92},
-                                 ButtonStyle::kSuccess, "Apply skin",
-                                 Bind(draw.gameObject(), &economy::RandomSkin::Select_ApplySkinRandom));
+  GameObject& apply = SlotButton(TextButton(
+      Slot(controls, "Apply", {-70, 0}, buttons[0]), "ApplySkinBtn", {}, {320, 92}, ButtonStyle::kSuccess,
+      "Apply skin", Bind(draw.gameObject(), &economy::RandomSkin::Select_ApplySkinRandom)));
   texts.SkinMenuText[4] = ObjectRef(apply.FindChild("Text"));
-  IconButton(Slot(controls, "Close", {180, 0}, buttons[1]), "Button", {}, 92, IconId::kClose,
-             ButtonStyle::kNeutral, Bind(hub.gameObject(), &board::GameManager::CloseRandomSkinUi));
+  SlotButton(IconButton(Slot(controls, "Close", {180, 0}, buttons[1]), "CloseBtn", {}, 92, IconId::kClose,
+                        ButtonStyle::kNeutral,
+                        Bind(hub.gameObject(), &board::GameManager::CloseRandomSkinUi)));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "localization/localizing_manager.h"
 #include "scene/economy_ui.h"
 #include "scene/screens.h"
+#include "screens/focus_hint.h"
 
 namespace scene {
 
@@ -57,6 +58,7 @@ GameObject& SkinButton(GameObject& content, board::GameManager& hub, int skin) {
                              skin == 0 ? engine::Color{} : kLockedTint, true);
   auto& click = button.AddComponent<engine::Button>();
   click.onClick.push_back(Bind(button, &economy::SelectSkin::ApplySKin));
+  button.AddComponent<screens::FocusHint>().RingFrame = ObjectRef(&cell);
   LockOverlay(button);
   button.children().front()->SetActive(skin != 0);  // skin 0 is everyone's from the start
 

@@ -13,6 +13,7 @@
 #include "engine/game_object.h"
 #include "engine/render_list.h"
 #include "engine/widgets.h"
+#include "screens/focus_hint.h"
 
 namespace screens {
 
@@ -152,6 +153,34 @@ std::vector<const engine::GameObject*> ShownButtons(const engine::Scene& scene) 
   return shown;
 }
 
+int Priority(const engine::GameObject* button) {
+  const FocusHint* hint = FocusHintOf(button);
+  return hint ? hint->RingPriority : 0;
+}
+
+// The button that takes the ring among `candidates`: the highest priority, then the one nearest the
+// middle of the screen, where a popup's answers stand.
+const Target* Preferred(const std::vector<const Target*>& candidates) {
+  const Target* best = nullptr;
+  for (const Target* t : candidates) {
+    if (!best) {
+      best = t;
+      continue;
+    }
+    const int rank = Priority(&t->button->gameObject()), bestRank = Priority(&best->button->gameObject());
+    if (rank > bestRank ||
+        (rank == bestRank && (t->Centre() - kMiddle).Length() < (best->Centre() - kMiddle).Length() - 1e-3f))
+      best = t;
+  }
+  return best;
+}
+
+// The object the ring frames for `focused`: its card when it names one, else the button itself.
+const engine::GameObject* Framed(const engine::GameObject* focused) {
+  const FocusHint* hint = FocusHintOf(focused);
+  return hint && hint->RingFrame ? hint->RingFrame.get() : focused;
+}
+
 // True while the object or one of its parents is tweened: a popping or sliding button.
 bool Moving(engine::Engine& engine, const engine::GameObject* object) {
   for (; object; object = object->parent())
@@ -275,6 +304,7 @@ void KeyNavigator::MoveCursor(Vec2 direction) {
 // view it goes on to the buttons scrolled out of sight, and the view follows it.
 void KeyNavigator::MoveFocus(std::optional<Vec2> direction, int step) {
   b_OnBoard = false;
+  placedForPlayer_ = false;
   const std::vector<Target> targets = Reachable(engine().scene(), ScrollerOf(Focused.get()));
   if (targets.empty()) return void(Focused = nullptr);
   const auto current = std::find_if(targets.begin(), targets.end(), [&](const Target& t) {
@@ -313,7 +343,8 @@ void KeyNavigator::PressIfLive(const engine::ObjectRef& ref) {
 }
 
 // When the focused button goes or is covered, the ring moves to the screen or panel that took its
-// place: to its newly shown button nearest the middle of the screen, where a popup's answers stand.
+// place: to its preferred newly shown button. Where the ring was placed so and the player has not
+// moved it, a button of higher priority popping in later takes it over.
 void KeyNavigator::FollowOpenedButtons() {
   const std::vector<Target> targets = Reachable(engine().scene());
   std::vector<const Target*> opened;  // shown since the last frame
@@ -323,7 +354,13 @@ void KeyNavigator::FollowOpenedButtons() {
   shown_ = ShownButtons(engine().scene());
   const bool lost = std::none_of(targets.begin(), targets.end(),
                                  [&](const Target& t) { return &t.button->gameObject() == Focused.get(); });
-  if (!lost || ReturnToOpener(openers_, targets, Focused)) return;
+  if (!lost) {
+    const Target* preferred = placedForPlayer_ ? Preferred(opened) : nullptr;
+    if (preferred && Priority(&preferred->button->gameObject()) > Priority(Focused.get()))
+      Focused = engine::ObjectRef(&preferred->button->gameObject());
+    return;
+  }
+  if (ReturnToOpener(openers_, targets, Focused)) return void(placedForPlayer_ = false);
   // Still shown but covered: a panel opened over it, and gives the ring back when it closes.
   const bool covered = Focused && Focused->IsLive();
   if (covered) {
@@ -338,11 +375,9 @@ void KeyNavigator::FollowOpenedButtons() {
   if (waitingForPanel_) return void(Focused = nullptr);
   if (opened.empty())
     for (const Target& t : targets) opened.push_back(&t);
-  const Target* nearest = nullptr;
-  for (const Target* t : opened)
-    if (!nearest || (t->Centre() - kMiddle).Length() < (nearest->Centre() - kMiddle).Length() - 1e-3f)
-      nearest = t;
-  Focused = nearest ? engine::ObjectRef(&nearest->button->gameObject()) : engine::ObjectRef();
+  const Target* preferred = Preferred(opened);
+  Focused = preferred ? engine::ObjectRef(&preferred->button->gameObject()) : engine::ObjectRef();
+  placedForPlayer_ = preferred != nullptr;
 }
 
 // Puts the ring over the focused button and the cursor over its tile, or hides them.
@@ -363,10 +398,10 @@ void KeyNavigator::PlaceMarks() {
   std::optional<engine::ScreenRect> rect;
   if (focused && focused->IsLive() && engine().HasScene())
     for (const engine::DrawItem& item : engine::BuildDrawList(engine().scene()).items)
-      if (item.object == focused) rect = Bounds(item);
+      if (item.object == Framed(focused)) rect = Bounds(item);
   ring->SetActive(rect.has_value());
   if (!rect) return;
-  // Buttons carry a shadow margin around their face; the ring sits just outside the face.
+  // Buttons and cards carry a shadow margin around their face; the ring sits just outside the face.
   const float inset = art::kUiShadowMargin * 0.75f;
   const int width = static_cast<int>(std::max(8.0f, rect->w - 2 * inset));
   const int height = static_cast<int>(std::max(8.0f, rect->h - 2 * inset));

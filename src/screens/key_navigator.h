@@ -54,11 +54,11 @@ class KeyNavigator : public engine::Behaviour<KeyNavigator>, public engine::Comm
 
   std::vector<const engine::GameObject*> shown_;  // the buttons shown last frame, reachable or not
   static constexpr size_t kOpenersKept = 8;
-  std::vector<engine::ObjectRef> openers_;
+  std::vector<engine::ObjectRef> openers_;  // the buttons under the panels open now, innermost last
   static constexpr double kPanelWait = 1.0;
   bool waitingForPanel_ = false;  // the focused button was covered by a panel with no buttons yet
-  double waitSince_ = 0;          // the
-                                  // buttons under the panels open now, innermost last
+  double waitSince_ = 0;
+  bool placedForPlayer_ = false;  // the ring went to an opened panel and the player has not moved it
 };
 
 }  // namespace screens

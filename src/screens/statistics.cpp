@@ -56,10 +56,10 @@ void SelectMenu::OnApplicationPause(bool pause) {
   bPaused = false;
   ReloadPlayTime();
   StartCoroutine(&SelectMenu::PlayTimeCheck);
-  engine::log::Error("=====Playtimeload");
+  engine::log::Info("play time reloaded on resume");
   if (!b_Option) return;
   Invoke(&SelectMenu::Check_login, 1);
-  engine::log::Error("=====로그인 체크");
+  engine::log::Info("sign-in check in 1 s");
 }
 
 void SelectMenu::OnApplicationQuit() { StorePlayTime(); }

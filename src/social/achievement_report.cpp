@@ -1,5 +1,6 @@
 // The one way any part of the game reports an achievement.
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -11,13 +12,11 @@ namespace social {
 
 namespace {
 
-// The callback's log line; stage achievements have none.
-const char* ReportLine(std::string_view id) {
-  if (id == services::GPGSIds::achievement_bijungsang) return "Bijungsang업적완료!";
-  if (id == services::GPGSIds::achievement_new_skin) return "스킨언락 업적완료!";
-  if (id == services::GPGSIds::achievement_tutorial_clear) return "튜토리얼 업적완료!";
-  if (id == services::GPGSIds::achievement_use_hint_item) return "힌트사용 업적완료!";
-  return nullptr;
+// Whether the report's callback writes a log line; those of the stage achievements do not.
+bool LogsItsReport(std::string_view id) {
+  return id == services::GPGSIds::achievement_bijungsang || id == services::GPGSIds::achievement_new_skin ||
+         id == services::GPGSIds::achievement_tutorial_clear ||
+         id == services::GPGSIds::achievement_use_hint_item;
 }
 
 // The achievement that a clear of a stage reports, every time.
@@ -61,9 +60,9 @@ void ReportAchievement(engine::Engine& engine, std::string_view achievementId) {
   if (!platform) return engine::log::Warning("achievement not reported: no platform services");
   services::GameService& service = platform->game();
   if (achievementId == services::GPGSIds::achievement_tutorial_clear && !service.IsSignedIn()) return;
-  const char* line = ReportLine(achievementId);
-  service.ReportProgress(achievementId, 100.0, [line](bool) {
-    if (line) engine::log::Info(line);
+  const bool logged = LogsItsReport(achievementId);
+  service.ReportProgress(achievementId, 100.0, [logged, id = std::string(achievementId)](bool done) {
+    if (logged) engine::log::Info("achievement " + id + (done ? " reported" : " not reported"));
   });
 }
 

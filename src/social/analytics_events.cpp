@@ -12,16 +12,16 @@ void SocialManager::DescribeAnalytics(engine::TypeBuilder<SocialManager>& t) {
       .Op("Event_UsedHint", &SocialManager::Event_UsedHint);
 }
 
-void SocialManager::Event_LevelStart() { SendStageEvent("Game_Start", "현재스테이지: ", 1); }
-void SocialManager::Event_StageComplete() { SendStageEvent("Game_Complete", "클리어 스테이지: ", 0); }
-void SocialManager::Event_StageFail() { SendStageEvent("Game_Fail", "게임오버 스테이지: ", 1); }
-void SocialManager::Event_UsedHint() { SendStageEvent("Used_Hint", "힌트 사용 스테이지: ", 1); }
+void SocialManager::Event_LevelStart() { SendStageEvent("Game_Start", 1); }
+void SocialManager::Event_StageComplete() { SendStageEvent("Game_Complete", 0); }
+void SocialManager::Event_StageFail() { SendStageEvent("Game_Fail", 1); }
+void SocialManager::Event_UsedHint() { SendStageEvent("Used_Hint", 1); }
 
 // `offset` is added to the highest stage ever cleared: 1 names the stage being played next.
-void SocialManager::SendStageEvent(std::string_view event, std::string_view logPrefix, int offset) {
+void SocialManager::SendStageEvent(std::string_view event, int offset) {
   const int lastCleared = persistence::Sealed(engine()).GetInt(persistence::keys::LastclearStage);
   const std::string level = "Stage_" + std::to_string(lastCleared + offset);
-  engine::log::Error(std::string(logPrefix) + level);
+  engine::log::Info("analytics event " + std::string(event) + " for " + level);
   if (services::Platform* platform = services::Of(engine()))
     platform->analytics().LogEvent(event, {{std::string(services::Analytics::kParameterLevelName), level}});
 }

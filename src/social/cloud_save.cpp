@@ -130,9 +130,8 @@ void SocialManager::CloseCloudMenu_Load() {
 }
 
 void SocialManager::OpenSavedGame(const std::string& filename, bool bSave) {
-  const char* state = bSave ? "데이터 저장 시작" : "데이터 불러오기 시작";
-  engine::SetText(TestStateText, state);
-  engine::log::Error(state);
+  engine::SetText(TestStateText, bSave ? "데이터 저장 시작" : "데이터 불러오기 시작");
+  engine::log::Info(std::string("cloud save: opening slot ") + filename + (bSave ? " to save" : " to load"));
   services::GameService* service = Service();
   if (!service) return CloseLoadingUI();
   ++cloudRequest_;

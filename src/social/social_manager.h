@@ -137,7 +137,7 @@ class SocialManager : public engine::Behaviour<SocialManager>, public board::Sta
   void SignedIn();
   void SignInFailed();
   void OnIdentityResult(const services::IdentityResult& result);
-  void SendStageEvent(std::string_view event, std::string_view logPrefix, int offset);
+  void SendStageEvent(std::string_view event, int offset);
 
   bool Flagged();
   void SignInThen(const std::function<void(SocialManager&)>& signedIn,

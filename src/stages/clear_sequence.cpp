@@ -257,9 +257,9 @@ void HexagonTurn::SaveClearResult() {
   const keys::Key stage = keys::Stage(GM->CurrentStageID);
   if (sealed.GetInt(stage) < GM->ResultStarNum) {
     sealed.SetInt(stage, GM->ResultStarNum);
-    engine::log::Info("획득별저장.");
+    engine::log::Info("stars of the clear stored");
   } else {
-    engine::log::Info("이미획득별저장했음.");
+    engine::log::Info("as many stars were stored before");
   }
   if (GM->LastClearStageID < GM->CurrentStageID) {
     sealed.SetInt(keys::LastclearStage, GM->CurrentStageID);

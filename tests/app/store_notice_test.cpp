@@ -5,7 +5,6 @@
 #include <fstream>
 #include <functional>
 
-#include "app/game.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
@@ -28,13 +27,8 @@ class StoreNoticeOnTheLogo : public ::testing::TestWithParam<NoticeCase> {};
 TEST_P(StoreNoticeOnTheLogo, SaysWhatHappenedToProgress) {
   const testing_support::ScratchDir data(testing_support::CurrentTestName());
   GetParam().prepare(data.path());
-  engine::SilentAudio audio;
-  engine::RecordingUrlOpener urls;
-  app::GameOptions options;
-  options.dataDirectory = data.path();
-  options.resourceFolders = {app::BuiltInAssets()};
-  options.clockStart = engine::DateTime(2026, 1, 1, 12, 0, 0);
-  app::Game game(options, audio, urls, nullptr);
+  testing_support::TestGame game(
+      "store-notice", {.clockStart = engine::DateTime(2026, 1, 1, 12, 0, 0), .dataDirectory = data.path()});
   game.engine().Frame(1.0 / 60);
   engine::GameObject* notice = game.engine().scene().Find("StoreNotice");
   const std::string expected = GetParam().firstWords;

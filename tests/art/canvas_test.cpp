@@ -15,7 +15,7 @@ void PaintSample(art::Canvas& canvas) {
 }
 
 TEST(Canvas, PaintingInBandsGivesTheWholeCanvasPictureForSmallAndLargePictures) {
-  for (const auto [width, height] : {std::pair{90, 70}, std::pair{720, 1280}}) {
+  for (const auto& [width, height] : {std::pair{90, 70}, std::pair{720, 1280}}) {
     art::Canvas whole(width, height, 1.0f);
     PaintSample(whole);
     EXPECT_EQ(art::Canvas::PaintInBands(width, height, 1.0f, PaintSample).Pixels(), whole.ToImage().Pixels())

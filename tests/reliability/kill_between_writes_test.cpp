@@ -5,14 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <sstream>
+#include <cstdio>
 #include <vector>
 
-#include "app/game.h"
-#include "automation/scenario_runner.h"
 #include "engine/sqlite_preferences.h"
 #include "persistence/pref_keys.h"
 #include "persistence/sealed_prefs.h"
+#include "support/game_fixture.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -35,36 +34,43 @@ struct Unit {
 
 void PrintTo(const Unit& unit, std::ostream* out) { *out << unit.name; }
 
+// Scratch folders of process `pid` in the temporary folder: a killed child must leave none behind.
+std::vector<fs::path> FoldersOf(pid_t pid) {
+  const std::string number = std::to_string(pid);
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(fs::temp_directory_path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("v7-", 0) == 0 && name.substr(name.rfind('-') + 1) == number)
+      found.push_back(entry.path());
+  }
+  return found;
+}
+
 // Runs set-up and action on a fresh data directory in a child process that is killed (by itself)
 // right after the action's `killAt`-th write has returned; 0 runs the set-up only, -1 the whole action.
+// The parent owns the data directory: the child is killed before it could remove anything.
 int RunChild(const fs::path& data, const Unit& unit, int killAt) {
   fs::remove_all(data);
+  std::fflush(nullptr);  // the child must not write out what the parent had buffered
   pid_t child = fork();
   if (child == 0) {
-    engine::SilentAudio audio;
-    engine::RecordingUrlOpener urls;
-    app::GameOptions options;
-    options.dataDirectory = data;
-    options.resourceFolders = {app::BuiltInAssets()};
-    options.clockStart = engine::DateTime(2026, 12, 23, 9, 0, 0);
     bool ok = false;
     {
-      app::Game game(options, audio, urls, nullptr);
-      std::ostringstream out, errors;
-      automation::ScenarioRunner runner(game, {}, out, errors);
-      ok = runner.RunText(unit.setUp, "setup.scn");
+      testing_support::TestGame test("kill-between-writes", {.dataDirectory = data});
+      ok = test.Run(unit.setUp);
       int writes = 0;
-      dynamic_cast<engine::SqlitePreferences&>(game.engine().preferences())
+      dynamic_cast<engine::SqlitePreferences&>(test.engine().preferences())
           .SetWriteHook([&](const engine::StoreWrite&, engine::StoreWrite::Stage stage) {
             if (stage == engine::StoreWrite::Stage::kReturned && ++writes == killAt) kill(getpid(), SIGKILL);
           });
-      if (ok && killAt != 0) ok = runner.RunText(unit.action, "action.scn");
-      if (!ok) std::cerr << errors.str();
+      if (ok && killAt != 0) ok = test.Run(unit.action);
+      if (!ok) std::cerr << test.errors();
     }
     _exit(!ok ? 1 : killAt > 0 ? kFinished : 0);
   }
   int status = 0;
   waitpid(child, &status, 0);
+  EXPECT_EQ(FoldersOf(child), std::vector<fs::path>{}) << "left behind by the child";
   if (WIFSIGNALED(status)) return -WTERMSIG(status);
   return WEXITSTATUS(status);
 }

@@ -92,4 +92,37 @@ TEST_F(KeyNavigatorTest, ArrowsScrollTheStageListToKeepTheFocusedStageInView) {
   EXPECT_GT(list.verticalNormalizedPosition, 0.9f);
 }
 
+// The ring frames a skin's whole card, price tag and lock included, not just the face picture.
+TEST_F(KeyNavigatorTest, TheRingFramesTheWholeSkinCard) {
+  ASSERT_TRUE(
+      Run("setpref tutoclear 4\nsetpref skin1 1\nrestart\nwait 5.2\npress GM.StartBtnOBJ\nwait 0.8\ncall "
+          "SelectMenu.SelectSkinBtn\nwait 0.6\nkey Tab\n"
+          "set KeyNavigator.Focused skinbtn 5\nframes 2\nexpect shown KeyNavigator.Ring == true\n"))
+      << errors();
+  const std::optional<Drawn> card = DrawnRect(testGame().engine(), Navigator().Focused->parent());
+  ASSERT_TRUE(card);
+  const engine::Vec3 centre = Navigator().Ring->localPosition();
+  EXPECT_NEAR(centre.x, card->rect.x + card->rect.w / 2 - 360, 0.01);
+  EXPECT_NEAR(centre.y, 640 - (card->rect.y + card->rect.h / 2), 0.01);
+  const engine::Vec2 size = Navigator().Ring->GetComponent<engine::UiImage>()->size;
+  EXPECT_GE(size.x, card->rect.w);
+  EXPECT_GE(size.y, card->rect.h);
+}
+
+// After a clear the ring waits on the forward action, though the home button pops in first: the
+// next stage, or the retry when the next stage cannot be taken.
+TEST_F(KeyNavigatorTest, AfterAClearTheRingTakesTheForwardAction) {
+  const struct {
+    const char* setUp;
+    const char* focused;
+  } cases[] = {{"", "NextBtn"}, {"set GM.ClearMenuOBJ[4].interactable false\n", "ReplayBtn"}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(
+        Run(std::string("restart\nwait 5.2\npress GM.StartBtnOBJ\nwait 0.8\npress stagebtn 1\nwait 2.1\n") +
+            c.setUp + "key Right\ntaphint 0\nwait 7\nexpect GM.GS == GameClear\n" +
+            "expect KeyNavigator.Focused == " + c.focused + "\n"))
+        << errors();
+  }
+}
+
 }  // namespace

@@ -6,16 +6,15 @@
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
-#include "app/game.h"
-#include "automation/scenario_runner.h"
 #include "services/achievement_catalog.h"
 #include "services/gpgs_ids.h"
 #include "services/json_file.h"
 #include "services/local_game_service.h"
 #include "services/platform_services.h"
 #include "social/social_manager.h"
+#include "support/game_fixture.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -85,29 +84,19 @@ TEST(ServiceFile, NestingUpToTheLimitIsRead) {
   EXPECT_FALSE(fs::exists(dir / "b.json.damaged-1"));
 }
 
+// The game on a data folder that each test damages before the game starts.
 class ServiceFilesInTheGame : public ::testing::Test {
  protected:
-  void Start() {
-    app::GameOptions options;
-    options.dataDirectory = dir_.path();
-    options.resourceFolders = {app::BuiltInAssets()};
-    options.clockStart = engine::DateTime(2026, 12, 23, 9, 0, 0);
-    game_ = std::make_unique<app::Game>(options, audio_, urls_, nullptr);
-  }
-  bool Run(const std::string& script) {
-    automation::ScenarioRunner runner(*game_, {}, out_, errors_);
-    return runner.RunText(script, "test.scn");
-  }
+  void Start() { game_.emplace(CurrentTestName(), testing_support::GameSetup{.dataDirectory = dir_.path()}); }
+  bool Run(const std::string& script) { return game_->Run(script); }
+  std::string errors() const { return game_->errors(); }
   LocalGameService& Service() {
     auto* platform = game_->engine().FindExtension<services::LocalPlatform>();
     return dynamic_cast<LocalGameService&>(platform->game());
   }
 
   ScratchDir dir_{CurrentTestName()};
-  engine::SilentAudio audio_;
-  engine::RecordingUrlOpener urls_;
-  std::unique_ptr<app::Game> game_;
-  std::ostringstream out_, errors_;
+  std::optional<testing_support::TestGame> game_;
 };
 
 TEST_F(ServiceFilesInTheGame, FoldersInPlaceOfEveryFileLeaveTheGamePlaying) {
@@ -116,10 +105,10 @@ TEST_F(ServiceFilesInTheGame, FoldersInPlaceOfEveryFileLeaveTheGamePlaying) {
     fs::create_directories(dir_ / name / "inside");
   Start();
   ASSERT_TRUE(Run("setpref LastclearStage 1\nservice signin ok\nservice signedin yes\nwait 3.2\n"))
-      << errors_.str();
+      << errors();
   Service().ReportScore(7, services::Clear3StarsBoard().id, nullptr);
   social::ReportAchievement(game_->engine(), services::GPGSIds::achievement_bijungsang);
-  ASSERT_TRUE(Run("frames 2\nexpect score == 7\n")) << errors_.str();
+  ASSERT_TRUE(Run("frames 2\nexpect score == 7\n")) << errors();
   ASSERT_EQ(Service().Scores().size(), 1u);
   EXPECT_EQ(Service().AchievementStates().size(), 1u);
   for (const char* name : {LocalGameService::kPlayerFile, LocalGameService::kAchievementsFile,
@@ -134,7 +123,7 @@ TEST_F(ServiceFilesInTheGame, HugeNamesAreCutAndHugeScoresClamped) {
                            {"third", {{"name", Repeat("가", 40)}, {"score", -1e300}}}}}};
   services::WriteJsonFile(dir_ / LocalGameService::kLeaderboardFile, file);
   Start();
-  ASSERT_TRUE(Run("setpref LastclearStage 1\nservice signin ask\nwait 3.2\n")) << errors_.str();
+  ASSERT_TRUE(Run("setpref LastclearStage 1\nservice signin ask\nwait 3.2\n")) << errors();
   const auto scores = Service().Scores();
   ASSERT_EQ(scores.size(), 2u);
   EXPECT_EQ(scores[0].name, std::string(32, 'n'));

@@ -42,21 +42,24 @@ struct GameSetup {
   int preDrawWorkers = 0;           // threads that draw art ahead of need, as the window does
   uint64_t seed = 0;                // random numbers, as --seed sets them
   bool boardsInBackground = false;  // generated boards never hold a frame, as in the window
-  std::optional<std::filesystem::path> dataDirectory = {};  // one the test set up; else a scratch folder
+  // One the test set up and removes itself (as a parent must when its child may be killed); else a
+  // scratch folder of the game's own.
+  std::optional<std::filesystem::path> dataDirectory = {};
 };
 
 class TestGame {
  public:
   // `tag` names the data folder, the screenshot folder and the script in failure messages.
   explicit TestGame(std::string tag, GameSetup setup = {})
-      : tag_(Readable(std::move(tag))), scratch_(tag_), setup_(std::move(setup)) {
+      : tag_(Readable(std::move(tag))), setup_(std::move(setup)) {
+    if (!setup_.dataDirectory) scratch_.emplace(tag_);
     Start();
   }
 
   app::Game& game() { return *game_; }
   engine::Engine& engine() { return game_->engine(); }
   const std::filesystem::path& dataDirectory() const {
-    return setup_.dataDirectory ? *setup_.dataDirectory : scratch_.path();
+    return setup_.dataDirectory ? *setup_.dataDirectory : scratch_->path();
   }
   engine::SilentAudio& audio() { return audio_; }
   engine::RecordingUrlOpener& urls() { return urls_; }
@@ -111,7 +114,7 @@ class TestGame {
 #ifdef V7_SCREENSHOT_DIR
     return std::filesystem::path(V7_SCREENSHOT_DIR) / tag_;
 #else
-    return scratch_.path() / "screenshots";
+    return dataDirectory() / "screenshots";
 #endif
   }
   // Without a renderer there is nothing to take a picture of: screenshot lines are left out.
@@ -125,8 +128,8 @@ class TestGame {
   }
 
   std::string tag_;
-  ScratchDir scratch_;
   GameSetup setup_;
+  std::optional<ScratchDir> scratch_;
   engine::SilentAudio audio_;
   engine::RecordingUrlOpener urls_;
 #ifdef V7_SCREENSHOT_DIR

@@ -18,13 +18,13 @@
 #include <random>
 #include <thread>
 
-#include "app/game.h"
 #include "engine/platform.h"
 #include "persistence/cloud_document.h"
 #include "persistence/sealed_prefs.h"
 #include "services/local_slot_folder.h"
 #include "services/platform_services.h"
 #include "session_player.h"
+#include "support/game_fixture.h"
 #include "support/scratch_dir.h"
 #include "write_log.h"
 
@@ -56,25 +56,20 @@ struct Session {
 };
 
 [[noreturn]] void RunChild(const Session& session) {
-  engine::SilentAudio audio;
-  engine::RecordingUrlOpener urls;
-  app::GameOptions options;
-  options.dataDirectory = session.data;
-  options.resourceFolders = {app::BuiltInAssets()};
-  options.clockStart = session.clockStart;
-  options.seed = session.seed;
   bool played = false;
   {
-    app::Game game(options, audio, urls, nullptr);
+    testing_support::TestGame test(
+        "kill-harness",
+        {.clockStart = session.clockStart, .seed = session.seed, .dataDirectory = session.data});
     WriteLogWriter log(session.log);
     long events = 0;
-    game.SetStoreHook([&](engine::SqlitePreferences& store) {
+    test.game().SetStoreHook([&](engine::SqlitePreferences& store) {
       store.SetWriteHook([&](const engine::StoreWrite& write, engine::StoreWrite::Stage stage) {
         log.Record(write, stage);
         if (stage == session.writeKill.stage && ++events == session.writeKill.event) kill(getpid(), SIGKILL);
       });
     });
-    SessionPlayer player(game, session.seed);
+    SessionPlayer player(test.game(), session.seed);
     played = player.Play(kActivities);
     if (!played) std::cerr << "session " << session.seed << ": " << player.errors();
   }
