@@ -24,6 +24,9 @@ namespace platform {
 namespace {
 
 constexpr double kMaxFrameSeconds = 0.1;
+// A host that owns the frame timing (a browser) may give few frames on a slow device; game time
+// follows real time there up to this much a frame, so that the logo and the title keep their pace.
+constexpr double kMaxHostFrameSeconds = 1.0;
 constexpr double kLongestWaitSeconds = 3600;  // its milliseconds fit SDL's int
 
 Uint64 Now() { return SDL_GetPerformanceCounter(); }
@@ -186,7 +189,7 @@ void WindowLoop::Run(bool vsync) {
 }
 
 bool WindowLoop::Step() {
-  if (PumpEvents(0.0) && Turn(kMaxFrameSeconds)) return true;
+  if (PumpEvents(0.0) && Turn(kMaxHostFrameSeconds)) return true;
   engine_.NotifyQuit();
   return false;
 }
