@@ -278,6 +278,26 @@ TEST_F(WindowLoopTest, RunsAtSixtyFramesPerSecondWithoutBusyWaiting) {
   EXPECT_LT(cpu, 0.5 * wall);
 }
 
+// A browser calls the loop once per display frame: slow frames count in real time there (up to a
+// second each), and a scene's clock starts once it shows.
+TEST_F(WindowLoopTest, AHostPacedLoopCountsSlowFramesInRealTimeFromWhenTheSceneShows) {
+  Record record;
+  std::vector<double> deltas;
+  auto fixture = MakeFixture(record, [&](Script& script, int frame) {
+    deltas.push_back(script.engine().deltaTime());
+    if (frame == 1 || frame == 3) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (frame == 5) std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+  });
+  auto window = Window::Open({});
+  ASSERT_TRUE(window);
+  while (record.frames < 6) ASSERT_TRUE(window->Step(*fixture.engine));
+
+  EXPECT_LT(deltas[1], 0.1) << "the first frame's stall came before the scene showed";
+  EXPECT_GT(deltas[3], 0.29);
+  EXPECT_LT(deltas[3], 1.0);
+  EXPECT_DOUBLE_EQ(deltas[5], 1.0);
+}
+
 TEST_F(WindowLoopTest, ClosingTheWindowEndsTheLoop) {
   Record record;
   auto fixture = MakeFixture(record, [](Script&, int frame) {

@@ -1,40 +1,11 @@
-// What the browser test needs around the page: a static server for the built site on this machine,
+// What the browser test needs around the page: the built site served as scripts/web serves it,
 // Debian's Chromium at a phone's size with touch, and the game's scenario expressions and screen
 // points, reached through the page.
-import { createServer } from "node:http";
-import { readFile } from "node:fs/promises";
 import { existsSync } from "node:fs";
-import { extname, join, normalize } from "node:path";
 import { execFileSync } from "node:child_process";
 import { chromium } from "playwright-core";
 
-const kTypes = {
-  ".html": "text/html; charset=utf-8",
-  ".js": "text/javascript",
-  ".css": "text/css",
-  ".wasm": "application/wasm",
-  ".data": "application/octet-stream",
-  ".otf": "font/otf",
-  ".ttf": "font/ttf",
-};
-
-// Serves `root` on 127.0.0.1 at a free port; resolves to { url, close }.
-export async function serve(root) {
-  const server = createServer(async (request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, "http://localhost").pathname));
-    const file = join(root, path.endsWith("/") ? path + "index.html" : path);
-    if (!file.startsWith(root)) return response.writeHead(403).end();
-    try {
-      const body = await readFile(file);
-      response.writeHead(200, { "Content-Type": kTypes[extname(file)] ?? "application/octet-stream" });
-      response.end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
-}
+export { serve } from "../../scripts/web-serve.mjs";
 
 // Debian's Chromium: $CHROMIUM, else `chromium` on the PATH; null when there is none.
 export function chromiumPath() {

@@ -25,7 +25,7 @@ function spread(values) {
   return `min ${ms(sorted[0])}, median ${ms(sorted[Math.floor(sorted.length / 2)])}, max ${ms(sorted.at(-1))}`;
 }
 
-const fonts = readdirSync(join(site, "fonts")).filter((f) => statSync(join(site, "fonts", f)).isFile() && !f.startsWith("."));
+const fonts = readdirSync(join(site, "fonts")).filter((f) => statSync(join(site, "fonts", f)).isFile() && !f.startsWith(".") && !f.endsWith(".gz"));
 console.log(`wasm  ${size(["vesprin7.wasm"])}`);
 console.log(`js    ${size(["vesprin7.js", "page.js", "index.html", "page.css"])}`);
 console.log(`data  ${size(["vesprin7.data"])}`);

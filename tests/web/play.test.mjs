@@ -66,8 +66,14 @@ test("a stage is played and cleared by touch, and the progress outlasts a reload
     const c = document.getElementById("canvas"), box = c.getBoundingClientRect();
     return { width: c.width, height: c.height, css: box.width, ratio: devicePixelRatio };
   });
-  assert.equal(canvas.width, Math.round(canvas.css * canvas.ratio), "the canvas has the device's pixels");
+  assert.equal(canvas.width, Math.floor(Math.min(canvas.css * canvas.ratio, 1080)),
+               "the canvas has the device's pixels, at most 1080 across");
   assert.ok(Math.abs(canvas.width / canvas.height - 9 / 16) < 0.01, "the canvas is 9:16");
+  const wasm = await game.page.evaluate(() => {
+    const entry = performance.getEntriesByType("resource").find((e) => e.name.endsWith("/vesprin7.wasm"));
+    return entry && { encoded: entry.encodedBodySize, decoded: entry.decodedBodySize };
+  });
+  assert.ok(wasm && wasm.encoded < wasm.decoded / 2, `the program comes compressed (${JSON.stringify(wasm)})`);
   assert.equal(await game.page.evaluate(() => Module.SDL2?.audioContext), undefined, "no sound before a touch");
   await signIn(game);
   await screenshot(game, "title");

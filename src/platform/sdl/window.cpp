@@ -24,6 +24,9 @@ namespace platform {
 namespace {
 
 constexpr double kMaxFrameSeconds = 0.1;
+// A host that owns the frame timing (a browser) may give few frames on a slow device; game time
+// follows real time there up to this much a frame, so that the logo and the title keep their pace.
+constexpr double kMaxHostFrameSeconds = 1.0;
 constexpr double kLongestWaitSeconds = 3600;  // its milliseconds fit SDL's int
 
 Uint64 Now() { return SDL_GetPerformanceCounter(); }
@@ -135,7 +138,7 @@ class WindowLoop {
   engine::Vec2 FingerToOutput(const SDL_TouchFingerEvent& finger) const;
   engine::Vec2 OutputSize() const;
   bool DrawIfChanged();
-  void NoteSceneShown();
+  bool NoteSceneShown();
 
   engine::Engine& engine_;
   SDL_Window* window_;
@@ -186,7 +189,7 @@ void WindowLoop::Run(bool vsync) {
 }
 
 bool WindowLoop::Step() {
-  if (PumpEvents(0.0) && Turn(kMaxFrameSeconds)) return true;
+  if (PumpEvents(0.0) && Turn(kMaxHostFrameSeconds)) return true;
   engine_.NotifyQuit();
   return false;
 }
@@ -398,19 +401,21 @@ bool WindowLoop::DrawIfChanged() {
   SDL_RenderPresent(renderer_);
   shown_ = std::move(list);
   repaint_ = drawer_.LeftOutPictures();  // drawn again in full until every picture shows
-  NoteSceneShown();
+  // A scene's clock runs from when it shows, not while its first picture was being painted.
+  if (NoteSceneShown()) last_ = Now();
   return true;
 }
 
-// Logs when a newly loaded scene is first drawn, for start-up timing.
-void WindowLoop::NoteSceneShown() {
+// Logs when a newly loaded scene is first drawn, for start-up timing; true when one was.
+bool WindowLoop::NoteSceneShown() {
   const Uint64 now = Now();
   if (!firstFrame_) firstFrame_ = now;
   const std::string scene = engine_.HasScene() ? engine_.scene().name() : std::string();
-  if (scene == shownScene_) return;
+  if (scene == shownScene_) return false;
   shownScene_ = scene;
   const auto ms = static_cast<long long>((now - firstFrame_) * 1000 / SDL_GetPerformanceFrequency());
   engine::log::Info("scene " + scene + " shown " + std::to_string(ms) + " ms after the first drawn frame");
+  return true;
 }
 
 // Gives the window the icon in the PNG file at `path`; a missing icon leaves the default one.

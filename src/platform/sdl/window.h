@@ -32,6 +32,7 @@ class Window {
   void Run(engine::Engine& engine);
   // For a host that owns the frame timing (a browser's animation callback): one turn of the loop
   // that never waits, with the waiting events, one frame and a drawing when the picture changed.
+  // Game time follows real time here even when frames come slowly (up to a second a frame).
   // False once the game is to close (the engine has heard NotifyQuit then).
   bool Step(engine::Engine& engine);
   // The window's placement now: its size and position as they were before going fullscreen.
