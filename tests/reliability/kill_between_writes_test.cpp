@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/sqlite_preferences.h"
@@ -34,26 +35,19 @@ struct Unit {
 
 void PrintTo(const Unit& unit, std::ostream* out) { *out << unit.name; }
 
-// Scratch folders of process `pid` in the temporary folder: a killed child must leave none behind.
-std::vector<fs::path> FoldersOf(pid_t pid) {
-  const std::string number = std::to_string(pid);
-  std::vector<fs::path> found;
-  for (const auto& entry : fs::directory_iterator(fs::temp_directory_path())) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind("v7-", 0) == 0 && name.substr(name.rfind('-') + 1) == number)
-      found.push_back(entry.path());
-  }
-  return found;
-}
-
 // Runs set-up and action on a fresh data directory in a child process that is killed (by itself)
 // right after the action's `killAt`-th write has returned; 0 runs the set-up only, -1 the whole action.
-// The parent owns the data directory: the child is killed before it could remove anything.
+// The parent owns the data directory, and the child's temporary folder, which must stay empty: the
+// child is killed before it could remove anything.
 int RunChild(const fs::path& data, const Unit& unit, int killAt) {
+  const fs::path temporary = data.parent_path() / "tmp";
   fs::remove_all(data);
+  fs::remove_all(temporary);
+  fs::create_directories(temporary);
   std::fflush(nullptr);  // the child must not write out what the parent had buffered
   pid_t child = fork();
   if (child == 0) {
+    setenv("TMPDIR", temporary.c_str(), 1);
     bool ok = false;
     {
       testing_support::TestGame test("kill-between-writes", {.dataDirectory = data});
@@ -70,7 +64,7 @@ int RunChild(const fs::path& data, const Unit& unit, int killAt) {
   }
   int status = 0;
   waitpid(child, &status, 0);
-  EXPECT_EQ(FoldersOf(child), std::vector<fs::path>{}) << "left behind by the child";
+  EXPECT_TRUE(fs::is_empty(temporary)) << "the child left a scratch folder behind";
   if (WIFSIGNALED(status)) return -WTERMSIG(status);
   return WEXITSTATUS(status);
 }
