@@ -228,9 +228,30 @@ void DrawListRenderer::DrawSprite(const DrawItem& item, const Letterbox& box) {
     const float d = item.outlineWidth * box.scale * item.toScreen.ScaleY();
     const Color ring = item.outline->WithAlpha(item.outline->a * item.color.a);
     for (Vec2 offset : {Vec2{d, d}, Vec2{-d, d}, Vec2{d, -d}, Vec2{-d, -d}})
-      DrawQuad(texture, Shifted(corners, offset), ring);
+      if (!FillUniform(sprite, Shifted(corners, offset), ring))
+        DrawQuad(texture, Shifted(corners, offset), ring);
   }
-  DrawQuad(texture, corners, item.color, sprite.opaque);
+  if (!FillUniform(sprite, corners, item.color)) DrawQuad(texture, corners, item.color, sprite.opaque);
+}
+
+// A picture of one colour on a screen-aligned quad is a filled rectangle of that colour, tinted
+// and blended as a copy would be: SDL's software renderer scales such a copy into a scratch
+// picture of the whole rectangle when it reaches past the output (a screen dimmer: megabytes a draw).
+bool DrawListRenderer::FillUniform(const SpriteTexture& sprite, const std::vector<Vec2>& corners,
+                                   Color color) {
+  if (!sprite.uniform) return false;
+  const auto copy = AsAlignedCopy(corners);
+  if (!copy) return false;
+  const SDL_Color tint = ToSdl(color);
+  const auto tinted = [](int channel, int by) { return static_cast<Uint8>(channel * by / 255); };
+  const engine::Rgba& c = *sprite.uniform;
+  SDL_SetRenderDrawColor(renderer_, tinted(c.r, tint.r), tinted(c.g, tint.g), tinted(c.b, tint.b),
+                         tinted(c.a, tint.a));
+  SDL_SetRenderDrawBlendMode(renderer_,
+                             c.a == 255 && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderFillRectF(renderer_, &copy->rect);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  return true;
 }
 
 void DrawListRenderer::DrawText(const DrawItem& item, const Letterbox& box, const std::string& language) {
@@ -314,13 +335,9 @@ const DrawListRenderer::SpriteTexture& DrawListRenderer::TextureFor(const engine
   if (it == sprites_.end()) {
     const bool halved = Halves(picture, shown);
     const size_t bytes = static_cast<size_t>(picture.Width()) * picture.Height() * 4 / (halved ? 4 : 1);
-    bool opaque = false;
-    it = sprites_
-             .emplace(picture.Key(),
-                      SpriteTexture{picture.Identity(), Upload(picture, halved, &opaque), bytes})
-             .first;
+    it = sprites_.emplace(picture.Key(), SpriteTexture{picture.Identity(), nullptr, bytes}).first;
+    it->second.texture = Upload(picture, halved, it->second);
     it->second.halved = halved;
-    it->second.opaque = opaque;
     spriteBytes_ += bytes;
   }
   it->second.lastUsed = drawCount_;
@@ -347,11 +364,15 @@ void DrawListRenderer::DropSprite(std::map<const void*, SpriteTexture>::iterator
   sprites_.erase(sprite);
 }
 
-SDL_Texture* DrawListRenderer::Upload(const engine::Picture& full, bool halved, bool* opaque) {
+SDL_Texture* DrawListRenderer::Upload(const engine::Picture& full, bool halved, SpriteTexture& sprite) {
   const engine::Picture picture = halved ? full.Halved() : full;
   const auto pixels = picture.Pixels();
-  *opaque = std::all_of(pixels->Pixels().begin(), pixels->Pixels().end(),
-                        [](const engine::Rgba& pixel) { return pixel.a == 255; });
+  const std::vector<engine::Rgba>& all = pixels->Pixels();
+  sprite.opaque =
+      std::all_of(all.begin(), all.end(), [](const engine::Rgba& pixel) { return pixel.a == 255; });
+  if (!all.empty() &&
+      std::all_of(all.begin(), all.end(), [&](const engine::Rgba& pixel) { return pixel == all[0]; }))
+    sprite.uniform = all[0];
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                            pixels->Width(), pixels->Height());
   if (!texture) {

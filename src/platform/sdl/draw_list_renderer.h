@@ -66,6 +66,7 @@ class DrawListRenderer {
     uint64_t lastUsed = 0;
     bool halved = false;
     bool opaque = false;  // every pixel fully covers: drawn untinted, nothing need be blended
+    std::optional<engine::Rgba> uniform{};  // the one colour of a picture that has no other
   };
   struct TextKey {
     std::string text;
@@ -101,11 +102,13 @@ class DrawListRenderer {
   void DrawText(const engine::DrawItem& item, const Letterbox& box, const std::string& language);
   void DrawQuad(SDL_Texture* texture, const std::vector<engine::Vec2>& corners, engine::Color color,
                 bool opaque = false);
+  bool FillUniform(const SpriteTexture& sprite, const std::vector<engine::Vec2>& corners,
+                   engine::Color color);
   const SpriteTexture& TextureFor(const engine::Picture& picture, engine::Vec2 shown);
   bool Halves(const engine::Picture& picture, engine::Vec2 shown) const;
   bool ShowsLater(const engine::Picture& picture) const;
   void DropSprite(std::map<const void*, SpriteTexture>::iterator sprite);
-  SDL_Texture* Upload(const engine::Picture& full, bool halved, bool* opaque);
+  SDL_Texture* Upload(const engine::Picture& full, bool halved, SpriteTexture& sprite);
   const TextTexture& TextFor(const TextKey& key);
   SDL_Texture* RenderText(const TextKey& key, int outline, int* width, int* height);
   bool ApplyClip(const engine::DrawItem& item, const Letterbox& box, const SDL_Rect& region);
