@@ -39,9 +39,14 @@ SDL_Texture* ScaledCopies::At(SDL_Texture* source, const SDL_FRect& shown, const
     return source;
   // SDL scales only the part that shows, to fit it: a copy of the whole would show otherwise. A
   // part redrawn (the rest of the output keeps its picture) is cropped from a copy, so that it
-  // matches the rest. A size shown briefly (a sprite growing) is not worth a copy.
-  if (shown.x < bounds.x || shown.y < bounds.y || shown.x + shown.w > bounds.x + bounds.w ||
-      shown.y + shown.h > bounds.y + bounds.h)
+  // matches the rest. A size shown briefly (a sprite growing) is not worth a copy. Past the
+  // output's edges SDL scales the whole into a scratch picture and copies that: so does a copy.
+  int outputWidth = 0, outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  const bool pastOutput =
+      shown.x < 0 || shown.y < 0 || shown.x + shown.w > outputWidth || shown.y + shown.h > outputHeight;
+  if (!pastOutput && (shown.x < bounds.x || shown.y < bounds.y || shown.x + shown.w > bounds.x + bounds.w ||
+                      shown.y + shown.h > bounds.y + bounds.h))
     return source;
   const Key key{source, width, height};
   auto it = copies_.find(key);
