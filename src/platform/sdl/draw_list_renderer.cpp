@@ -100,6 +100,20 @@ std::optional<AlignedCopy> AsAlignedCopy(const std::vector<Vec2>& c) {
   return copy;
 }
 
+// The formats sprite textures are made in. Drawing into a window, the processor renderer converts
+// every pixel it copies from another format, and scales with scratch pictures where formats differ:
+// there opaque pictures take the window's own format and the others its layout with alpha.
+TextureFormats FormatsFor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  if (window && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    if (const SDL_Surface* surface = SDL_GetWindowSurface(window);
+        surface && (surface->format->format == SDL_PIXELFORMAT_RGB888 ||
+                    surface->format->format == SDL_PIXELFORMAT_ARGB8888))
+      return {surface->format->format, SDL_PIXELFORMAT_ARGB8888};
+  return {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGBA32};
+}
+
 void DestroyTexture(SDL_Texture* texture) {
   if (texture) SDL_DestroyTexture(texture);
 }
@@ -108,7 +122,11 @@ void DestroyTexture(SDL_Texture* texture) {
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, PixelKeeping keeping, TextureDetail detail,
                                    LargePictureInProgress inProgress)
-    : renderer_(renderer), keeping_(keeping), detail_(detail), inProgress_(inProgress) {}
+    : renderer_(renderer),
+      formats_(FormatsFor(renderer)),
+      keeping_(keeping),
+      detail_(detail),
+      inProgress_(inProgress) {}
 
 DrawListRenderer::~DrawListRenderer() {
   for (auto& [key, sprite] : sprites_) DestroyTexture(sprite.texture);
@@ -373,14 +391,22 @@ SDL_Texture* DrawListRenderer::Upload(const engine::Picture& full, bool halved, 
   if (!all.empty() &&
       std::all_of(all.begin(), all.end(), [&](const engine::Rgba& pixel) { return pixel == all[0]; }))
     sprite.uniform = all[0];
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           pixels->Width(), pixels->Height());
+  const int width = pixels->Width(), height = pixels->Height();
+  const Uint32 format = sprite.opaque ? formats_.opaque : formats_.translucent;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) {
-    engine::log::Warning(std::string("cannot make a texture of ") + std::to_string(pixels->Width()) + "x" +
-                         std::to_string(pixels->Height()) + ": " + SDL_GetError());
+    engine::log::Warning(std::string("cannot make a texture of ") + std::to_string(width) + "x" +
+                         std::to_string(height) + ": " + SDL_GetError());
     return nullptr;
   }
-  SDL_UpdateTexture(texture, nullptr, pixels->Bytes(), pixels->Width() * 4);
+  if (format == SDL_PIXELFORMAT_RGBA32) {
+    SDL_UpdateTexture(texture, nullptr, pixels->Bytes(), width * 4);
+  } else {
+    std::vector<uint32_t> converted(static_cast<size_t>(width) * height);
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels->Bytes(), width * 4, format,
+                      converted.data(), width * 4);
+    SDL_UpdateTexture(texture, nullptr, converted.data(), width * 4);
+  }
   PrepareTexture(texture);
   if (keeping_ == PixelKeeping::kReleaseAfterUpload) picture.Release();
   return texture;

@@ -33,6 +33,11 @@ enum class TextureDetail { kAsDrawn, kShownSize };
 // waits for it, or leaves it out (the canvas colour shows there) to show it in a later frame.
 enum class LargePictureInProgress { kWait, kShowLater };
 
+// The pixel formats sprite textures are made in: of opaque pictures, and of the others.
+struct TextureFormats {
+  Uint32 opaque, translucent;
+};
+
 class DrawListRenderer {
  public:
   // Throws std::runtime_error when no usable font is installed.
@@ -117,6 +122,7 @@ class DrawListRenderer {
   void DropLeastRecentSprites();
 
   SDL_Renderer* renderer_;
+  TextureFormats formats_;
   FontLibrary fonts_;
   PixelKeeping keeping_;
   TextureDetail detail_;
