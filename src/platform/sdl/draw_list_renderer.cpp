@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "localization/line_breaks.h"
 #include "platform/sdl/fallback_text.h"
+#include "platform/sdl/pixel_blending.h"
 
 namespace platform {
 
@@ -108,8 +109,7 @@ TextureFormats FormatsFor(SDL_Renderer* renderer) {
   SDL_Window* window = SDL_RenderGetWindow(renderer);
   if (window && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
     if (const SDL_Surface* surface = SDL_GetWindowSurface(window);
-        surface && (surface->format->format == SDL_PIXELFORMAT_RGB888 ||
-                    surface->format->format == SDL_PIXELFORMAT_ARGB8888))
+        surface && BlendsInto(surface->format->format))
       return {surface->format->format, SDL_PIXELFORMAT_ARGB8888};
   return {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGBA32};
 }
@@ -124,6 +124,7 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, PixelKeeping keeping,
                                    LargePictureInProgress inProgress)
     : renderer_(renderer),
       formats_(FormatsFor(renderer)),
+      blendsHere_(formats_.translucent == SDL_PIXELFORMAT_ARGB8888),
       keeping_(keeping),
       detail_(detail),
       inProgress_(inProgress) {}
@@ -223,9 +224,8 @@ bool DrawListRenderer::ApplyClip(const DrawItem& item, const Letterbox& box, con
     const SDL_Rect wanted{x0, y0, x1 - x0, y1 - y0};
     if (!SDL_IntersectRect(&itemBounds_, &wanted, &itemBounds_)) return false;
   }
-  SDL_Rect clip{};
-  if (!SDL_IntersectRect(&itemBounds_, &region, &clip)) return false;
-  return SDL_RenderSetClipRect(renderer_, &clip) == 0;
+  if (!SDL_IntersectRect(&itemBounds_, &region, &clip_)) return false;
+  return SDL_RenderSetClipRect(renderer_, &clip_) == 0;
 }
 
 void DrawListRenderer::DrawSprite(const DrawItem& item, const Letterbox& box) {
@@ -265,8 +265,17 @@ bool DrawListRenderer::FillUniform(const SpriteTexture& sprite, const std::vecto
   const engine::Rgba& c = *sprite.uniform;
   SDL_SetRenderDrawColor(renderer_, tinted(c.r, tint.r), tinted(c.g, tint.g), tinted(c.b, tint.b),
                          tinted(c.a, tint.a));
-  SDL_SetRenderDrawBlendMode(renderer_,
-                             c.a == 255 && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const bool blend = c.a < 255 || tint.a < 255;
+  SDL_Surface* target = blend ? BlendTarget() : nullptr;
+  if (target) {
+    const SDL_Rect rect{static_cast<int>(copy->rect.x), static_cast<int>(copy->rect.y),
+                        static_cast<int>(copy->rect.w), static_cast<int>(copy->rect.h)};
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    BlendFill(*target, rect, {r, g, b, a}, clip_);
+    return true;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(renderer_, &copy->rect);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   return true;
@@ -327,7 +336,9 @@ void DrawListRenderer::DrawQuad(SDL_Texture* texture, const std::vector<Vec2>& c
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     SDL_SetTextureBlendMode(texture, opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (copy->angle == 0 && copy->flip == SDL_FLIP_NONE)
+    const bool plain = copy->angle == 0 && copy->flip == SDL_FLIP_NONE;
+    if (plain && BlendCopyHere(texture, copy->rect, tint)) return;
+    if (plain)
       SDL_RenderCopyF(renderer_, texture, nullptr, &copy->rect);
     else
       SDL_RenderCopyExF(renderer_, texture, nullptr, &copy->rect, copy->angle, nullptr, copy->flip);
@@ -339,6 +350,36 @@ void DrawListRenderer::DrawQuad(SDL_Texture* texture, const std::vector<Vec2>& c
   SDL_Vertex vertices[4];
   for (int i = 0; i < 4; ++i) vertices[i] = {{corners[i].x, corners[i].y}, tint, {kUv[i][0], kUv[i][1]}};
   SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
+}
+
+// The window's pixels, when the processor renderer draws into them in a format blended here; the
+// commands given to SDL before are carried out first.
+SDL_Surface* DrawListRenderer::BlendTarget() {
+  if (!blendsHere_) return nullptr;
+  SDL_Surface* surface = SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
+  if (!surface || !BlendsInto(surface->format->format) || SDL_MUSTLOCK(surface)) return nullptr;
+  SDL_RenderFlush(renderer_);
+  return surface;
+}
+
+// A tinted or fading copy of a lockable ARGB texture of the shown size, blended here: SDL takes its
+// slowest path for those. Untinted ones SDL blends fast itself.
+bool DrawListRenderer::BlendCopyHere(SDL_Texture* texture, const SDL_FRect& rect, SDL_Color tint) {
+  if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return false;
+  Uint32 format = 0;
+  int access = 0, width = 0, height = 0;
+  SDL_QueryTexture(texture, &format, &access, &width, &height);
+  if (access != SDL_TEXTUREACCESS_STREAMING || format != SDL_PIXELFORMAT_ARGB8888 ||
+      width != static_cast<int>(rect.w) || height != static_cast<int>(rect.h))
+    return false;
+  SDL_Surface* target = BlendTarget();
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!target || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+  BlendCopy({static_cast<const uint32_t*>(pixels), pitch, width, height}, *target, static_cast<int>(rect.x),
+            static_cast<int>(rect.y), tint, clip_);
+  SDL_UnlockTexture(texture);
+  return true;
 }
 
 const DrawListRenderer::SpriteTexture& DrawListRenderer::TextureFor(const engine::Picture& picture,
@@ -393,7 +434,9 @@ SDL_Texture* DrawListRenderer::Upload(const engine::Picture& full, bool halved, 
     sprite.uniform = all[0];
   const int width = pixels->Width(), height = pixels->Height();
   const Uint32 format = sprite.opaque ? formats_.opaque : formats_.translucent;
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height);
+  // Textures blended here are locked to read them.
+  SDL_Texture* texture = SDL_CreateTexture(
+      renderer_, format, blendsHere_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) {
     engine::log::Warning(std::string("cannot make a texture of ") + std::to_string(width) + "x" +
                          std::to_string(height) + ": " + SDL_GetError());

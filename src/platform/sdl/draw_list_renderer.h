@@ -107,6 +107,8 @@ class DrawListRenderer {
   void DrawText(const engine::DrawItem& item, const Letterbox& box, const std::string& language);
   void DrawQuad(SDL_Texture* texture, const std::vector<engine::Vec2>& corners, engine::Color color,
                 bool opaque = false);
+  SDL_Surface* BlendTarget();
+  bool BlendCopyHere(SDL_Texture* texture, const SDL_FRect& rect, SDL_Color tint);
   bool FillUniform(const SpriteTexture& sprite, const std::vector<engine::Vec2>& corners,
                    engine::Color color);
   const SpriteTexture& TextureFor(const engine::Picture& picture, engine::Vec2 shown);
@@ -123,12 +125,14 @@ class DrawListRenderer {
 
   SDL_Renderer* renderer_;
   TextureFormats formats_;
+  bool blendsHere_;  // tinted copies and fills blended into the window's pixels by this renderer
   FontLibrary fonts_;
   PixelKeeping keeping_;
   TextureDetail detail_;
   LargePictureInProgress inProgress_;
   bool leftOut_ = false;
   SDL_Rect itemBounds_{};  // where the item being drawn may show: the canvas and its clip
+  SDL_Rect clip_{};        // those bounds within the area drawn
   std::map<const void*, SpriteTexture> sprites_;  // by Picture::Key()
   size_t spriteBytes_ = 0;
   std::map<TextKey, TextTexture> texts_;

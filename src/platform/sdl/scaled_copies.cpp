@@ -87,6 +87,7 @@ SDL_Texture* ScaledCopies::Make(SDL_Texture* source, int width, int height) {
   SDL_SetTextureAlphaMod(source, 255);
   SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(renderer_, source, nullptr, nullptr);
+  copy = Lockable(copy, format, width, height);
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetTextureColorMod(source, r, g, b);
   SDL_SetTextureAlphaMod(source, a);
@@ -95,6 +96,22 @@ SDL_Texture* ScaledCopies::Make(SDL_Texture* source, int width, int height) {
   SDL_SetTextureScaleMode(copy, scale);
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
   return copy;
+}
+
+// The pixels of the target being drawn in a texture that can be locked to read them (the caller
+// may blend copies itself), the target freed; the target itself when that cannot be made.
+SDL_Texture* ScaledCopies::Lockable(SDL_Texture* drawn, Uint32 format, int width, int height) {
+  SDL_Texture* lockable = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!lockable || SDL_LockTexture(lockable, nullptr, &pixels, &pitch) != 0) {
+    if (lockable) SDL_DestroyTexture(lockable);
+    return drawn;
+  }
+  const bool read = SDL_RenderReadPixels(renderer_, nullptr, format, pixels, pitch) == 0;
+  SDL_UnlockTexture(lockable);
+  SDL_DestroyTexture(read ? drawn : lockable);
+  return read ? lockable : drawn;
 }
 
 void ScaledCopies::Forget(SDL_Texture* source) {

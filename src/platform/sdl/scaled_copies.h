@@ -38,6 +38,7 @@ class ScaledCopies {
   };
 
   SDL_Texture* Make(SDL_Texture* source, int width, int height);
+  SDL_Texture* Lockable(SDL_Texture* drawn, Uint32 format, int width, int height);
   void Drop(std::map<Key, Copy>::iterator copy);
 
   SDL_Renderer* renderer_;
