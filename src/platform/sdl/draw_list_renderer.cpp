@@ -445,10 +445,14 @@ SDL_Texture* DrawListRenderer::Upload(const engine::Picture& full, bool halved, 
   if (format == SDL_PIXELFORMAT_RGBA32) {
     SDL_UpdateTexture(texture, nullptr, pixels->Bytes(), width * 4);
   } else {
-    std::vector<uint32_t> converted(static_cast<size_t>(width) * height);
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels->Bytes(), width * 4, format,
-                      converted.data(), width * 4);
-    SDL_UpdateTexture(texture, nullptr, converted.data(), width * 4);
+    // Converted straight into the texture (one in another format than RGBA is a streaming one).
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &locked, &pitch) == 0) {
+      SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels->Bytes(), width * 4, format, locked,
+                        pitch);
+      SDL_UnlockTexture(texture);
+    }
   }
   PrepareTexture(texture);
   if (keeping_ == PixelKeeping::kReleaseAfterUpload) picture.Release();
