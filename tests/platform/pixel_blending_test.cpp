@@ -54,7 +54,7 @@ TEST_P(PixelBlending, CopiesShowWhatSdlCopiesShow) {
   const Case& c = GetParam();
   const SurfaceHandle source = Gradient(50, 40);
   SurfaceHandle expected = Target(c.format), blended = Target(c.format);
-  const SDL_Rect clip{10, 5, 70, 50};
+  const SDL_Rect clip{10, 5, 71, 50};  // rows of whole fours and a few pixels more
   {
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(
         SDL_CreateSoftwareRenderer(expected.get()), SDL_DestroyRenderer);
@@ -76,7 +76,7 @@ TEST_P(PixelBlending, CopiesShowWhatSdlCopiesShow) {
 TEST_P(PixelBlending, FillsShowWhatSdlFillsShow) {
   const Case& c = GetParam();
   SurfaceHandle expected = Target(c.format), blended = Target(c.format);
-  const SDL_Rect clip{10, 5, 70, 50}, rect{-20, 30, 200, 100};
+  const SDL_Rect clip{10, 5, 71, 50}, rect{-20, 30, 200, 100};
   {
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(
         SDL_CreateSoftwareRenderer(expected.get()), SDL_DestroyRenderer);
