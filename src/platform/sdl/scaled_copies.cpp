@@ -13,7 +13,7 @@ constexpr uint64_t kKeepFrames = 120;
 constexpr size_t kBudgetBytes = size_t{8} << 20;
 // A size gets a copy once it was shown in this many frames in a row before (not one that changes
 // as a sprite grows, shrinks or pulses).
-constexpr int kSteadyFrames = 3;
+constexpr int kSteadyFrames = 1;
 
 bool ScalesOnProcessor(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
