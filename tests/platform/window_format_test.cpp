@@ -1,6 +1,6 @@
 // A window drawn by the processor renderer gets sprite textures in its own pixel format: the
 // picture it shows is the one an RGBA output shows (within SDL's blending rounding), for opaque and
-// translucent sprites, scaled, tinted, fading, turned and partly outside the output.
+// translucent sprites, scaled, tinted, fading, turned and partly outside the output, and a dimmer.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -36,7 +36,10 @@ engine::DrawList Scene() {
        SpriteItem(translucent, Affine2::Translate(200, 300) * Affine2::Scale(150, -100)),
        SpriteItem(opaque, Affine2::Translate(500, 900) * Affine2::Scale(61, -43), {0.6f, 0.9f, 1, 0.5f}),
        SpriteItem(translucent, Affine2::Translate(100, 1100) * Affine2::Scale(400, -300), {1, 1, 1, 0.7f}),
-       SpriteItem(translucent, Affine2::Translate(400, 500) * Affine2::Rotate(30) * Affine2::Scale(80, 60))},
+       SpriteItem(translucent, Affine2::Translate(400, 500) * Affine2::Rotate(30) * Affine2::Scale(80, 60)),
+       SpriteItem(translucent, Affine2::Translate(500, 200) * Affine2::Scale(61, -43), {0.8f, 0.5f, 1, 0.6f}),
+       SpriteItem(platform::testing::Solid(platform::testing::kWhite),
+                  Affine2::Translate(360, 640) * Affine2::Scale(1000, 1500), {0.1f, 0.2f, 0.3f, 0.6f})},
       {0.2f, 0.3f, 0.4f, 1});
 }
 

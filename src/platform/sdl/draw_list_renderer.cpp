@@ -254,7 +254,8 @@ void DrawListRenderer::DrawSprite(const DrawItem& item, const Letterbox& box) {
 
 // A picture of one colour on a screen-aligned quad is a filled rectangle of that colour, tinted
 // and blended as a copy would be: SDL's software renderer scales such a copy into a scratch
-// picture of the whole rectangle when it reaches past the output (a screen dimmer: megabytes a draw).
+// picture of the whole rectangle when it reaches past the output (a screen dimmer: megabytes a
+// draw). Translucent fills of a window are blended here, faster than SDL does.
 bool DrawListRenderer::FillUniform(const SpriteTexture& sprite, const std::vector<Vec2>& corners,
                                    Color color) {
   if (!sprite.uniform) return false;
@@ -263,18 +264,15 @@ bool DrawListRenderer::FillUniform(const SpriteTexture& sprite, const std::vecto
   const SDL_Color tint = ToSdl(color);
   const auto tinted = [](int channel, int by) { return static_cast<Uint8>(channel * by / 255); };
   const engine::Rgba& c = *sprite.uniform;
-  SDL_SetRenderDrawColor(renderer_, tinted(c.r, tint.r), tinted(c.g, tint.g), tinted(c.b, tint.b),
-                         tinted(c.a, tint.a));
+  const SDL_Color fill{tinted(c.r, tint.r), tinted(c.g, tint.g), tinted(c.b, tint.b), tinted(c.a, tint.a)};
   const bool blend = c.a < 255 || tint.a < 255;
-  SDL_Surface* target = blend ? BlendTarget() : nullptr;
-  if (target) {
+  if (SDL_Surface* target = blend ? BlendTarget() : nullptr) {
     const SDL_Rect rect{static_cast<int>(copy->rect.x), static_cast<int>(copy->rect.y),
                         static_cast<int>(copy->rect.w), static_cast<int>(copy->rect.h)};
-    Uint8 r = 0, g = 0, b = 0, a = 0;
-    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
-    BlendFill(*target, rect, {r, g, b, a}, clip_);
+    BlendFill(*target, rect, fill, clip_);
     return true;
   }
+  SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
   SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(renderer_, &copy->rect);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
