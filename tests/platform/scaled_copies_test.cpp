@@ -92,12 +92,14 @@ TEST_P(ScaledCopies, ShowWhatAScaledDrawShows) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Sizes, ScaledCopies,
-    ::testing::Values(Case{"Smaller", 74, -50, std::nullopt, {1, 1, 1, 1}},
-                      Case{"Larger", 230, -162, std::nullopt, {1, 1, 1, 1}},
-                      Case{"FlippedAndTinted", -90, 64, std::nullopt, {0.8f, 0.5f, 1, 0.6f}},
-                      Case{"Clipped", 150, -120, engine::ScreenRect{120, 240, 100, 90}, {1, 1, 1, 1}},
-                      Case{"Opaque", 74, -50, std::nullopt, {0.7f, 0.9f, 1, 1}, true},
-                      Case{"OpaqueFading", 230, -162, std::nullopt, {1, 1, 1, 0.5f}, true}),
+    ::testing::Values(
+        Case{"Smaller", 74, -50, std::nullopt, {1, 1, 1, 1}},
+        Case{"Larger", 230, -162, std::nullopt, {1, 1, 1, 1}},
+        Case{"FlippedAndTinted", -90, 64, std::nullopt, {0.8f, 0.5f, 1, 0.6f}},
+        Case{"Clipped", 150, -120, engine::ScreenRect{120, 240, 100, 90}, {1, 1, 1, 1}},
+        Case{"Opaque", 74, -50, std::nullopt, {0.7f, 0.9f, 1, 1}, true},
+        Case{"OpaqueFading", 230, -162, std::nullopt, {1, 1, 1, 0.5f}, true},
+        Case{"PastTheEdges", 500, -400, engine::ScreenRect{0, 100, 720, 400}, {1, 0.8f, 0.9f, 0.7f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

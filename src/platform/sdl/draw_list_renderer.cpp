@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "localization/line_breaks.h"
 #include "platform/sdl/fallback_text.h"
+#include "platform/sdl/pixel_blending.h"
 
 namespace platform {
 
@@ -100,6 +101,19 @@ std::optional<AlignedCopy> AsAlignedCopy(const std::vector<Vec2>& c) {
   return copy;
 }
 
+// The formats sprite textures are made in. Drawing into a window, the processor renderer converts
+// every pixel it copies from another format, and scales with scratch pictures where formats differ:
+// there opaque pictures take the window's own format and the others its layout with alpha.
+TextureFormats FormatsFor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  if (window && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    if (const SDL_Surface* surface = SDL_GetWindowSurface(window);
+        surface && BlendsInto(surface->format->format))
+      return {surface->format->format, SDL_PIXELFORMAT_ARGB8888};
+  return {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGBA32};
+}
+
 void DestroyTexture(SDL_Texture* texture) {
   if (texture) SDL_DestroyTexture(texture);
 }
@@ -108,7 +122,12 @@ void DestroyTexture(SDL_Texture* texture) {
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, PixelKeeping keeping, TextureDetail detail,
                                    LargePictureInProgress inProgress)
-    : renderer_(renderer), keeping_(keeping), detail_(detail), inProgress_(inProgress) {}
+    : renderer_(renderer),
+      formats_(FormatsFor(renderer)),
+      blendsHere_(formats_.translucent == SDL_PIXELFORMAT_ARGB8888),
+      keeping_(keeping),
+      detail_(detail),
+      inProgress_(inProgress) {}
 
 DrawListRenderer::~DrawListRenderer() {
   for (auto& [key, sprite] : sprites_) DestroyTexture(sprite.texture);
@@ -205,9 +224,8 @@ bool DrawListRenderer::ApplyClip(const DrawItem& item, const Letterbox& box, con
     const SDL_Rect wanted{x0, y0, x1 - x0, y1 - y0};
     if (!SDL_IntersectRect(&itemBounds_, &wanted, &itemBounds_)) return false;
   }
-  SDL_Rect clip{};
-  if (!SDL_IntersectRect(&itemBounds_, &region, &clip)) return false;
-  return SDL_RenderSetClipRect(renderer_, &clip) == 0;
+  if (!SDL_IntersectRect(&itemBounds_, &region, &clip_)) return false;
+  return SDL_RenderSetClipRect(renderer_, &clip_) == 0;
 }
 
 void DrawListRenderer::DrawSprite(const DrawItem& item, const Letterbox& box) {
@@ -228,9 +246,37 @@ void DrawListRenderer::DrawSprite(const DrawItem& item, const Letterbox& box) {
     const float d = item.outlineWidth * box.scale * item.toScreen.ScaleY();
     const Color ring = item.outline->WithAlpha(item.outline->a * item.color.a);
     for (Vec2 offset : {Vec2{d, d}, Vec2{-d, d}, Vec2{d, -d}, Vec2{-d, -d}})
-      DrawQuad(texture, Shifted(corners, offset), ring);
+      if (!FillUniform(sprite, Shifted(corners, offset), ring))
+        DrawQuad(texture, Shifted(corners, offset), ring);
   }
-  DrawQuad(texture, corners, item.color, sprite.opaque);
+  if (!FillUniform(sprite, corners, item.color)) DrawQuad(texture, corners, item.color, sprite.opaque);
+}
+
+// A picture of one colour on a screen-aligned quad is a filled rectangle of that colour, tinted
+// and blended as a copy would be: SDL's software renderer scales such a copy into a scratch
+// picture of the whole rectangle when it reaches past the output (a screen dimmer: megabytes a
+// draw). Translucent fills of a window are blended here, faster than SDL does.
+bool DrawListRenderer::FillUniform(const SpriteTexture& sprite, const std::vector<Vec2>& corners,
+                                   Color color) {
+  if (!sprite.uniform) return false;
+  const auto copy = AsAlignedCopy(corners);
+  if (!copy) return false;
+  const SDL_Color tint = ToSdl(color);
+  const auto tinted = [](int channel, int by) { return static_cast<Uint8>(channel * by / 255); };
+  const engine::Rgba& c = *sprite.uniform;
+  const SDL_Color fill{tinted(c.r, tint.r), tinted(c.g, tint.g), tinted(c.b, tint.b), tinted(c.a, tint.a)};
+  const bool blend = c.a < 255 || tint.a < 255;
+  if (SDL_Surface* target = blend ? BlendTarget() : nullptr) {
+    const SDL_Rect rect{static_cast<int>(copy->rect.x), static_cast<int>(copy->rect.y),
+                        static_cast<int>(copy->rect.w), static_cast<int>(copy->rect.h)};
+    BlendFill(*target, rect, fill, clip_);
+    return true;
+  }
+  SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
+  SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_RenderFillRectF(renderer_, &copy->rect);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  return true;
 }
 
 void DrawListRenderer::DrawText(const DrawItem& item, const Letterbox& box, const std::string& language) {
@@ -288,7 +334,9 @@ void DrawListRenderer::DrawQuad(SDL_Texture* texture, const std::vector<Vec2>& c
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     SDL_SetTextureBlendMode(texture, opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (copy->angle == 0 && copy->flip == SDL_FLIP_NONE)
+    const bool plain = copy->angle == 0 && copy->flip == SDL_FLIP_NONE;
+    if (plain && BlendCopyHere(texture, copy->rect, tint)) return;
+    if (plain)
       SDL_RenderCopyF(renderer_, texture, nullptr, &copy->rect);
     else
       SDL_RenderCopyExF(renderer_, texture, nullptr, &copy->rect, copy->angle, nullptr, copy->flip);
@@ -300,6 +348,36 @@ void DrawListRenderer::DrawQuad(SDL_Texture* texture, const std::vector<Vec2>& c
   SDL_Vertex vertices[4];
   for (int i = 0; i < 4; ++i) vertices[i] = {{corners[i].x, corners[i].y}, tint, {kUv[i][0], kUv[i][1]}};
   SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
+}
+
+// The window's pixels, when the processor renderer draws into them in a format blended here; the
+// commands given to SDL before are carried out first.
+SDL_Surface* DrawListRenderer::BlendTarget() {
+  if (!blendsHere_) return nullptr;
+  SDL_Surface* surface = SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
+  if (!surface || !BlendsInto(surface->format->format) || SDL_MUSTLOCK(surface)) return nullptr;
+  SDL_RenderFlush(renderer_);
+  return surface;
+}
+
+// A tinted or fading copy of a lockable ARGB texture of the shown size, blended here: SDL takes its
+// slowest path for those. Untinted ones SDL blends fast itself.
+bool DrawListRenderer::BlendCopyHere(SDL_Texture* texture, const SDL_FRect& rect, SDL_Color tint) {
+  if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return false;
+  Uint32 format = 0;
+  int access = 0, width = 0, height = 0;
+  SDL_QueryTexture(texture, &format, &access, &width, &height);
+  if (access != SDL_TEXTUREACCESS_STREAMING || format != SDL_PIXELFORMAT_ARGB8888 ||
+      width != static_cast<int>(rect.w) || height != static_cast<int>(rect.h))
+    return false;
+  SDL_Surface* target = BlendTarget();
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!target || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+  BlendCopy({static_cast<const uint32_t*>(pixels), pitch, width, height}, *target, static_cast<int>(rect.x),
+            static_cast<int>(rect.y), tint, clip_);
+  SDL_UnlockTexture(texture);
+  return true;
 }
 
 const DrawListRenderer::SpriteTexture& DrawListRenderer::TextureFor(const engine::Picture& picture,
@@ -314,13 +392,9 @@ const DrawListRenderer::SpriteTexture& DrawListRenderer::TextureFor(const engine
   if (it == sprites_.end()) {
     const bool halved = Halves(picture, shown);
     const size_t bytes = static_cast<size_t>(picture.Width()) * picture.Height() * 4 / (halved ? 4 : 1);
-    bool opaque = false;
-    it = sprites_
-             .emplace(picture.Key(),
-                      SpriteTexture{picture.Identity(), Upload(picture, halved, &opaque), bytes})
-             .first;
+    it = sprites_.emplace(picture.Key(), SpriteTexture{picture.Identity(), nullptr, bytes}).first;
+    it->second.texture = Upload(picture, halved, it->second);
     it->second.halved = halved;
-    it->second.opaque = opaque;
     spriteBytes_ += bytes;
   }
   it->second.lastUsed = drawCount_;
@@ -347,19 +421,37 @@ void DrawListRenderer::DropSprite(std::map<const void*, SpriteTexture>::iterator
   sprites_.erase(sprite);
 }
 
-SDL_Texture* DrawListRenderer::Upload(const engine::Picture& full, bool halved, bool* opaque) {
+SDL_Texture* DrawListRenderer::Upload(const engine::Picture& full, bool halved, SpriteTexture& sprite) {
   const engine::Picture picture = halved ? full.Halved() : full;
   const auto pixels = picture.Pixels();
-  *opaque = std::all_of(pixels->Pixels().begin(), pixels->Pixels().end(),
-                        [](const engine::Rgba& pixel) { return pixel.a == 255; });
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           pixels->Width(), pixels->Height());
+  const std::vector<engine::Rgba>& all = pixels->Pixels();
+  sprite.opaque =
+      std::all_of(all.begin(), all.end(), [](const engine::Rgba& pixel) { return pixel.a == 255; });
+  if (!all.empty() &&
+      std::all_of(all.begin(), all.end(), [&](const engine::Rgba& pixel) { return pixel == all[0]; }))
+    sprite.uniform = all[0];
+  const int width = pixels->Width(), height = pixels->Height();
+  const Uint32 format = sprite.opaque ? formats_.opaque : formats_.translucent;
+  // Textures blended here are locked to read them.
+  SDL_Texture* texture = SDL_CreateTexture(
+      renderer_, format, blendsHere_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) {
-    engine::log::Warning(std::string("cannot make a texture of ") + std::to_string(pixels->Width()) + "x" +
-                         std::to_string(pixels->Height()) + ": " + SDL_GetError());
+    engine::log::Warning(std::string("cannot make a texture of ") + std::to_string(width) + "x" +
+                         std::to_string(height) + ": " + SDL_GetError());
     return nullptr;
   }
-  SDL_UpdateTexture(texture, nullptr, pixels->Bytes(), pixels->Width() * 4);
+  if (format == SDL_PIXELFORMAT_RGBA32) {
+    SDL_UpdateTexture(texture, nullptr, pixels->Bytes(), width * 4);
+  } else {
+    // Converted straight into the texture (one in another format than RGBA is a streaming one).
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &locked, &pitch) == 0) {
+      SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels->Bytes(), width * 4, format, locked,
+                        pitch);
+      SDL_UnlockTexture(texture);
+    }
+  }
   PrepareTexture(texture);
   if (keeping_ == PixelKeeping::kReleaseAfterUpload) picture.Release();
   return texture;

@@ -33,6 +33,11 @@ enum class TextureDetail { kAsDrawn, kShownSize };
 // waits for it, or leaves it out (the canvas colour shows there) to show it in a later frame.
 enum class LargePictureInProgress { kWait, kShowLater };
 
+// The pixel formats sprite textures are made in: of opaque pictures, and of the others.
+struct TextureFormats {
+  Uint32 opaque, translucent;
+};
+
 class DrawListRenderer {
  public:
   // Throws std::runtime_error when no usable font is installed.
@@ -66,6 +71,7 @@ class DrawListRenderer {
     uint64_t lastUsed = 0;
     bool halved = false;
     bool opaque = false;  // every pixel fully covers: drawn untinted, nothing need be blended
+    std::optional<engine::Rgba> uniform{};  // the one colour of a picture that has no other
   };
   struct TextKey {
     std::string text;
@@ -101,11 +107,15 @@ class DrawListRenderer {
   void DrawText(const engine::DrawItem& item, const Letterbox& box, const std::string& language);
   void DrawQuad(SDL_Texture* texture, const std::vector<engine::Vec2>& corners, engine::Color color,
                 bool opaque = false);
+  SDL_Surface* BlendTarget();
+  bool BlendCopyHere(SDL_Texture* texture, const SDL_FRect& rect, SDL_Color tint);
+  bool FillUniform(const SpriteTexture& sprite, const std::vector<engine::Vec2>& corners,
+                   engine::Color color);
   const SpriteTexture& TextureFor(const engine::Picture& picture, engine::Vec2 shown);
   bool Halves(const engine::Picture& picture, engine::Vec2 shown) const;
   bool ShowsLater(const engine::Picture& picture) const;
   void DropSprite(std::map<const void*, SpriteTexture>::iterator sprite);
-  SDL_Texture* Upload(const engine::Picture& full, bool halved, bool* opaque);
+  SDL_Texture* Upload(const engine::Picture& full, bool halved, SpriteTexture& sprite);
   const TextTexture& TextFor(const TextKey& key);
   SDL_Texture* RenderText(const TextKey& key, int outline, int* width, int* height);
   bool ApplyClip(const engine::DrawItem& item, const Letterbox& box, const SDL_Rect& region);
@@ -114,12 +124,15 @@ class DrawListRenderer {
   void DropLeastRecentSprites();
 
   SDL_Renderer* renderer_;
+  TextureFormats formats_;
+  bool blendsHere_;  // tinted copies and fills blended into the window's pixels by this renderer
   FontLibrary fonts_;
   PixelKeeping keeping_;
   TextureDetail detail_;
   LargePictureInProgress inProgress_;
   bool leftOut_ = false;
   SDL_Rect itemBounds_{};  // where the item being drawn may show: the canvas and its clip
+  SDL_Rect clip_{};        // those bounds within the area drawn
   std::map<const void*, SpriteTexture> sprites_;  // by Picture::Key()
   size_t spriteBytes_ = 0;
   std::map<TextKey, TextTexture> texts_;

@@ -13,7 +13,7 @@ constexpr uint64_t kKeepFrames = 120;
 constexpr size_t kBudgetBytes = size_t{8} << 20;
 // A size gets a copy once it was shown in this many frames in a row before (not one that changes
 // as a sprite grows, shrinks or pulses).
-constexpr int kSteadyFrames = 3;
+constexpr int kSteadyFrames = 1;
 
 bool ScalesOnProcessor(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
@@ -39,9 +39,14 @@ SDL_Texture* ScaledCopies::At(SDL_Texture* source, const SDL_FRect& shown, const
     return source;
   // SDL scales only the part that shows, to fit it: a copy of the whole would show otherwise. A
   // part redrawn (the rest of the output keeps its picture) is cropped from a copy, so that it
-  // matches the rest. A size shown briefly (a sprite growing) is not worth a copy.
-  if (shown.x < bounds.x || shown.y < bounds.y || shown.x + shown.w > bounds.x + bounds.w ||
-      shown.y + shown.h > bounds.y + bounds.h)
+  // matches the rest. A size shown briefly (a sprite growing) is not worth a copy. Past the
+  // output's edges SDL scales the whole into a scratch picture and copies that: so does a copy.
+  int outputWidth = 0, outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  const bool pastOutput =
+      shown.x < 0 || shown.y < 0 || shown.x + shown.w > outputWidth || shown.y + shown.h > outputHeight;
+  if (!pastOutput && (shown.x < bounds.x || shown.y < bounds.y || shown.x + shown.w > bounds.x + bounds.w ||
+                      shown.y + shown.h > bounds.y + bounds.h))
     return source;
   const Key key{source, width, height};
   auto it = copies_.find(key);
@@ -82,6 +87,7 @@ SDL_Texture* ScaledCopies::Make(SDL_Texture* source, int width, int height) {
   SDL_SetTextureAlphaMod(source, 255);
   SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(renderer_, source, nullptr, nullptr);
+  copy = Lockable(copy, format, width, height);
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetTextureColorMod(source, r, g, b);
   SDL_SetTextureAlphaMod(source, a);
@@ -90,6 +96,22 @@ SDL_Texture* ScaledCopies::Make(SDL_Texture* source, int width, int height) {
   SDL_SetTextureScaleMode(copy, scale);
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
   return copy;
+}
+
+// The pixels of the target being drawn in a texture that can be locked to read them (the caller
+// may blend copies itself), the target freed; the target itself when that cannot be made.
+SDL_Texture* ScaledCopies::Lockable(SDL_Texture* drawn, Uint32 format, int width, int height) {
+  SDL_Texture* lockable = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!lockable || SDL_LockTexture(lockable, nullptr, &pixels, &pitch) != 0) {
+    if (lockable) SDL_DestroyTexture(lockable);
+    return drawn;
+  }
+  const bool read = SDL_RenderReadPixels(renderer_, nullptr, format, pixels, pitch) == 0;
+  SDL_UnlockTexture(lockable);
+  SDL_DestroyTexture(read ? drawn : lockable);
+  return read ? lockable : drawn;
 }
 
 void ScaledCopies::Forget(SDL_Texture* source) {

@@ -20,9 +20,9 @@ class ScaledCopies {
   ScaledCopies& operator=(const ScaledCopies&) = delete;
 
   // `source` to be shown on `shown`, in output pixels: itself when it has that size, when `bounds`
-  // cut it, when that size was not asked for in a few frames in a row before, or when copies are not worth
-  // making (a renderer that scales on a GPU); else a copy, made now when missing, blended as the
-  // source is and untinted. `frame` counts the caller's frames; copies of this frame stay.
+  // cut it inside the output, when that size was not asked for in a few frames in a row before, or when
+  // copies are not worth making (a renderer that scales on a GPU); else a copy, made now when missing,
+  // blended as the source is and untinted. `frame` counts the caller's frames; copies of this frame stay.
   SDL_Texture* At(SDL_Texture* source, const SDL_FRect& shown, const SDL_Rect& bounds, uint64_t frame);
   // Drops the copies of a texture about to be destroyed.
   void Forget(SDL_Texture* source);
@@ -38,6 +38,7 @@ class ScaledCopies {
   };
 
   SDL_Texture* Make(SDL_Texture* source, int width, int height);
+  SDL_Texture* Lockable(SDL_Texture* drawn, Uint32 format, int width, int height);
   void Drop(std::map<Key, Copy>::iterator copy);
 
   SDL_Renderer* renderer_;

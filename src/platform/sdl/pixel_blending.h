@@ -1,0 +1,30 @@
+// Tinted blending straight into a window's 32-bit pixels, with the rounding of SDL's own software
+// copies and fills (a picture shows the same either way) but without their general per-pixel path,
+// which makes fading and tinted sprites the processor renderer's largest cost.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+namespace platform {
+
+// Rows of ARGB8888 pixels.
+struct PixelRows {
+  const uint32_t* pixels = nullptr;
+  int pitch = 0;  // bytes from one row to the next
+  int width = 0, height = 0;
+};
+
+// Whether the blending below writes to pixels of this format (RGB888 or ARGB8888).
+bool BlendsInto(Uint32 format);
+
+// `source` blended onto `target` with its top-left at (x, y), its colour and alpha multiplied by
+// `tint`, inside `clip` only.
+void BlendCopy(const PixelRows& source, SDL_Surface& target, int x, int y, SDL_Color tint,
+               const SDL_Rect& clip);
+
+// `colour`, of the alpha it has, blended over `rect` of `target`, inside `clip` only.
+void BlendFill(SDL_Surface& target, const SDL_Rect& rect, SDL_Color colour, const SDL_Rect& clip);
+
+}  // namespace platform

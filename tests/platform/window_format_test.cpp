@@ -1,0 +1,81 @@
+// A window drawn by the processor renderer gets sprite textures in its own pixel format: the
+// picture it shows is the one an RGBA output shows (within SDL's blending rounding), for opaque and
+// translucent sprites, scaled, tinted, fading, turned and partly outside the output, and a dimmer.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "platform/sdl/draw_list_renderer.h"
+#include "render_probe.h"
+
+namespace {
+
+using platform::testing::ListOf;
+using platform::testing::SpriteItem;
+
+constexpr int kWidth = 360, kHeight = 640;
+
+engine::Image Gradient(bool opaque) {
+  engine::Image image(61, 43);
+  for (int y = 0; y < image.Height(); ++y)
+    for (int x = 0; x < image.Width(); ++x)
+      image.At(x, y) = {static_cast<uint8_t>(x * 4), static_cast<uint8_t>(255 - y * 5),
+                        static_cast<uint8_t>((x * y) % 256),
+                        opaque ? uint8_t{255} : static_cast<uint8_t>(40 + (x + y) * 2)};
+  return image;
+}
+
+engine::DrawList Scene() {
+  using engine::Affine2;
+  const auto opaque = platform::testing::SpriteOf(Gradient(true));
+  const auto translucent = platform::testing::SpriteOf(Gradient(false));
+  return ListOf(
+      {SpriteItem(opaque, Affine2::Translate(360, 640) * Affine2::Scale(360, -640)),
+       SpriteItem(translucent, Affine2::Translate(200, 300) * Affine2::Scale(150, -100)),
+       SpriteItem(opaque, Affine2::Translate(500, 900) * Affine2::Scale(61, -43), {0.6f, 0.9f, 1, 0.5f}),
+       SpriteItem(translucent, Affine2::Translate(100, 1100) * Affine2::Scale(400, -300), {1, 1, 1, 0.7f}),
+       SpriteItem(translucent, Affine2::Translate(400, 500) * Affine2::Rotate(30) * Affine2::Scale(80, 60)),
+       SpriteItem(translucent, Affine2::Translate(500, 200) * Affine2::Scale(61, -43), {0.8f, 0.5f, 1, 0.6f}),
+       SpriteItem(platform::testing::Solid(platform::testing::kWhite),
+                  Affine2::Translate(360, 640) * Affine2::Scale(1000, 1500), {0.1f, 0.2f, 0.3f, 0.6f})},
+      {0.2f, 0.3f, 0.4f, 1});
+}
+
+std::vector<engine::Rgba> Shown(SDL_Renderer* renderer) {
+  std::vector<engine::Rgba> pixels(kWidth * kHeight);
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), kWidth * 4);
+  return pixels;
+}
+
+TEST(WindowFormat, SpritesShowAsOnAnRgbaOutput) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("format", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  SDL_Renderer* windowRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  ASSERT_NE(windowRenderer, nullptr) << SDL_GetError();
+  ASSERT_NE(SDL_GetWindowSurface(window)->format->format, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* rgbaRenderer = SDL_CreateSoftwareRenderer(surface);
+  {
+    platform::DrawListRenderer inWindow(windowRenderer), inRgba(rgbaRenderer);
+    const engine::DrawList list = Scene();
+    for (int frame = 0; frame < 5; ++frame) {  // scaled by SDL first, then from scaled copies
+      inWindow.Draw(list, "en");
+      inRgba.Draw(list, "en");
+      const std::vector<engine::Rgba> a = Shown(windowRenderer), b = Shown(rgbaRenderer);
+      int differing = 0;
+      for (size_t i = 0; i < a.size(); ++i) differing += !platform::testing::Near(a[i], b[i], 2);
+      EXPECT_EQ(differing, 0) << "frame " << frame;
+    }
+  }
+  SDL_DestroyRenderer(rgbaRenderer);
+  SDL_FreeSurface(surface);
+  SDL_DestroyRenderer(windowRenderer);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace
