@@ -42,6 +42,11 @@ void PreDrawer::Queue(std::function<void()> job) {
 }
 
 void PreDrawer::Finish() {
+  if (workers_.empty()) {
+    while (DrawNext()) {
+    }
+    return;
+  }
   std::unique_lock lock(mutex_);
   idle_.wait(lock, [this] { return busy_ == waitingForRoom_ && (queue_.empty() || waitingForRoom_ > 0); });
 }

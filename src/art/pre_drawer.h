@@ -39,7 +39,7 @@ class PreDrawer : public engine::EngineExtension {
   void Queue(std::function<void()> job);
   bool HalvesSmall() const { return halvesSmall_; }
   float ShownScale() const { return shownScale_; }
-  // Waits until everything queued is drawn, or the rest waits for room.
+  // Waits until everything queued is drawn, or the rest waits for room (without workers: draws it).
   void Finish();
   // For a host without threads (no workers): does the next queued job, or draws the next picture
   // on this thread. False when nothing waits or the next picture finds no room among those held.

@@ -33,8 +33,7 @@ TEST(PreDrawScale, PicturesAreDrawnAheadHalvedOnlyWhereTheRendererHalvesThem) {
         art::PreDrawer::Options{.workers = 0, .halvesSmall = true, .shownScale = c.shownScale}));
     art::PreDrawer& drawer = *fixture.engine->FindExtension<art::PreDrawer>();
     scene::PreDrawFirstScreens(fixture.scene(), {});
-    while (drawer.DrawNext()) {
-    }
+    drawer.Finish();
     EXPECT_EQ(sprite->image.Halved().IsDrawn(), c.halved);
     EXPECT_EQ(sprite->image.IsDrawn(), !c.halved);
   }

@@ -21,7 +21,7 @@ namespace {
 // The level templates and the other built-in files, packaged with the program.
 constexpr const char* kAssets = "/assets";
 
-// The canvas's pixels per reference pixel, as the game is letterboxed into it.
+// The canvas's pixels per reference pixel at start, as the game is letterboxed into it.
 float CanvasScale() {
   int width = 0, height = 0;
   emscripten_get_canvas_element_size("#canvas", &width, &height);
