@@ -53,11 +53,12 @@ void Game::Boot() {
   engine_ = std::make_unique<engine::Engine>(services);
   auto& platform = ::services::LocalPlatform::Install(*engine_, serviceOutcomes_, serviceCalls_);
   if (options_.cloudFolder) platform.SetCloudFolder(*options_.cloudFolder);
-  if (options_.preDrawWorkers > 0)
+  if (options_.preDrawWorkers > 0 || options_.preDrawWhenIdle)
     engine_->AddExtension(std::make_unique<art::PreDrawer>(art::PreDrawer::Options{
         .workers = options_.preDrawWorkers,
         .heldBytes = options_.preDrawHeldBytes,
         .halvesSmall = options_.preDrawHalved,
+        .shownScale = options_.preDrawScale,
     }));
   using endless::BoardWorker;
   const BoardWorker::Waiting waiting = !options_.boardThreads        ? BoardWorker::Waiting::kOnThisThread

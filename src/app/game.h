@@ -30,6 +30,8 @@ struct GameOptions {
   int preDrawWorkers = 0;           // threads that draw the first screens' art ahead of need (the window)
   size_t preDrawHeldBytes = 0;      // a bound on pixels drawn ahead and not yet shown; 0: none
   bool preDrawHalved = false;       // the renderer shows small pictures from halved pixels (the window)
+  bool preDrawWhenIdle = false;     // no threads: the host draws ahead in idle frames (the browser)
+  float preDrawScale = 1;           // the renderer's pixels per canvas pixel (the browser's may be more)
   bool boardsInBackground = false;  // a stage never waits for its generated board (the window)
   bool boardThreads = true;         // false: generated boards are made on the game's thread (the browser)
 };

@@ -7,7 +7,8 @@
 
 namespace art {
 
-PreDrawer::PreDrawer(Options options) : halvesSmall_(options.halvesSmall), heldBytes_(options.heldBytes) {
+PreDrawer::PreDrawer(Options options)
+    : halvesSmall_(options.halvesSmall), shownScale_(options.shownScale), heldBytes_(options.heldBytes) {
   for (int i = 0; i < options.workers; ++i) workers_.emplace_back([this] { Work(); });
 }
 
@@ -41,6 +42,11 @@ void PreDrawer::Queue(std::function<void()> job) {
 }
 
 void PreDrawer::Finish() {
+  if (workers_.empty()) {
+    while (DrawNext()) {
+    }
+    return;
+  }
   std::unique_lock lock(mutex_);
   idle_.wait(lock, [this] { return busy_ == waitingForRoom_ && (queue_.empty() || waitingForRoom_ > 0); });
 }
@@ -69,8 +75,7 @@ void PreDrawer::Work() {
 // looks again now and then), then draws without the lock.
 void PreDrawer::Draw(const engine::Picture& picture, std::unique_lock<std::mutex>& lock) {
   static constexpr auto kLookAgain = std::chrono::milliseconds(250);
-  const size_t bytes = static_cast<size_t>(picture.Width()) * picture.Height() * 4;
-  while (!stopping_ && heldBytes_ > 0 && HeldBytes() > 0 && HeldBytes() + bytes > heldBytes_) {
+  while (!stopping_ && !HasRoomFor(picture)) {
     ++waitingForRoom_;
     idle_.notify_all();
     wake_.wait_for(lock, kLookAgain);
@@ -82,6 +87,30 @@ void PreDrawer::Draw(const engine::Picture& picture, std::unique_lock<std::mutex
   picture.DrawAhead();
   lock.lock();
   held_.push_back(picture);
+}
+
+bool PreDrawer::DrawNext() {
+  std::unique_lock lock(mutex_);
+  while (!queue_.empty() && queue_.front().picture.WasEverDrawn()) queue_.pop_front();
+  if (queue_.empty() || !HasRoomFor(queue_.front().picture)) return false;
+  const Job job = std::move(queue_.front());
+  queue_.pop_front();
+  lock.unlock();
+  if (!job.picture) {
+    job.work();
+    return true;
+  }
+  job.picture.DrawAhead();
+  lock.lock();
+  held_.push_back(job.picture);
+  return true;
+}
+
+// A job that is no picture always has room; a picture has it while nothing else is held.
+bool PreDrawer::HasRoomFor(const engine::Picture& picture) {
+  if (!picture || heldBytes_ == 0) return true;
+  const size_t held = HeldBytes();
+  return held == 0 || held + static_cast<size_t>(picture.Width()) * picture.Height() * 4 <= heldBytes_;
 }
 
 size_t PreDrawer::HeldBytes() {

@@ -19,12 +19,13 @@ namespace art {
 class PreDrawer : public engine::EngineExtension {
  public:
   struct Options {
-    int workers = 1;
+    int workers = 1;  // 0: the host calls DrawNext instead
     // Pictures drawn ahead and not yet taken (a renderer lets go of what it uploads) hold at most
     // this many bytes of pixels, when not 0: a worker waits for room before drawing the next one.
     size_t heldBytes = 0;
     // The renderer shows a picture at half its size or less from its halved pixels.
     bool halvesSmall = false;
+    float shownScale = 1;  // the renderer's pixels per canvas pixel (1: a window no larger than the canvas)
   };
   explicit PreDrawer(Options options);
   ~PreDrawer() override;
@@ -37,13 +38,18 @@ class PreDrawer : public engine::EngineExtension {
   // Queues other work whose results are cached for later (sound clips, say).
   void Queue(std::function<void()> job);
   bool HalvesSmall() const { return halvesSmall_; }
-  // Waits until everything queued is drawn, or the rest waits for room.
+  float ShownScale() const { return shownScale_; }
+  // Waits until everything queued is drawn, or the rest waits for room (without workers: draws it).
   void Finish();
+  // For a host without threads (no workers): does the next queued job, or draws the next picture
+  // on this thread. False when nothing waits or the next picture finds no room among those held.
+  bool DrawNext();
 
  private:
   void Work();
   void Draw(const engine::Picture& picture, std::unique_lock<std::mutex>& lock);
   size_t HeldBytes();
+  bool HasRoomFor(const engine::Picture& picture);
 
   std::mutex mutex_;
   std::condition_variable wake_, idle_;
@@ -54,6 +60,7 @@ class PreDrawer : public engine::EngineExtension {
   std::deque<Job> queue_;
   std::vector<engine::Picture> held_;  // drawn ahead, perhaps released since
   bool halvesSmall_;
+  float shownScale_;
   size_t heldBytes_;
   int busy_ = 0;
   int waitingForRoom_ = 0;

@@ -16,8 +16,8 @@ namespace {
 // Pictures of objects in walking order; the walk leaves out one subtree, which comes last.
 class PictureWalk {
  public:
-  PictureWalk(const engine::GameObject* skipped, bool halvesSmall)
-      : skipped_(skipped), halvesSmall_(halvesSmall) {}
+  PictureWalk(const engine::GameObject* skipped, const art::PreDrawer& drawer)
+      : skipped_(skipped), halvesSmall_(drawer.HalvesSmall()), shownScale_(drawer.ShownScale()) {}
 
   void AddAll(const engine::GameObject& o) {
     if (&o == skipped_) return;
@@ -52,12 +52,12 @@ class PictureWalk {
   void Add(const engine::SpriteRef& sprite) {
     if (sprite) pictures_.push_back(sprite->image);
   }
-  // A window no larger than the canvas shows a picture drawn at twice this size or more from
-  // its halved pixels, so those are the ones drawn ahead.
+  // The renderer shows a picture drawn at twice its shown size or more from its halved pixels,
+  // so those are the ones drawn ahead.
   void AddShownAt(const engine::SpriteRef& sprite, engine::Vec2 size) {
     if (!sprite) return;
-    const bool halved =
-        halvesSmall_ && size.x * 2 <= sprite->image.Width() && size.y * 2 <= sprite->image.Height();
+    const bool halved = halvesSmall_ && size.x * shownScale_ * 2 <= sprite->image.Width() &&
+                        size.y * shownScale_ * 2 <= sprite->image.Height();
     pictures_.push_back(halved ? sprite->image.Halved() : sprite->image);
   }
   // Canvas pixels, through the scales of the image and its parents.
@@ -72,6 +72,7 @@ class PictureWalk {
 
   const engine::GameObject* skipped_;
   bool halvesSmall_;
+  float shownScale_;
   std::vector<engine::Picture> pictures_;
 };
 
@@ -81,7 +82,7 @@ void PreDrawFirstScreens(engine::Scene& scene, const std::vector<const engine::G
                          const engine::GameObject* last) {
   auto* drawer = scene.engine().FindExtension<art::PreDrawer>();
   if (!drawer) return;
-  PictureWalk walk(last, drawer->HalvesSmall());
+  PictureWalk walk(last, *drawer);
   // What those screens show comes before what they may show later, so that the room for drawn
   // pixels goes to the pictures needed first.
   for (const engine::GameObject* root : first)

@@ -1,5 +1,6 @@
 // The pre-drawer keeps the pixels it drew ahead within its bound: the rest waits until a drawn
-// picture is taken (released), and waiting for room does not hold up Finish.
+// picture is taken (released), and waiting for room does not hold up Finish. Without workers, the
+// host draws one queued thing per call.
 #include "art/pre_drawer.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,32 @@ TEST(PreDrawer, WithoutABoundDrawsEverythingQueued) {
   drawer.Queue(pictures);
   drawer.Finish();
   for (const engine::Picture& picture : pictures) EXPECT_TRUE(picture.IsDrawn());
+}
+
+TEST(PreDrawer, WithoutWorkersEachCallDoesTheNextThingThatHasRoom) {
+  const std::vector<engine::Picture> pictures{Square(), Square(), Square(), Square()};
+  int jobs = 0;
+  art::PreDrawer drawer({.workers = 0, .heldBytes = 32});
+  drawer.Queue(pictures);
+  drawer.Queue([&jobs] { ++jobs; });
+  ASSERT_TRUE(pictures[1].Pixels());  // the frame drew this one itself: it is passed over
+  pictures[1].Release();
+
+  EXPECT_TRUE(drawer.DrawNext());
+  EXPECT_TRUE(pictures[0].IsDrawn());
+  EXPECT_FALSE(pictures[2].IsDrawn()) << "one at a time";
+  EXPECT_TRUE(drawer.DrawNext());
+  EXPECT_TRUE(pictures[2].IsDrawn());
+  EXPECT_FALSE(drawer.DrawNext()) << "no room for a third";
+  EXPECT_FALSE(pictures[3].IsDrawn());
+
+  pictures[0].Release();
+  EXPECT_TRUE(drawer.DrawNext());
+  EXPECT_TRUE(pictures[3].IsDrawn());
+  EXPECT_EQ(jobs, 0);
+  EXPECT_TRUE(drawer.DrawNext());
+  EXPECT_EQ(jobs, 1);
+  EXPECT_FALSE(drawer.DrawNext()) << "nothing left";
 }
 
 }  // namespace

@@ -1,15 +1,16 @@
 // Figures of the browser build, for the record (not a test): download sizes (raw and gzip) and the
 // time from navigation to the first frame and to the title over several fresh loads, at the
-// phone viewport. Usage: node tests/web/measure.mjs [LOADS [PIXEL-RATIO]]   (after scripts/web build)
+// phone viewport. Usage: node tests/web/measure.mjs [LOADS [PIXEL-RATIO [SITE]]]
+// (SITE: a built site, by default build-web/site, which scripts/web build makes)
 import { readFileSync, readdirSync, statSync } from "node:fs";
 import { gzipSync } from "node:zlib";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { launchChromium, phonePage, serve } from "./browser.mjs";
 
-const site = resolve(dirname(fileURLToPath(import.meta.url)), "../../build-web/site");
 const loads = Number(process.argv[2] ?? 5);
 const pixelRatio = Number(process.argv[3] ?? 3);
+const site = resolve(process.argv[4] ?? join(dirname(fileURLToPath(import.meta.url)), "../../build-web/site"));
 
 function size(files) {
   const bytes = files.map((f) => readFileSync(join(site, f)));

@@ -61,6 +61,8 @@ test("a stage is played and cleared by touch, and the progress outlasts a reload
   const game = await phonePage(browser);
   const timing = await openToTitle(game);
   console.log(`first frame ${timing.firstFrameAt.toFixed(0)} ms, title ${timing.titleAt.toFixed(0)} ms`);
+  // The logo's 3 s and the 2 s before the title's start button pass in real time, however slow the frames.
+  assert.ok(timing.titleAt - timing.firstFrameAt > 4900, "the logo and the title keep their time");
   await screenshot(game, "sign_in");
   const canvas = await game.page.evaluate(() => {
     const c = document.getElementById("canvas"), box = c.getBoundingClientRect();
@@ -154,6 +156,7 @@ test("the daily board is made on the page's one thread and played", { skip }, as
   await game.until("GM.GS", "Play", 15000);
   await screenshot(game, "daily");
   await game.tap("GM.HintHexaObj[0]");
-  assert.equal(await game.evaluate("GM.GS"), "Play", "the board takes a tap");
+  await game.until("GM.TurnCount", "1");  // the board took the tap
+  await game.until("GM.GS", "Play");  // and plays on once its tiles have turned
   await game.page.context().close();
 });

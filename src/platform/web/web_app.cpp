@@ -1,13 +1,17 @@
 // Assembling the game for the page and answering the page's calls.
 #include "platform/web/web_app.h"
 
+#include <emscripten/html5.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <random>
 
+#include "art/pre_drawer.h"
 #include "automation/expression.h"
 #include "engine/render_list.h"
+#include "platform/sdl/letterbox.h"
 #include "platform/web/browser_storage.h"
 
 namespace platform {
@@ -17,6 +21,13 @@ namespace {
 // The level templates and the other built-in files, packaged with the program.
 constexpr const char* kAssets = "/assets";
 
+// The canvas's pixels per reference pixel at start, as the game is letterboxed into it.
+float CanvasScale() {
+  int width = 0, height = 0;
+  emscripten_get_canvas_element_size("#canvas", &width, &height);
+  return std::min(static_cast<float>(width) / kReferenceWidth, static_cast<float>(height) / kReferenceHeight);
+}
+
 app::GameOptions BrowserOptions(const std::string& language) {
   app::GameOptions options;
   options.dataDirectory = kBrowserDataDirectory;
@@ -24,8 +35,13 @@ app::GameOptions BrowserOptions(const std::string& language) {
   options.language = language;
   options.seed = static_cast<uint64_t>(std::random_device{}());
   options.serviceOutcomes = services::Outcomes::ForWindow();
+  // The page has one thread: boards are made on it, and art is drawn ahead in idle frames.
   options.boardThreads = false;
-  return options;  // no pre-drawing threads: art is drawn on demand on the page's one thread
+  options.preDrawWhenIdle = true;
+  options.preDrawHeldBytes = size_t{32} << 20;
+  options.preDrawHalved = true;
+  options.preDrawScale = CanvasScale();
+  return options;
 }
 
 bool Within(const engine::GameObject* object, const engine::GameObject* root) {
@@ -51,8 +67,17 @@ WebApp::WebApp(std::unique_ptr<Window> window, const std::string& language)
 
 bool WebApp::Step() {
   const bool running = window_->Step(game_.engine());
+  DrawAheadWhileIdle();
   SyncDataDirectoryIfChanged();
   return running;
+}
+
+// A frame in which nothing moves has time to spare: one of the pictures the next screens show is
+// drawn then, so that the frame that shows them need not.
+void WebApp::DrawAheadWhileIdle() {
+  engine::Engine& engine = game_.engine();
+  if (engine.Moving()) return;
+  if (auto* drawer = engine.FindExtension<art::PreDrawer>()) drawer->DrawNext();
 }
 
 void WebApp::PressBack() { game_.engine().PressBackKey(); }

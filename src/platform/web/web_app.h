@@ -36,6 +36,7 @@ class WebApp {
 
  private:
   WebApp(std::unique_ptr<Window> window, const std::string& language);
+  void DrawAheadWhileIdle();
 
   std::unique_ptr<Window> window_;
   MixerAudio audio_{MixerAudio::Opening::kOnCall};
