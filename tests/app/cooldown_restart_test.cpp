@@ -1,6 +1,7 @@
 // A cooldown's stamp keeps the offset from UTC it was written in, so a daylight-saving switch between two
 // runs neither holds the cooldown an hour past its period nor ends it an hour early. A stamp of older data,
-// without an offset, is read as before: in the offset of the clock that reads it.
+// without an offset, is read as before: in the offset of the clock that reads it; so is one whose offset
+// fails its check.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -30,21 +31,28 @@ const CooldownCase kCooldowns[] = {
      "wait 5.2\n", "SocialManager.compareTime", persistence::kCloudSaveStamp},
 };
 
+// What becomes of the stored offset before the next run: kept; taken away, as in data from before it was
+// kept; or edited, so that it fails its check.
+enum class Offset { Kept, Removed, Edited };
+
 struct SwitchCase {
   const char* name;
   const char* atStamp;    // the zone and the clock when the cooldown starts
   const char* atRestart;  // the zone of the next run, reached half an hour later
-  bool offsetStored;      // false: the offset is taken away again, as in data from before it was kept
-  int elapsed;            // the seconds the cooldown has run in the next run, give or take its waits
+  Offset offset;
+  int elapsed;  // the seconds the cooldown has run in the next run, give or take its waits
 };
 
 const SwitchCase kSwitches[] = {
-    {"FallBack", "clock zone +02:00\nclock \"2026-10-25 02:20:00\"\n", "clock zone +01:00\n", true, 1800},
-    {"SpringForward", "clock zone +01:00\nclock \"2026-03-29 01:20:00\"\n", "clock zone +02:00\n", true,
+    {"FallBack", "clock zone +02:00\nclock \"2026-10-25 02:20:00\"\n", "clock zone +01:00\n", Offset::Kept,
      1800},
-    {"NoSwitch", "clock zone +01:00\nclock \"2026-05-10 08:00:00\"\n", "", true, 1800},
-    {"NoStoredOffset", "clock zone +01:00\nclock \"2026-03-29 01:20:00\"\n", "clock zone +02:00\n", false,
-     5400},
+    {"SpringForward", "clock zone +01:00\nclock \"2026-03-29 01:20:00\"\n", "clock zone +02:00\n",
+     Offset::Kept, 1800},
+    {"NoSwitch", "clock zone +01:00\nclock \"2026-05-10 08:00:00\"\n", "", Offset::Kept, 1800},
+    // An edited offset is not trusted: the stamp counts in the clock's own offset, as one without.
+    {"EditedOffset", "clock zone +01:00\nclock \"2026-05-10 08:00:00\"\n", "", Offset::Edited, 1800},
+    {"NoStoredOffset", "clock zone +01:00\nclock \"2026-03-29 01:20:00\"\n", "clock zone +02:00\n",
+     Offset::Removed, 5400},
 };
 
 void PrintTo(const CooldownCase& c, std::ostream* out) { *out << c.name; }
@@ -66,7 +74,10 @@ class CooldownAcrossRestart : public testing_support::GameFixture,
 TEST_P(CooldownAcrossRestart, CountsTheSecondsThatPassed) {
   const auto& [cooldown, change] = GetParam();
   ASSERT_TRUE(Run(std::string(change.atStamp) + cooldown.start)) << errors();
-  if (!change.offsetStored) ForgetOffset(cooldown.keys);
+  if (change.offset == Offset::Removed) ForgetOffset(cooldown.keys);
+  if (change.offset == Offset::Edited) {
+    ASSERT_TRUE(Run("setraw " + cooldown.keys.offset.Text() + " 0\n")) << errors();
+  }
   const std::string elapsed = cooldown.elapsed;
   EXPECT_TRUE(Run("clock +1800\n" + std::string(change.atRestart) + "restart\n" + cooldown.resumed +
                   "expect " + elapsed + " >= " + std::to_string(change.elapsed) + "\nexpect " + elapsed +
