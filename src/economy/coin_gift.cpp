@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/widgets.h"
+#include "persistence/cooldown_stamp.h"
 #include "persistence/sealed_store.h"
 
 namespace economy {
@@ -50,8 +51,11 @@ std::string CoinGift::TimeLeftText(double secondsLeft) {
 }
 
 void CoinGift::saveCurrentTime() {
-  startTime = engine().localClock().Now();
-  persistence::Sealed(engine()).SetString(keys::DailycheckTimeCoin, startTime.Format(kStampForm));
+  const engine::LocalClock& clock = engine().localClock();
+  startTime = clock.Now();
+  startOffset = clock.UtcOffsetSeconds();
+  auto sealed = persistence::Sealed(engine());
+  persistence::WriteStamp(sealed, persistence::kGiftStamp, startTime.Format(kStampForm), *startOffset);
 }
 
 void CoinGift::RestartCountdown() {
@@ -76,8 +80,10 @@ void CoinGift::CoinGiftStart() {
     return;
   }
   startTime = *stamp;
-  nowTime = engine().localClock().Now();
-  compareTime = startTime.SecondsUntil(nowTime);
+  startOffset = persistence::StampOffset(sealed, persistence::kGiftStamp);
+  const engine::LocalClock& clock = engine().localClock();
+  nowTime = clock.Now();
+  compareTime = engine::SecondsSince(startTime, startOffset, nowTime, clock.UtcOffsetSeconds());
   OK_FreeCoin = true;
   if (compareTime <= TargetTime) RestartCountdown();
 }
@@ -87,7 +93,7 @@ engine::Routine CoinGift::DailyTimer_FreeCoin() {
   engine::Show(FreeCoinDelayBtn);
   // A clock moved back never holds the gift longer than its period, nor does moving it forward again
   // hand it out early.
-  engine::Cooldown cooldown(startTime, TargetTime);
+  engine::Cooldown cooldown(startTime, TargetTime, startOffset);
   auto elapsed = [&] {
     const engine::LocalClock& clock = engine().localClock();
     return cooldown.Elapsed(clock.Now(), clock.UtcOffsetSeconds(), engine().clock().realTime);

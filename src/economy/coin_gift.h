@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/component.h"
@@ -26,7 +27,8 @@ class CoinGift : public engine::Behaviour<CoinGift> {
   board::GameManager* GM = nullptr;
   engine::ObjectRef BackGroundGetCoin;
   engine::DateTime nowTime, startTime;
-  double compareTime = 0;  // seconds from startTime to nowTime
+  std::optional<int> startOffset;  // startTime's offset from UTC, unknown for a stamp of older data
+  double compareTime = 0;          // seconds from startTime to nowTime
   std::string _startTime;
   int TargetTime = 7200;
   engine::ObjectRef FreeCoinsTimerTxt;

@@ -86,6 +86,9 @@ inline constexpr Key CloudDailycheckTime = SealedText("CloudDailycheckTime");  /
 inline constexpr Key DailycheckTimeCoin = SealedText("DailycheckTime_Coin");   // free-coin cooldown start
 inline constexpr Key GooglePlayLogin = SealedInt("GooglePlayLogin");           // 1 after a sign-in
 inline constexpr Key StageID = PlainInt("StageID");  // written 0 on a reset to template 0
+// The offset from UTC, in seconds, that each cooldown start was written in; absent for older starts.
+inline constexpr Key CloudOffset = SealedInt("CloudDailycheckTimeOffset");
+inline constexpr Key CoinOffset = SealedInt("DailycheckTime_CoinOffset");
 // Endless stages and the daily board, apart from the numbered stages' progress.
 inline constexpr Key EndlessOpen = SealedInt("endlessOpen");    // 1 opens endless before stage 500 (testing)
 inline constexpr Key EndlessStage = SealedInt("endlessStage");  // newest endless stage reached, from 501
@@ -104,7 +107,7 @@ inline constexpr Key kFixedKeys[] = {
     TouchHexa,          Review,          Sound,       Bijungsang,    CloudDailycheckTime,
     DailycheckTimeCoin, GooglePlayLogin, StageID,     ReduceMotion,  EndlessOpen,
     EndlessStage,       EndlessLevel,    EndlessSeed, DailyBestDate, DailyBest,
-    DailyBonusDate,     DailyStreak,
+    DailyBonusDate,     DailyStreak,     CloudOffset, CoinOffset,
 };
 
 // Keys made of a prefix and a number, for every number from `first` to `last`.

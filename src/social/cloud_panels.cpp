@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
+#include "persistence/cooldown_stamp.h"
 #include "persistence/sealed_store.h"
 #include "social/social_manager.h"
 
@@ -59,9 +60,12 @@ void SocialManager::CloseCompleteUI_Load() {
 }
 
 void SocialManager::saveCurrentTime() {
-  startTime = engine().localClock().Now();
+  const engine::LocalClock& clock = engine().localClock();
+  startTime = clock.Now();
+  startOffset = clock.UtcOffsetSeconds();
   _startTime = startTime.Format(engine::kStampPattern);
-  persistence::Sealed(engine()).SetString(persistence::keys::CloudDailycheckTime, _startTime);
+  auto sealed = persistence::Sealed(engine());
+  persistence::WriteStamp(sealed, persistence::kCloudSaveStamp, _startTime, *startOffset);
 }
 
 void SocialManager::Delaytimer() {
@@ -71,11 +75,13 @@ void SocialManager::Delaytimer() {
   _startTime = sealed.GetString(persistence::keys::CloudDailycheckTime);
   if (const auto stamp = engine::DateTime::Parse(_startTime, engine::kStampPattern)) {
     startTime = *stamp;
+    startOffset = persistence::StampOffset(sealed, persistence::kCloudSaveStamp);
   } else {
     engine::log::Warning("unreadable cloud-save stamp \"" + _startTime + "\": the cooldown starts again");
     saveCurrentTime();
   }
-  compareTime = startTime.SecondsUntil(engine().localClock().Now());
+  const engine::LocalClock& clock = engine().localClock();
+  compareTime = engine::SecondsSince(startTime, startOffset, clock.Now(), clock.UtcOffsetSeconds());
   if (compareTime > TargetTime) return;
   StopCoroutine(&SocialManager::DailyTimer_Cloud);
   StartCoroutine(&SocialManager::DailyTimer_Cloud);
@@ -85,7 +91,7 @@ engine::Routine SocialManager::DailyTimer_Cloud() {
   ShowCooldown(false);
   // A clock moved back never holds the cooldown longer than its period, nor does moving it forward
   // again end it early.
-  engine::Cooldown cooldown(startTime, TargetTime);
+  engine::Cooldown cooldown(startTime, TargetTime, startOffset);
   const engine::LocalClock& clock = engine().localClock();
   compareTime = cooldown.Elapsed(clock.Now(), clock.UtcOffsetSeconds(), engine().clock().realTime);
   co_await engine::WaitForSeconds(0.2);

@@ -120,7 +120,8 @@ class SocialManager : public engine::Behaviour<SocialManager>, public board::Sta
   engine::ObjectRef TestStateText;
   engine::ObjectRef CloudSaveBTN;  // covered by SaveDelayBtn while the cooldown runs
   engine::DateTime nowTime, startTime;
-  double compareTime = 0;  // seconds since startTime
+  std::optional<int> startOffset;  // startTime's offset from UTC, unknown for a stamp of older data
+  double compareTime = 0;          // seconds since startTime
   std::string _startTime;
   int TargetTime = 7200;
   engine::ObjectRef CloudTimerTxt, SaveDelayBtn;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -23,6 +24,7 @@ struct Case {
   const char* name;
   DateTime stamp;
   std::vector<Sample> samples;
+  std::optional<int> stampOffset = {};  // the offset the stamp was written in, when it is known
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -32,7 +34,7 @@ const DateTime kClaim(2026, 10, 24, 23, 30, 0);
 class CooldownLeft : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CooldownLeft, FollowsTheClockWithinItsPeriod) {
-  engine::Cooldown cooldown(GetParam().stamp, 7200);
+  engine::Cooldown cooldown(GetParam().stamp, 7200, GetParam().stampOffset);
   for (const Sample& s : GetParam().samples)
     EXPECT_NEAR(cooldown.Left(s.now, s.utcOffset, s.realTime), s.left, 1e-6)
         << "at real second " << s.realTime;
@@ -73,7 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
              DateTime(2026, 3, 29, 1, 30, 0),
              {{DateTime(2026, 3, 29, 1, 59, 59), 1799, 5401, 3600},
               {DateTime(2026, 3, 29, 3, 0, 0), 1800, 5400, 7200},
-              {DateTime(2026, 3, 29, 4, 29, 59), 7199, 1, 7200}}}),
+              {DateTime(2026, 3, 29, 4, 29, 59), 7199, 1, 7200}}},
+        // The clocks went back an hour between the stamp, written in summer time, and the first reading.
+        Case{"DaylightSavingEndedBeforeTheFirstReading",
+             DateTime(2026, 10, 25, 2, 30, 0),
+             {{DateTime(2026, 10, 25, 2, 10, 0), 2400, 4800, 3600},
+              {DateTime(2026, 10, 25, 3, 30, 0), 7200, 0, 3600}},
+             7200}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

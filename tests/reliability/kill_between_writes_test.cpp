@@ -22,6 +22,8 @@ namespace keys = persistence::keys;
 
 constexpr const char* kToMain = "wait 5.2\npress GM.StartBtnOBJ\nwait 0.8\n";
 constexpr const char* kToStageOne = "wait 5.2\npress GM.StartBtnOBJ\nwait 0.8\npress stagebtn 1\nwait 2.1\n";
+// A clock ahead of UTC, so that a stamp's stored offset differs from an absent one.
+constexpr const char* kInSummerTime = "clock zone +01:00\n";
 // A cloud copy that reached stage 2: few stages keep the kill-after-each-write loop short.
 const std::string kStage2Copy = V7_SOURCE_DIR "/tests/reliability/stage2_copy.xml";
 constexpr int kFinished = 3;  // the child's exit status when the action ended before its k-th write
@@ -139,9 +141,13 @@ INSTANTIATE_TEST_SUITE_P(
              "call RandomSkin.SelectRandomSkinUi\nframes 2\n",
              WithEverySkin({keys::Coins, keys::SpendCoins, keys::RandomSkins})},
         Unit{"GiftClaim",
-             kToMain,
+             std::string(kInSummerTime) + kToMain,
              "call CoinGift.GetFreeCoins\nframes 2\n",
-             {keys::Coins, keys::DailycheckTimeCoin}},
+             {keys::Coins, keys::DailycheckTimeCoin, keys::CoinOffset}},
+        Unit{"CloudSave",
+             std::string("service signedin yes\nservice signin ok\n") + kInSummerTime + kToMain,
+             "call SocialManager.SaveToCloud\nframes 3\n",
+             {keys::CloudDailycheckTime, keys::CloudOffset}},
         Unit{"CloudRestore",
              "service signin ask\nservice slotdata " + kStage2Copy +
                  "\nwait 3.2\npress LocalServicePanels.SignInBtn\nframes 3\n",

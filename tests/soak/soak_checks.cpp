@@ -8,6 +8,7 @@
 #include "engine/date_time.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "persistence/cooldown_stamp.h"
 #include "persistence/pref_keys.h"
 #include "soak/screen_table.h"
 
@@ -38,6 +39,8 @@ Range FixedRange(const keys::Key& key) {
   if (key == keys::Review) return {0, 2};
   if (key == keys::Sound || key == keys::Bijungsang || key == keys::GooglePlayLogin) return {0, 1};
   if (key == keys::StageID) return {0, 0};
+  if (key == keys::CloudOffset || key == keys::CoinOffset)
+    return {-persistence::kMostUtcOffset, persistence::kMostUtcOffset};
   return {0, kMost};  // the wallet, the stocks and the statistics' counters
 }
 
