@@ -228,9 +228,25 @@ void DrawListRenderer::DrawSprite(const DrawItem& item, const Letterbox& box) {
     const float d = item.outlineWidth * box.scale * item.toScreen.ScaleY();
     const Color ring = item.outline->WithAlpha(item.outline->a * item.color.a);
     for (Vec2 offset : {Vec2{d, d}, Vec2{-d, d}, Vec2{d, -d}, Vec2{-d, -d}})
-      DrawQuad(texture, Shifted(corners, offset), ring);
+      DrawSpriteQuad(sprite, Shifted(corners, offset), ring);
   }
-  DrawQuad(texture, corners, item.color, sprite.opaque);
+  DrawSpriteQuad(sprite, corners, item.color);
+}
+
+// A picture of one colour on a screen-aligned quad is a filled rectangle: SDL scales nothing, and
+// makes no scratch picture of the whole quad when it reaches past the output (a scrim does).
+void DrawListRenderer::DrawSpriteQuad(const SpriteTexture& sprite, const std::vector<Vec2>& corners,
+                                      Color color) {
+  const auto copy = sprite.colour ? AsAlignedCopy(corners) : std::nullopt;
+  if (!copy) return DrawQuad(sprite.texture, corners, color, sprite.opaque);
+  const engine::Rgba tint = color.ToRgba(), pixel = *sprite.colour;
+  const auto times = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); };
+  const uint8_t alpha = times(pixel.a, tint.a);
+  SDL_SetRenderDrawColor(renderer_, times(pixel.r, tint.r), times(pixel.g, tint.g), times(pixel.b, tint.b),
+                         alpha);
+  SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderFillRectF(renderer_, &copy->rect);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
 }
 
 void DrawListRenderer::DrawText(const DrawItem& item, const Letterbox& box, const std::string& language) {
@@ -314,13 +330,11 @@ const DrawListRenderer::SpriteTexture& DrawListRenderer::TextureFor(const engine
   if (it == sprites_.end()) {
     const bool halved = Halves(picture, shown);
     const size_t bytes = static_cast<size_t>(picture.Width()) * picture.Height() * 4 / (halved ? 4 : 1);
-    bool opaque = false;
-    it = sprites_
-             .emplace(picture.Key(),
-                      SpriteTexture{picture.Identity(), Upload(picture, halved, &opaque), bytes})
-             .first;
+    it = sprites_.try_emplace(picture.Key()).first;
+    it->second.picture = picture.Identity();
+    it->second.texture = Upload(picture, halved, it->second);
+    it->second.bytes = bytes;
     it->second.halved = halved;
-    it->second.opaque = opaque;
     spriteBytes_ += bytes;
   }
   it->second.lastUsed = drawCount_;
@@ -347,11 +361,14 @@ void DrawListRenderer::DropSprite(std::map<const void*, SpriteTexture>::iterator
   sprites_.erase(sprite);
 }
 
-SDL_Texture* DrawListRenderer::Upload(const engine::Picture& full, bool halved, bool* opaque) {
+SDL_Texture* DrawListRenderer::Upload(const engine::Picture& full, bool halved, SpriteTexture& sprite) {
   const engine::Picture picture = halved ? full.Halved() : full;
   const auto pixels = picture.Pixels();
-  *opaque = std::all_of(pixels->Pixels().begin(), pixels->Pixels().end(),
-                        [](const engine::Rgba& pixel) { return pixel.a == 255; });
+  const std::vector<engine::Rgba>& all = pixels->Pixels();
+  sprite.opaque =
+      std::all_of(all.begin(), all.end(), [](const engine::Rgba& pixel) { return pixel.a == 255; });
+  if (std::all_of(all.begin(), all.end(), [&](const engine::Rgba& pixel) { return pixel == all.front(); }))
+    sprite.colour = all.front();
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                            pixels->Width(), pixels->Height());
   if (!texture) {

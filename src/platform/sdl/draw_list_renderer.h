@@ -65,7 +65,8 @@ class DrawListRenderer {
     size_t bytes = 0;
     uint64_t lastUsed = 0;
     bool halved = false;
-    bool opaque = false;  // every pixel fully covers: drawn untinted, nothing need be blended
+    bool opaque = false;                 // every pixel fully covers: drawn untinted, nothing need be blended
+    std::optional<engine::Rgba> colour;  // every pixel alike: a filled rectangle when screen-aligned
   };
   struct TextKey {
     std::string text;
@@ -97,6 +98,8 @@ class DrawListRenderer {
   };
 
   void DrawSprite(const engine::DrawItem& item, const Letterbox& box);
+  void DrawSpriteQuad(const SpriteTexture& sprite, const std::vector<engine::Vec2>& corners,
+                      engine::Color color);
   const Fitted& FitFor(const FitKey& key);
   void DrawText(const engine::DrawItem& item, const Letterbox& box, const std::string& language);
   void DrawQuad(SDL_Texture* texture, const std::vector<engine::Vec2>& corners, engine::Color color,
@@ -105,7 +108,7 @@ class DrawListRenderer {
   bool Halves(const engine::Picture& picture, engine::Vec2 shown) const;
   bool ShowsLater(const engine::Picture& picture) const;
   void DropSprite(std::map<const void*, SpriteTexture>::iterator sprite);
-  SDL_Texture* Upload(const engine::Picture& full, bool halved, bool* opaque);
+  SDL_Texture* Upload(const engine::Picture& full, bool halved, SpriteTexture& sprite);
   const TextTexture& TextFor(const TextKey& key);
   SDL_Texture* RenderText(const TextKey& key, int outline, int* width, int* height);
   bool ApplyClip(const engine::DrawItem& item, const Letterbox& box, const SDL_Rect& region);
