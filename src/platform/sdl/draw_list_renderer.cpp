@@ -323,18 +323,19 @@ const DrawListRenderer::SpriteTexture& DrawListRenderer::TextureFor(const engine
   auto it = sprites_.find(picture.Key());
   // A picture that had this address and is gone, or a halved texture now shown too large.
   if (it != sprites_.end() &&
-      (it->second.picture.expired() || (it->second.halved && !Halves(picture, shown)))) {
+      (it->second.picture.expired() || it->second.halvings > Halvings(picture, shown))) {
     DropSprite(it);
     it = sprites_.end();
   }
   if (it == sprites_.end()) {
-    const bool halved = Halves(picture, shown);
-    const size_t bytes = static_cast<size_t>(picture.Width()) * picture.Height() * 4 / (halved ? 4 : 1);
+    const int halvings = Halvings(picture, shown);
+    const engine::Picture level = picture.Halved(halvings);
+    const size_t bytes = static_cast<size_t>(level.Width()) * level.Height() * 4;
     it = sprites_.try_emplace(picture.Key()).first;
     it->second.picture = picture.Identity();
-    it->second.texture = Upload(picture, halved, it->second);
+    it->second.texture = Upload(picture, level, it->second);
     it->second.bytes = bytes;
-    it->second.halved = halved;
+    it->second.halvings = halvings;
     spriteBytes_ += bytes;
   }
   it->second.lastUsed = drawCount_;
@@ -349,9 +350,10 @@ bool DrawListRenderer::ShowsLater(const engine::Picture& picture) const {
          !sprites_.contains(picture.Key()) && picture.IsBeingDrawn();
 }
 
-bool DrawListRenderer::Halves(const engine::Picture& picture, Vec2 shown) const {
-  return detail_ == TextureDetail::kShownSize && shown.x * 2 <= picture.Width() &&
-         shown.y * 2 <= picture.Height();
+int DrawListRenderer::Halvings(const engine::Picture& picture, Vec2 shown) const {
+  return detail_ == TextureDetail::kShownSize
+             ? engine::HalvingsToShow(picture.Width(), picture.Height(), shown.x, shown.y)
+             : 0;
 }
 
 void DrawListRenderer::DropSprite(std::map<const void*, SpriteTexture>::iterator sprite) {
@@ -361,9 +363,9 @@ void DrawListRenderer::DropSprite(std::map<const void*, SpriteTexture>::iterator
   sprites_.erase(sprite);
 }
 
-SDL_Texture* DrawListRenderer::Upload(const engine::Picture& full, bool halved, SpriteTexture& sprite) {
-  const engine::Picture picture = halved ? full.Halved() : full;
-  const auto pixels = picture.Pixels();
+SDL_Texture* DrawListRenderer::Upload(const engine::Picture& full, const engine::Picture& level,
+                                      SpriteTexture& sprite) {
+  const auto pixels = level.Pixels();
   const std::vector<engine::Rgba>& all = pixels->Pixels();
   sprite.opaque =
       std::all_of(all.begin(), all.end(), [](const engine::Rgba& pixel) { return pixel.a == 255; });
@@ -378,7 +380,7 @@ SDL_Texture* DrawListRenderer::Upload(const engine::Picture& full, bool halved, 
   }
   SDL_UpdateTexture(texture, nullptr, pixels->Bytes(), pixels->Width() * 4);
   PrepareTexture(texture);
-  if (keeping_ == PixelKeeping::kReleaseAfterUpload) picture.Release();
+  if (keeping_ == PixelKeeping::kReleaseAfterUpload) full.Release();
   return texture;
 }
 
