@@ -23,8 +23,7 @@ class PreDrawer : public engine::EngineExtension {
     // Pictures drawn ahead and not yet taken (a renderer lets go of what it uploads) hold at most
     // this many bytes of pixels, when not 0: a worker waits for room before drawing the next one.
     size_t heldBytes = 0;
-    // The renderer shows a picture at half its size or less from its pixels halved (as often as
-    // they still cover the size shown).
+    // The renderer shows a picture at half its size or less from its halved pixels.
     bool halvesSmall = false;
   };
   explicit PreDrawer(Options options);

@@ -22,7 +22,7 @@ Color Color::FromHex(uint32_t rgb, float alpha) {
 Image::Image(int width, int height, Rgba fill)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
 
-// Drawing holds `drawing`; `pixels` and `halved` are read and set under `holding` alone, so asking whether a
+// Drawing holds `drawing`; `pixels` is read and set under `holding` alone, so asking whether a
 // picture is drawn never waits for a drawing in progress.
 struct Picture::State {
   int width = 0, height = 0;
@@ -157,14 +157,7 @@ bool Picture::WasEverDrawn() const {
 }
 
 void Picture::Release() const {
-  if (!state_) return;
-  if (state_->draw) state_->Hold(nullptr);
-  Picture half;
-  {
-    std::lock_guard lock(state_->holding);
-    half.state_ = state_->halved;
-  }
-  half.Release();
+  if (state_ && state_->draw) state_->Hold(nullptr);
 }
 
 Picture Picture::Halved() const {
@@ -180,31 +173,11 @@ Picture Picture::Halved() const {
         return HalfSize(state->draw());
       };
     }
-    auto halved = Picture((Width() + 1) / 2, (Height() + 1) / 2, std::move(draw)).state_;
-    std::lock_guard lock(state_->holding);
-    state_->halved = std::move(halved);
+    state_->halved = Picture((Width() + 1) / 2, (Height() + 1) / 2, std::move(draw)).state_;
   });
   Picture half;
-  std::lock_guard lock(state_->holding);
   half.state_ = state_->halved;
   return half;
-}
-
-Picture Picture::Halved(int times) const {
-  Picture picture = *this;
-  for (int i = 0; i < times; ++i) picture = picture.Halved();
-  return picture;
-}
-
-int HalvingsToShow(int width, int height, float shownWidth, float shownHeight) {
-  constexpr int kMostHalvings = 3;
-  int halvings = 0;
-  while (halvings < kMostHalvings && shownWidth * 2 <= width && shownHeight * 2 <= height) {
-    width = (width + 1) / 2;
-    height = (height + 1) / 2;
-    ++halvings;
-  }
-  return halvings;
 }
 
 }  // namespace engine

@@ -81,14 +81,12 @@ class Picture {
   bool IsBeingDrawn() const;
   // Drawn at some time, even if released since (its pixels went to a texture, say).
   bool WasEverDrawn() const;
-  // Lets go of drawn pixels that can be drawn again, its halved pictures' too; given pixels are kept.
+  // Lets go of drawn pixels that can be drawn again; given pixels are kept.
   void Release() const;
   // The same picture at half the size, made once and shared by every copy: drawn at that size
   // when a half-size drawing was given, else the coverage-weighted half of the full pixels (which
   // are not kept for it).
   Picture Halved() const;
-  // Halved `times` times over; itself for 0.
-  Picture Halved(int times) const;
   // Names this picture in caches keyed across copies; expires with the last copy.
   std::weak_ptr<const void> Identity() const { return state_; }
   const void* Key() const { return state_.get(); }
@@ -97,10 +95,6 @@ class Picture {
   struct State;
   std::shared_ptr<State> state_;
 };
-
-// How many times (up to 3) a picture of `width` x `height` pixels can be halved and still have at
-// least the pixels it shows on `shownWidth` x `shownHeight`.
-int HalvingsToShow(int width, int height, float shownWidth, float shownHeight);
 
 // A picture placed in the world: how many pixels make one world unit, and where its pivot is
 // (0..1 from the left and from the bottom; 0.5, 0.5 is the centre).

@@ -53,12 +53,12 @@ class PictureWalk {
     if (sprite) pictures_.push_back(sprite->image);
   }
   // A window no larger than the canvas shows a picture drawn at twice this size or more from
-  // its pixels halved as often as they still cover this size, so those are the ones drawn ahead.
+  // its halved pixels, so those are the ones drawn ahead.
   void AddShownAt(const engine::SpriteRef& sprite, engine::Vec2 size) {
     if (!sprite) return;
-    const engine::Picture& image = sprite->image;
-    pictures_.push_back(image.Halved(
-        halvesSmall_ ? engine::HalvingsToShow(image.Width(), image.Height(), size.x, size.y) : 0));
+    const bool halved =
+        halvesSmall_ && size.x * 2 <= sprite->image.Width() && size.y * 2 <= sprite->image.Height();
+    pictures_.push_back(halved ? sprite->image.Halved() : sprite->image);
   }
   // Canvas pixels, through the scales of the image and its parents.
   static engine::Vec2 ShownSize(const engine::UiImage& image) {

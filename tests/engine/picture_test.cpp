@@ -1,5 +1,5 @@
 // Pictures drawn on demand: size without drawing, one drawing kept, released pixels drawn again,
-// a thread asking for pixels takes the drawing another thread has under way, and the half-size pictures.
+// a thread asking for pixels takes the drawing another thread has under way, and the half-size picture.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -93,32 +93,6 @@ TEST(Picture, HalvedIsDrawnAtHalfSizeWithoutDrawingOrKeepingTheFullPixels) {
   EXPECT_EQ(filtered->Width(), 2);
   EXPECT_EQ(filtered->At(0, 0).r, 1);
   EXPECT_FALSE(counting.picture.IsDrawn());
-}
-
-TEST(Picture, HalvedOverAndOverIsReleasedWithTheFullPicture) {
-  CountingPicture counting;
-  const engine::Picture quarter = counting.picture.Halved(2);
-  EXPECT_EQ(quarter.Key(), counting.picture.Halved().Halved().Key());
-  EXPECT_EQ(counting.picture.Halved(0).Key(), counting.picture.Key());
-  ASSERT_EQ(quarter.Pixels()->Width(), 1);
-  counting.picture.Halved().Pixels();
-  counting.picture.Release();
-  EXPECT_FALSE(counting.picture.Halved().IsDrawn());
-  EXPECT_FALSE(quarter.IsDrawn()) << "no halved pixels outlive the release";
-}
-
-TEST(HalvingsToShow, HalveWhileThePixelsStillCoverTheSizeShown) {
-  struct Case {
-    int width, height;
-    float shownWidth, shownHeight;
-    int halvings;
-  };
-  for (const Case& c : {Case{1024, 1024, 100, 100, 3},  // no more than three
-                        Case{320, 320, 78, 78, 2}, Case{320, 320, 160, 160, 1}, Case{320, 320, 161, 160, 0},
-                        Case{5, 3, 2, 1, 1},  // odd sides round up: 3 x 2 still covers, 2 x 1 does not
-                        Case{1024, 64, 100, 40, 0}})
-    EXPECT_EQ(engine::HalvingsToShow(c.width, c.height, c.shownWidth, c.shownHeight), c.halvings)
-        << c.width << "x" << c.height << " shown at " << c.shownWidth << "x" << c.shownHeight;
 }
 
 TEST(HalfSize, AveragesEachTwoByTwoWeightedByCoverageAndKeepsOddEdges) {

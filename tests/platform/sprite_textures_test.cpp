@@ -86,8 +86,8 @@ TEST_F(SpriteTextures, AHalvedTextureShownLargerIsMadeAgainWithFewerHalvings) {
     Show(counted, drawer, step.shown);
     EXPECT_EQ(counted.draws, step.draws) << "shown at " << step.shown << ": " << step.why;
   }
-  for (int halvings = 0; halvings <= 3; ++halvings)
-    EXPECT_FALSE(counted.sprite->image.Halved(halvings).IsDrawn()) << "no pixels kept halved " << halvings;
+  EXPECT_FALSE(counted.sprite->image.IsDrawn());
+  EXPECT_FALSE(counted.sprite->image.Halved().IsDrawn()) << "the pixels live on as the texture alone";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ constexpr float kBarShade = 0.55f;        // the bars' brightness relative to th
 constexpr int kMaxPixelSize = 1024;
 // Sprite textures beyond this many bytes give way, least recently drawn first (never this frame's).
 constexpr size_t kSpriteTextureBudget = size_t{24} << 20;
+constexpr int kMostHalvings = 3;  // a sprite's texture has at least an eighth of its pixels each way
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 
 SDL_Color ToSdl(Color color) {
@@ -98,6 +99,12 @@ std::optional<AlignedCopy> AsAlignedCopy(const std::vector<Vec2>& c) {
   const float left = std::round(centre.x - width / 2), top = std::round(centre.y - height / 2);
   copy.rect = {left, top, std::round(centre.x + width / 2) - left, std::round(centre.y + height / 2) - top};
   return copy;
+}
+
+// A side of `side` pixels after `times` halvings, odd ones rounding up.
+int Halved(int side, int times) {
+  for (int i = 0; i < times; ++i) side = (side + 1) / 2;
+  return side;
 }
 
 void DestroyTexture(SDL_Texture* texture) {
@@ -329,11 +336,11 @@ const DrawListRenderer::SpriteTexture& DrawListRenderer::TextureFor(const engine
   }
   if (it == sprites_.end()) {
     const int halvings = Halvings(picture, shown);
-    const engine::Picture level = picture.Halved(halvings);
-    const size_t bytes = static_cast<size_t>(level.Width()) * level.Height() * 4;
+    const size_t bytes =
+        static_cast<size_t>(Halved(picture.Width(), halvings)) * Halved(picture.Height(), halvings) * 4;
     it = sprites_.try_emplace(picture.Key()).first;
     it->second.picture = picture.Identity();
-    it->second.texture = Upload(picture, level, it->second);
+    it->second.texture = Upload(picture, halvings, it->second);
     it->second.bytes = bytes;
     it->second.halvings = halvings;
     spriteBytes_ += bytes;
@@ -350,10 +357,14 @@ bool DrawListRenderer::ShowsLater(const engine::Picture& picture) const {
          !sprites_.contains(picture.Key()) && picture.IsBeingDrawn();
 }
 
+// As often as the halved pixels still cover the size shown.
 int DrawListRenderer::Halvings(const engine::Picture& picture, Vec2 shown) const {
-  return detail_ == TextureDetail::kShownSize
-             ? engine::HalvingsToShow(picture.Width(), picture.Height(), shown.x, shown.y)
-             : 0;
+  if (detail_ != TextureDetail::kShownSize) return 0;
+  int halvings = 0;
+  while (halvings < kMostHalvings && shown.x * 2 <= Halved(picture.Width(), halvings) &&
+         shown.y * 2 <= Halved(picture.Height(), halvings))
+    ++halvings;
+  return halvings;
 }
 
 void DrawListRenderer::DropSprite(std::map<const void*, SpriteTexture>::iterator sprite) {
@@ -363,9 +374,13 @@ void DrawListRenderer::DropSprite(std::map<const void*, SpriteTexture>::iterator
   sprites_.erase(sprite);
 }
 
-SDL_Texture* DrawListRenderer::Upload(const engine::Picture& full, const engine::Picture& level,
-                                      SpriteTexture& sprite) {
-  const auto pixels = level.Pixels();
+// The picture's own half-size pixels serve the first halving; further ones are made from those.
+SDL_Texture* DrawListRenderer::Upload(const engine::Picture& full, int halvings, SpriteTexture& sprite) {
+  const engine::Picture picture = halvings > 0 ? full.Halved() : full;
+  const auto drawn = picture.Pixels();
+  std::optional<engine::Image> smaller;
+  for (int i = 1; i < halvings; ++i) smaller = engine::HalfSize(smaller ? *smaller : *drawn);
+  const engine::Image* pixels = smaller ? &*smaller : drawn.get();
   const std::vector<engine::Rgba>& all = pixels->Pixels();
   sprite.opaque =
       std::all_of(all.begin(), all.end(), [](const engine::Rgba& pixel) { return pixel.a == 255; });
@@ -380,7 +395,7 @@ SDL_Texture* DrawListRenderer::Upload(const engine::Picture& full, const engine:
   }
   SDL_UpdateTexture(texture, nullptr, pixels->Bytes(), pixels->Width() * 4);
   PrepareTexture(texture);
-  if (keeping_ == PixelKeeping::kReleaseAfterUpload) full.Release();
+  if (keeping_ == PixelKeeping::kReleaseAfterUpload) picture.Release();
   return texture;
 }
 

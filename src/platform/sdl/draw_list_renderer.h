@@ -108,7 +108,7 @@ class DrawListRenderer {
   int Halvings(const engine::Picture& picture, engine::Vec2 shown) const;
   bool ShowsLater(const engine::Picture& picture) const;
   void DropSprite(std::map<const void*, SpriteTexture>::iterator sprite);
-  SDL_Texture* Upload(const engine::Picture& full, const engine::Picture& level, SpriteTexture& sprite);
+  SDL_Texture* Upload(const engine::Picture& full, int halvings, SpriteTexture& sprite);
   const TextTexture& TextFor(const TextKey& key);
   SDL_Texture* RenderText(const TextKey& key, int outline, int* width, int* height);
   bool ApplyClip(const engine::DrawItem& item, const Letterbox& box, const SDL_Rect& region);
