@@ -1,6 +1,6 @@
 // Sprite textures in a long-lived renderer: a drawn picture lives on as its texture only, the
 // textures stay within a byte budget, giving way least recently drawn first, and a window smaller
-// than the art gets halved textures.
+// than the art gets textures halved as often as they still cover the size shown.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -69,17 +69,25 @@ TEST_F(SpriteTextures, TexturesBeyondTheBudgetGiveWayLeastRecentlyDrawnFirst) {
   EXPECT_EQ(first.draws, 2) << "dropped, so drawn again";
 }
 
-TEST_F(SpriteTextures, AHalvedTextureShownLargerIsMadeAgainAtFullSize) {
+TEST_F(SpriteTextures, AHalvedTextureShownLargerIsMadeAgainWithFewerHalvings) {
   platform::DrawListRenderer drawer{renderer_.get(), platform::PixelKeeping::kReleaseAfterUpload,
                                     platform::TextureDetail::kShownSize};
   CountedSprite counted;
-  Show(counted, drawer, 100);
-  Show(counted, drawer, 512);
-  EXPECT_EQ(counted.draws, 1) << "shown at half its size or less: the halved texture serves";
-  Show(counted, drawer, 600);
-  EXPECT_EQ(counted.draws, 2) << "shown larger: drawn again for a full-size texture";
-  Show(counted, drawer, 100);
-  EXPECT_EQ(counted.draws, 2) << "the full-size texture serves smaller sizes too";
+  struct Step {
+    float shown;
+    int draws;
+    const char* why;
+  };
+  for (const Step& step : {Step{100, 1, "halved three times: 128 pixels cover 100"}, Step{120, 1, "and 120"},
+                           Step{512, 2, "shown larger: made again, halved once"},
+                           Step{300, 2, "a texture of more pixels than shown serves"},
+                           Step{600, 3, "shown larger than half: made again at full size"},
+                           Step{100, 3, "the full-size texture serves smaller sizes too"}}) {
+    Show(counted, drawer, step.shown);
+    EXPECT_EQ(counted.draws, step.draws) << "shown at " << step.shown << ": " << step.why;
+  }
+  EXPECT_FALSE(counted.sprite->image.IsDrawn());
+  EXPECT_FALSE(counted.sprite->image.Halved().IsDrawn()) << "the pixels live on as the texture alone";
 }
 
 }  // namespace

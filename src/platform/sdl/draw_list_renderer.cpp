@@ -24,6 +24,7 @@ constexpr float kBarShade = 0.55f;        // the bars' brightness relative to th
 constexpr int kMaxPixelSize = 1024;
 // Sprite textures beyond this many bytes give way, least recently drawn first (never this frame's).
 constexpr size_t kSpriteTextureBudget = size_t{24} << 20;
+constexpr int kMostHalvings = 3;  // a sprite's texture has at least an eighth of its pixels each way
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 
 SDL_Color ToSdl(Color color) {
@@ -112,6 +113,12 @@ TextureFormats FormatsFor(SDL_Renderer* renderer) {
         surface && BlendsInto(surface->format->format))
       return {surface->format->format, SDL_PIXELFORMAT_ARGB8888};
   return {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGBA32};
+}
+
+// A side of `side` pixels after `times` halvings, odd ones rounding up.
+int Halved(int side, int times) {
+  for (int i = 0; i < times; ++i) side = (side + 1) / 2;
+  return side;
 }
 
 void DestroyTexture(SDL_Texture* texture) {
@@ -385,16 +392,19 @@ const DrawListRenderer::SpriteTexture& DrawListRenderer::TextureFor(const engine
   auto it = sprites_.find(picture.Key());
   // A picture that had this address and is gone, or a halved texture now shown too large.
   if (it != sprites_.end() &&
-      (it->second.picture.expired() || (it->second.halved && !Halves(picture, shown)))) {
+      (it->second.picture.expired() || it->second.halvings > Halvings(picture, shown))) {
     DropSprite(it);
     it = sprites_.end();
   }
   if (it == sprites_.end()) {
-    const bool halved = Halves(picture, shown);
-    const size_t bytes = static_cast<size_t>(picture.Width()) * picture.Height() * 4 / (halved ? 4 : 1);
-    it = sprites_.emplace(picture.Key(), SpriteTexture{picture.Identity(), nullptr, bytes}).first;
-    it->second.texture = Upload(picture, halved, it->second);
-    it->second.halved = halved;
+    const int halvings = Halvings(picture, shown);
+    const size_t bytes =
+        static_cast<size_t>(Halved(picture.Width(), halvings)) * Halved(picture.Height(), halvings) * 4;
+    it = sprites_.try_emplace(picture.Key()).first;
+    it->second.picture = picture.Identity();
+    it->second.texture = Upload(picture, halvings, it->second);
+    it->second.bytes = bytes;
+    it->second.halvings = halvings;
     spriteBytes_ += bytes;
   }
   it->second.lastUsed = drawCount_;
@@ -409,9 +419,14 @@ bool DrawListRenderer::ShowsLater(const engine::Picture& picture) const {
          !sprites_.contains(picture.Key()) && picture.IsBeingDrawn();
 }
 
-bool DrawListRenderer::Halves(const engine::Picture& picture, Vec2 shown) const {
-  return detail_ == TextureDetail::kShownSize && shown.x * 2 <= picture.Width() &&
-         shown.y * 2 <= picture.Height();
+// As often as the halved pixels still cover the size shown.
+int DrawListRenderer::Halvings(const engine::Picture& picture, Vec2 shown) const {
+  if (detail_ != TextureDetail::kShownSize) return 0;
+  int halvings = 0;
+  while (halvings < kMostHalvings && shown.x * 2 <= Halved(picture.Width(), halvings) &&
+         shown.y * 2 <= Halved(picture.Height(), halvings))
+    ++halvings;
+  return halvings;
 }
 
 void DrawListRenderer::DropSprite(std::map<const void*, SpriteTexture>::iterator sprite) {
@@ -421,9 +436,13 @@ void DrawListRenderer::DropSprite(std::map<const void*, SpriteTexture>::iterator
   sprites_.erase(sprite);
 }
 
-SDL_Texture* DrawListRenderer::Upload(const engine::Picture& full, bool halved, SpriteTexture& sprite) {
-  const engine::Picture picture = halved ? full.Halved() : full;
-  const auto pixels = picture.Pixels();
+// The picture's own half-size pixels serve the first halving; further ones are made from those.
+SDL_Texture* DrawListRenderer::Upload(const engine::Picture& full, int halvings, SpriteTexture& sprite) {
+  const engine::Picture picture = halvings > 0 ? full.Halved() : full;
+  const auto drawn = picture.Pixels();
+  std::optional<engine::Image> smaller;
+  for (int i = 1; i < halvings; ++i) smaller = engine::HalfSize(smaller ? *smaller : *drawn);
+  const engine::Image* pixels = smaller ? &*smaller : drawn.get();
   const std::vector<engine::Rgba>& all = pixels->Pixels();
   sprite.opaque =
       std::all_of(all.begin(), all.end(), [](const engine::Rgba& pixel) { return pixel.a == 255; });

@@ -24,9 +24,9 @@ namespace platform {
 // textures' sources lets them go (the texture is the one copy); a short-lived one keeps them.
 enum class PixelKeeping { kKeep, kReleaseAfterUpload };
 
-// How many pixels a sprite's texture has: those drawn, or half as many each way for a picture
-// shown at half its size or less (a window smaller than the art is drawn for); a halved texture
-// shown larger later is made again at full size.
+// How many pixels a sprite's texture has: those drawn, or the picture halved as often as it still
+// has the pixels shown (a window smaller than the art is drawn for, a small thumbnail); a halved
+// texture shown larger later is made again with fewer halvings.
 enum class TextureDetail { kAsDrawn, kShownSize };
 
 // What a frame does with a picture as large as the canvas that a worker is drawing at that moment:
@@ -69,7 +69,7 @@ class DrawListRenderer {
     SDL_Texture* texture = nullptr;
     size_t bytes = 0;
     uint64_t lastUsed = 0;
-    bool halved = false;
+    int halvings = 0;
     bool opaque = false;  // every pixel fully covers: drawn untinted, nothing need be blended
     std::optional<engine::Rgba> uniform{};  // the one colour of a picture that has no other
   };
@@ -112,10 +112,10 @@ class DrawListRenderer {
   bool FillUniform(const SpriteTexture& sprite, const std::vector<engine::Vec2>& corners,
                    engine::Color color);
   const SpriteTexture& TextureFor(const engine::Picture& picture, engine::Vec2 shown);
-  bool Halves(const engine::Picture& picture, engine::Vec2 shown) const;
+  int Halvings(const engine::Picture& picture, engine::Vec2 shown) const;
   bool ShowsLater(const engine::Picture& picture) const;
   void DropSprite(std::map<const void*, SpriteTexture>::iterator sprite);
-  SDL_Texture* Upload(const engine::Picture& full, bool halved, SpriteTexture& sprite);
+  SDL_Texture* Upload(const engine::Picture& full, int halvings, SpriteTexture& sprite);
   const TextTexture& TextFor(const TextKey& key);
   SDL_Texture* RenderText(const TextKey& key, int outline, int* width, int* height);
   bool ApplyClip(const engine::DrawItem& item, const Letterbox& box, const SDL_Rect& region);
