@@ -21,12 +21,30 @@ namespace app {
 
 using persistence::Sealed;
 
+namespace {
+
+std::unique_ptr<engine::SqlitePreferences> OpenStore(const std::filesystem::path& dataDirectory,
+                                                     engine::SqlitePreferences::Flush flush) {
+  std::error_code ec;
+  std::filesystem::create_directories(dataDirectory, ec);
+  engine::log::SetFile(dataDirectory / "vesprin7.log");
+  return std::make_unique<engine::SqlitePreferences>(dataDirectory / "preferences.db", flush);
+}
+
+}  // namespace
+
+StoreOpening OpenStoreAhead(const std::filesystem::path& dataDirectory,
+                            engine::SqlitePreferences::Flush flush) {
+  return std::async(std::launch::async, OpenStore, dataDirectory, flush);
+}
+
 Game::Game(GameOptions options, engine::AudioOutput& audio, engine::UrlOpener& urls,
-           engine::FrameRenderer* renderer)
+           engine::FrameRenderer* renderer, StoreOpening store)
     : options_(std::move(options)),
       audio_(audio),
       urls_(urls),
       renderer_(renderer),
+      storeAhead_(std::move(store)),
       serviceOutcomes_(options_.serviceOutcomes) {
   if (options_.clockStart) manualClock_.Set(*options_.clockStart);
   Boot();
@@ -35,10 +53,8 @@ Game::Game(GameOptions options, engine::AudioOutput& audio, engine::UrlOpener& u
 Game::~Game() { Shutdown(); }
 
 void Game::Boot() {
-  std::error_code ec;
-  std::filesystem::create_directories(options_.dataDirectory, ec);
-  engine::log::SetFile(options_.dataDirectory / "vesprin7.log");
-  preferences_ = std::make_unique<engine::SqlitePreferences>(options_.dataDirectory / "preferences.db");
+  preferences_ =
+      storeAhead_.valid() ? storeAhead_.get() : OpenStore(options_.dataDirectory, options_.storeFlush);
   if (storeHook_) storeHook_(*preferences_);
 
   engine::EngineServices services;

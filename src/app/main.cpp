@@ -123,10 +123,10 @@ int RunScript(CommandLine& cl) {
 int RunWindow(CommandLine& cl) {
   cl.game.dataDirectory = cl.data.value_or(app::DefaultDataDirectory());
   cl.game.serviceOutcomes = services::Outcomes::ForWindow();  // the player is asked to sign in
-  // The window comes first, so that something shows while the sound device and the game get ready.
+  // The window comes first, so that something shows while the sound device and the game get ready;
+  // the store opens meanwhile.
+  auto store = app::OpenStoreAhead(cl.game.dataDirectory, cl.game.storeFlush);
   const auto placementFile = cl.game.dataDirectory / "window.json";
-  std::error_code ignored;  // a data directory that cannot be made shows up when the game opens it
-  std::filesystem::create_directories(cl.game.dataDirectory, ignored);
   auto window = platform::Window::Open(
       {.placement = platform::LoadPlacement(placementFile), .icon = app::WindowIcon()});
   if (!window) return 1;
@@ -136,7 +136,7 @@ int RunWindow(CommandLine& cl) {
   cl.game.preDrawHeldBytes = size_t{8} << 20;
   cl.game.preDrawHalved = true;
   cl.game.boardsInBackground = true;
-  app::Game game(cl.game, audio, urls, nullptr);
+  app::Game game(cl.game, audio, urls, nullptr, std::move(store));
   window->Run(game.engine());
   platform::SavePlacement(window->Placement(), placementFile);
   return 0;

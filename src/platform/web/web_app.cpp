@@ -25,6 +25,7 @@ app::GameOptions BrowserOptions(const std::string& language) {
   options.seed = static_cast<uint64_t>(std::random_device{}());
   options.serviceOutcomes = services::Outcomes::ForWindow();
   options.boardThreads = false;
+  options.storeFlush = engine::SqlitePreferences::Flush::kOnCommit;  // the page has one thread
   return options;  // no pre-drawing threads: art is drawn on demand on the page's one thread
 }
 
