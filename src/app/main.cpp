@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "art/pre_drawer.h"
 #include "automation/scenario_runner.h"
 #include "platform/desktop/desktop_url_opener.h"
+#include "platform/sdl/font_files.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "platform/sdl/window.h"
@@ -124,8 +126,9 @@ int RunWindow(CommandLine& cl) {
   cl.game.dataDirectory = cl.data.value_or(app::DefaultDataDirectory());
   cl.game.serviceOutcomes = services::Outcomes::ForWindow();  // the player is asked to sign in
   // The window comes first, so that something shows while the sound device and the game get ready;
-  // the store opens meanwhile.
+  // the store opens and fontconfig finds the fonts meanwhile.
   auto store = app::OpenStoreAhead(cl.game.dataDirectory, cl.game.storeFlush);
+  auto fonts = std::async(std::launch::async, platform::LocateAll);
   const auto placementFile = cl.game.dataDirectory / "window.json";
   auto window = platform::Window::Open(
       {.placement = platform::LoadPlacement(placementFile), .icon = app::WindowIcon()});
