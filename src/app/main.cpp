@@ -19,6 +19,7 @@
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "platform/sdl/window.h"
+#include "scene/scenes.h"
 
 namespace {
 
@@ -126,9 +127,12 @@ int RunWindow(CommandLine& cl) {
   cl.game.dataDirectory = cl.data.value_or(app::DefaultDataDirectory());
   cl.game.serviceOutcomes = services::Outcomes::ForWindow();  // the player is asked to sign in
   // The window comes first, so that something shows while the sound device and the game get ready;
-  // the store opens and fontconfig finds the fonts meanwhile.
+  // the store opens, fontconfig finds the fonts and the logo's dearest pictures are drawn meanwhile.
   auto store = app::OpenStoreAhead(cl.game.dataDirectory, cl.game.storeFlush);
   auto fonts = std::async(std::launch::async, platform::LocateAll);
+  std::vector<std::future<void>> logoArt;
+  for (const engine::Picture& picture : scene::LogoPicturesToDrawFirst())
+    logoArt.push_back(std::async(std::launch::async, [picture] { picture.DrawAhead(); }));
   const auto placementFile = cl.game.dataDirectory / "window.json";
   auto window = platform::Window::Open(
       {.placement = platform::LoadPlacement(placementFile), .icon = app::WindowIcon()});
