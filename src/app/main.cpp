@@ -14,6 +14,7 @@
 #include "app/game.h"
 #include "art/pre_drawer.h"
 #include "automation/scenario_runner.h"
+#include "engine/background_thread.h"
 #include "platform/desktop/desktop_url_opener.h"
 #include "platform/sdl/font_files.h"
 #include "platform/sdl/mixer_audio.h"
@@ -129,10 +130,16 @@ int RunWindow(CommandLine& cl) {
   // The window comes first, so that something shows while the sound device and the game get ready;
   // the store opens, fontconfig finds the fonts and the logo's dearest pictures are drawn meanwhile.
   auto store = app::OpenStoreAhead(cl.game.dataDirectory, cl.game.storeFlush);
-  auto fonts = std::async(std::launch::async, platform::LocateAll);
+  auto fonts = std::async(std::launch::async, [] {
+    engine::YieldToFrameLoop();
+    platform::LocateAll();
+  });
   std::vector<std::future<void>> logoArt;
   for (const engine::Picture& picture : scene::LogoPicturesToDrawFirst())
-    logoArt.push_back(std::async(std::launch::async, [picture] { picture.DrawAhead(); }));
+    logoArt.push_back(std::async(std::launch::async, [picture] {
+      engine::YieldToFrameLoop();
+      picture.DrawAhead();
+    }));
   const auto placementFile = cl.game.dataDirectory / "window.json";
   auto window = platform::Window::Open(
       {.placement = platform::LoadPlacement(placementFile), .icon = app::WindowIcon()});
