@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <functional>
 #include <future>
 #include <iostream>
 #include <optional>
@@ -124,22 +125,33 @@ int RunScript(CommandLine& cl) {
   return ok ? 0 : 1;
 }
 
+// Work of the start that needs no window, on threads of its own while the window opens: the store
+// opens, fontconfig finds the fonts and the logo's dearest pictures are drawn.
+struct HeadStart {
+  app::StoreOpening store;
+  std::vector<std::future<void>> jobs;  // the fonts' look-up, the logo's pictures
+};
+
+std::future<void> Ahead(std::function<void()> work) {
+  return std::async(std::launch::async, [work = std::move(work)] {
+    engine::YieldToFrameLoop();
+    work();
+  });
+}
+
+HeadStart StartAhead(const app::GameOptions& game) {
+  HeadStart ahead{.store = app::OpenStoreAhead(game.dataDirectory, game.storeFlush), .jobs = {}};
+  ahead.jobs.push_back(Ahead(platform::LocateAll));
+  for (const engine::Picture& picture : scene::LogoPicturesToDrawFirst())
+    ahead.jobs.push_back(Ahead([picture] { picture.DrawAhead(); }));
+  return ahead;
+}
+
 int RunWindow(CommandLine& cl) {
   cl.game.dataDirectory = cl.data.value_or(app::DefaultDataDirectory());
   cl.game.serviceOutcomes = services::Outcomes::ForWindow();  // the player is asked to sign in
-  // The window comes first, so that something shows while the sound device and the game get ready;
-  // the store opens, fontconfig finds the fonts and the logo's dearest pictures are drawn meanwhile.
-  auto store = app::OpenStoreAhead(cl.game.dataDirectory, cl.game.storeFlush);
-  auto fonts = std::async(std::launch::async, [] {
-    engine::YieldToFrameLoop();
-    platform::LocateAll();
-  });
-  std::vector<std::future<void>> logoArt;
-  for (const engine::Picture& picture : scene::LogoPicturesToDrawFirst())
-    logoArt.push_back(std::async(std::launch::async, [picture] {
-      engine::YieldToFrameLoop();
-      picture.DrawAhead();
-    }));
+  // The window comes first, so that something shows while the sound device and the game get ready.
+  HeadStart ahead = StartAhead(cl.game);
   const auto placementFile = cl.game.dataDirectory / "window.json";
   auto window = platform::Window::Open(
       {.placement = platform::LoadPlacement(placementFile), .icon = app::WindowIcon()});
@@ -150,7 +162,7 @@ int RunWindow(CommandLine& cl) {
   cl.game.preDrawHeldBytes = size_t{8} << 20;
   cl.game.preDrawHalved = true;
   cl.game.boardsInBackground = true;
-  app::Game game(cl.game, audio, urls, nullptr, std::move(store));
+  app::Game game(cl.game, audio, urls, nullptr, std::move(ahead.store));
   window->Run(game.engine());
   platform::SavePlacement(window->Placement(), placementFile);
   return 0;
