@@ -5,16 +5,10 @@
 #include <chrono>
 #include <unordered_set>
 
-#include "engine/background_thread.h"
-
 namespace art {
 
 PreDrawer::PreDrawer(Options options) : halvesSmall_(options.halvesSmall), heldBytes_(options.heldBytes) {
-  for (int i = 0; i < options.workers; ++i)
-    workers_.emplace_back([this] {
-      engine::YieldToFrameLoop();
-      Work();
-    });
+  for (int i = 0; i < options.workers; ++i) workers_.emplace_back([this] { Work(); });
 }
 
 PreDrawer::~PreDrawer() {
