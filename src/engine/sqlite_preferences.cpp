@@ -89,6 +89,12 @@ int UseWriteAheadLog(sqlite3* db, const std::string& path, SqlitePreferences::Fl
                       nullptr);
 }
 
+// A new file has no pages yet.
+bool IsEmpty(sqlite3* db) {
+  std::string pages;
+  return QueryText(db, "PRAGMA page_count", pages) == SQLITE_OK && pages == "0";
+}
+
 // A file opened read-only, a journal that cannot be written or a lock held by another copy of the game
 // shows only at the first write: take the write lock once now and let it go.
 int ProbeWrite(sqlite3* db) {
@@ -185,14 +191,18 @@ std::unique_ptr<SqlitePreferences::Connection> SqlitePreferences::Connect(const 
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     code = CheckIntegrity(db, failure);
   }
+  // WAL mode rewrites the file header, so it is switched on only once the file is known to be sound:
+  // at once in a new file (its table is then made by one commit to the log), else after the table is
+  // known to be ours.
+  const bool fresh = code == SQLITE_OK && path != kInMemory && IsEmpty(db);
+  if (fresh) code = UseWriteAheadLog(db, path, flush);
   if (code == SQLITE_OK) code = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
   if (code == SQLITE_OK) {
     code = PrepareStatements(*connection);
     // A sound database whose entries table has another shape belongs to something else.
     if ((code & 0xff) == SQLITE_ERROR) code = SQLITE_NOTADB;
   }
-  // WAL mode rewrites the file header, so it is switched on only once the file is known to be sound.
-  if (code == SQLITE_OK && path != kInMemory) code = UseWriteAheadLog(db, path, flush);
+  if (code == SQLITE_OK && path != kInMemory && !fresh) code = UseWriteAheadLog(db, path, flush);
   if (code == SQLITE_OK && path != kInMemory) code = ProbeWrite(db);
   if (code == SQLITE_OK) return connection;
   if (failure.message.empty()) failure.message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
