@@ -47,12 +47,6 @@ void BackgroundCheckpoint::Request() {
   wake_.notify_all();
 }
 
-void BackgroundCheckpoint::Wait() {
-  std::unique_lock lock(mutex_);
-  const uint64_t target = requested_;
-  done_.wait(lock, [&] { return finished_ >= target || !worker_.joinable(); });
-}
-
 // Tries again while a write under way holds frames back, so that none stays off the disk.
 void BackgroundCheckpoint::CopyCommitted() {
   for (int attempt = 0; attempt < kTries; ++attempt) {
@@ -77,7 +71,6 @@ void BackgroundCheckpoint::Work() {
     CopyCommitted();
     lock.lock();
     finished_ = target;
-    done_.notify_all();
   }
 }
 

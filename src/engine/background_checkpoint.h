@@ -23,8 +23,6 @@ class BackgroundCheckpoint {
 
   // Asks for a checkpoint of everything committed so far.
   void Request();
-  // Waits until every checkpoint asked for so far is done.
-  void Wait();
 
  private:
   void Work();
@@ -32,7 +30,7 @@ class BackgroundCheckpoint {
 
   sqlite3* db_ = nullptr;
   std::mutex mutex_;
-  std::condition_variable wake_, done_;
+  std::condition_variable wake_;
   uint64_t requested_ = 0, finished_ = 0;
   bool stopping_ = false;
   std::thread worker_;
