@@ -125,8 +125,9 @@ int RunScript(CommandLine& cl) {
   return ok ? 0 : 1;
 }
 
-// Work of the start that needs no window, on threads of its own while the window opens: the store
-// opens, fontconfig finds the fonts and the logo's dearest pictures are drawn.
+// Work of the start that needs no window, on threads of its own: the store opens and fontconfig
+// finds the fonts while the window opens; the logo's dearest pictures are drawn once it shows (drawn
+// sooner, they slow the window's own opening).
 struct HeadStart {
   app::StoreOpening store;
   std::vector<std::future<void>> jobs;  // the fonts' look-up, the logo's pictures
@@ -142,9 +143,12 @@ std::future<void> Ahead(std::function<void()> work) {
 HeadStart StartAhead(const app::GameOptions& game) {
   HeadStart ahead{.store = app::OpenStoreAhead(game.dataDirectory, game.storeFlush), .jobs = {}};
   ahead.jobs.push_back(Ahead(platform::LocateAll));
+  return ahead;
+}
+
+void DrawLogoAhead(HeadStart& ahead) {
   for (const engine::Picture& picture : scene::LogoPicturesToDrawFirst())
     ahead.jobs.push_back(Ahead([picture] { picture.DrawAhead(); }));
-  return ahead;
 }
 
 int RunWindow(CommandLine& cl) {
@@ -156,6 +160,7 @@ int RunWindow(CommandLine& cl) {
   auto window = platform::Window::Open(
       {.placement = platform::LoadPlacement(placementFile), .icon = app::WindowIcon()});
   if (!window) return 1;
+  DrawLogoAhead(ahead);
   platform::MixerAudio audio;
   platform::DesktopUrlOpener urls;
   cl.game.preDrawWorkers = art::PreDrawWorkers();

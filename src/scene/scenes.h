@@ -14,8 +14,8 @@ inline constexpr const char* kMainScene = "Main";
 void RegisterScenes(engine::Engine& engine);
 
 void BuildLogo(engine::Scene& scene);
-// The logo's dearest pictures (its backdrop and coin), so that threads can draw them while the
-// window opens, before the logo is built.
+// The logo's dearest pictures (its backdrop and coin), so that threads can draw them once the
+// window shows, before the logo is built.
 std::vector<engine::Picture> LogoPicturesToDrawFirst();
 engine::SceneBuild BuildMain(engine::Scene& scene);
 
