@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <functional>
 #include <future>
 #include <iostream>
 #include <optional>
@@ -125,32 +126,29 @@ int RunScript(CommandLine& cl) {
 }
 
 // Work of the start that needs no window, on threads of its own: the store opens and fontconfig
-// finds the fonts while the window opens (yielding to it); the logo's dearest pictures are drawn
-// once it shows (drawn sooner, they slow the window's own opening), and its first frame waits for
-// them, so that none pops in later with a long frame.
+// finds the fonts while the window opens; the logo's dearest pictures are drawn once it shows (drawn
+// sooner, they slow the window's own opening).
 struct HeadStart {
   app::StoreOpening store;
-  std::future<void> fonts;
-  std::vector<std::future<void>> logoPictures;
+  std::vector<std::future<void>> jobs;  // the fonts' look-up, the logo's pictures
 };
 
+std::future<void> Ahead(std::function<void()> work) {
+  return std::async(std::launch::async, [work = std::move(work)] {
+    engine::YieldToFrameLoop();
+    work();
+  });
+}
+
 HeadStart StartAhead(const app::GameOptions& game) {
-  return {.store = app::OpenStoreAhead(game.dataDirectory, game.storeFlush),
-          .fonts = std::async(std::launch::async,
-                              [] {
-                                engine::YieldToFrameLoop();
-                                platform::LocateAll();
-                              }),
-          .logoPictures = {}};
+  HeadStart ahead{.store = app::OpenStoreAhead(game.dataDirectory, game.storeFlush), .jobs = {}};
+  ahead.jobs.push_back(Ahead(platform::LocateAll));
+  return ahead;
 }
 
 void DrawLogoAhead(HeadStart& ahead) {
   for (const engine::Picture& picture : scene::LogoPicturesToDrawFirst())
-    ahead.logoPictures.push_back(std::async(std::launch::async, [picture] { picture.Pixels(); }));
-}
-
-void WaitForLogoPictures(HeadStart& ahead) {
-  for (auto& drawing : ahead.logoPictures) drawing.wait();
+    ahead.jobs.push_back(Ahead([picture] { picture.DrawAhead(); }));
 }
 
 int RunWindow(CommandLine& cl) {
@@ -170,7 +168,6 @@ int RunWindow(CommandLine& cl) {
   cl.game.preDrawHalved = true;
   cl.game.boardsInBackground = true;
   app::Game game(cl.game, audio, urls, nullptr, std::move(ahead.store));
-  WaitForLogoPictures(ahead);
   window->Run(game.engine());
   platform::SavePlacement(window->Placement(), placementFile);
   return 0;
