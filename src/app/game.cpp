@@ -7,6 +7,7 @@
 #include "board/game_manager.h"
 #include "economy/select_skin.h"
 #include "endless/board_worker.h"
+#include "engine/background_thread.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/render_list.h"
@@ -21,12 +22,33 @@ namespace app {
 
 using persistence::Sealed;
 
+namespace {
+
+std::unique_ptr<engine::SqlitePreferences> OpenStore(const std::filesystem::path& dataDirectory,
+                                                     engine::SqlitePreferences::Flush flush) {
+  std::error_code ec;
+  std::filesystem::create_directories(dataDirectory, ec);
+  engine::log::SetFile(dataDirectory / "vesprin7.log");
+  return std::make_unique<engine::SqlitePreferences>(dataDirectory / "preferences.db", flush);
+}
+
+}  // namespace
+
+StoreOpening OpenStoreAhead(const std::filesystem::path& dataDirectory,
+                            engine::SqlitePreferences::Flush flush) {
+  return std::async(std::launch::async, [dataDirectory, flush] {
+    engine::YieldToFrameLoop();
+    return OpenStore(dataDirectory, flush);
+  });
+}
+
 Game::Game(GameOptions options, engine::AudioOutput& audio, engine::UrlOpener& urls,
-           engine::FrameRenderer* renderer)
+           engine::FrameRenderer* renderer, StoreOpening store)
     : options_(std::move(options)),
       audio_(audio),
       urls_(urls),
       renderer_(renderer),
+      storeAhead_(std::move(store)),
       serviceOutcomes_(options_.serviceOutcomes) {
   if (options_.clockStart) manualClock_.Set(*options_.clockStart);
   Boot();
@@ -35,10 +57,8 @@ Game::Game(GameOptions options, engine::AudioOutput& audio, engine::UrlOpener& u
 Game::~Game() { Shutdown(); }
 
 void Game::Boot() {
-  std::error_code ec;
-  std::filesystem::create_directories(options_.dataDirectory, ec);
-  engine::log::SetFile(options_.dataDirectory / "vesprin7.log");
-  preferences_ = std::make_unique<engine::SqlitePreferences>(options_.dataDirectory / "preferences.db");
+  preferences_ =
+      storeAhead_.valid() ? storeAhead_.get() : OpenStore(options_.dataDirectory, options_.storeFlush);
   if (storeHook_) storeHook_(*preferences_);
 
   engine::EngineServices services;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,12 +35,21 @@ struct GameOptions {
   float preDrawScale = 1;           // the renderer's pixels per canvas pixel (the browser's may be more)
   bool boardsInBackground = false;  // a stage never waits for its generated board (the window)
   bool boardThreads = true;         // false: generated boards are made on the game's thread (the browser)
+  // The store's commits wait for the disk, or a thread of its own brings them there (not the browser).
+  engine::SqlitePreferences::Flush storeFlush = engine::SqlitePreferences::Flush::kInBackground;
 };
+
+// The preferences store of a data directory (made when absent, its log file set beside it), opened on
+// a thread of its own so that a slow disk holds up nothing else at start.
+using StoreOpening = std::future<std::unique_ptr<engine::SqlitePreferences>>;
+StoreOpening OpenStoreAhead(const std::filesystem::path& dataDirectory,
+                            engine::SqlitePreferences::Flush flush);
 
 class Game : public automation::GameHost {
  public:
+  // `store`, when given, is the first boot's store, opened ahead by OpenStoreAhead.
   Game(GameOptions options, engine::AudioOutput& audio, engine::UrlOpener& urls,
-       engine::FrameRenderer* renderer);
+       engine::FrameRenderer* renderer, StoreOpening store = {});
   ~Game() override;
 
   engine::Engine& engine() override { return *engine_; }
@@ -70,6 +80,7 @@ class Game : public automation::GameHost {
   engine::FrameRenderer* renderer_;
   engine::SystemClock systemClock_;
   engine::ManualClock manualClock_{engine::DateTime()};
+  StoreOpening storeAhead_;
   std::unique_ptr<engine::SqlitePreferences> preferences_;
   std::function<void(engine::SqlitePreferences&)> storeHook_;
   std::unique_ptr<engine::Engine> engine_;

@@ -6,6 +6,8 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <functional>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -13,10 +15,13 @@
 #include "app/game.h"
 #include "art/pre_drawer.h"
 #include "automation/scenario_runner.h"
+#include "engine/background_thread.h"
 #include "platform/desktop/desktop_url_opener.h"
+#include "platform/sdl/font_files.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "platform/sdl/window.h"
+#include "scene/scenes.h"
 
 namespace {
 
@@ -120,23 +125,49 @@ int RunScript(CommandLine& cl) {
   return ok ? 0 : 1;
 }
 
+// Work of the start that needs no window, on threads of its own: the store opens and fontconfig
+// finds the fonts while the window opens; the logo's dearest pictures are drawn once it shows (drawn
+// sooner, they slow the window's own opening).
+struct HeadStart {
+  app::StoreOpening store;
+  std::vector<std::future<void>> jobs;  // the fonts' look-up, the logo's pictures
+};
+
+std::future<void> Ahead(std::function<void()> work) {
+  return std::async(std::launch::async, [work = std::move(work)] {
+    engine::YieldToFrameLoop();
+    work();
+  });
+}
+
+HeadStart StartAhead(const app::GameOptions& game) {
+  HeadStart ahead{.store = app::OpenStoreAhead(game.dataDirectory, game.storeFlush), .jobs = {}};
+  ahead.jobs.push_back(Ahead(platform::LocateAll));
+  return ahead;
+}
+
+void DrawLogoAhead(HeadStart& ahead) {
+  for (const engine::Picture& picture : scene::LogoPicturesToDrawFirst())
+    ahead.jobs.push_back(Ahead([picture] { picture.DrawAhead(); }));
+}
+
 int RunWindow(CommandLine& cl) {
   cl.game.dataDirectory = cl.data.value_or(app::DefaultDataDirectory());
   cl.game.serviceOutcomes = services::Outcomes::ForWindow();  // the player is asked to sign in
   // The window comes first, so that something shows while the sound device and the game get ready.
+  HeadStart ahead = StartAhead(cl.game);
   const auto placementFile = cl.game.dataDirectory / "window.json";
-  std::error_code ignored;  // a data directory that cannot be made shows up when the game opens it
-  std::filesystem::create_directories(cl.game.dataDirectory, ignored);
   auto window = platform::Window::Open(
       {.placement = platform::LoadPlacement(placementFile), .icon = app::WindowIcon()});
   if (!window) return 1;
+  DrawLogoAhead(ahead);
   platform::MixerAudio audio;
   platform::DesktopUrlOpener urls;
   cl.game.preDrawWorkers = art::PreDrawWorkers();
   cl.game.preDrawHeldBytes = size_t{8} << 20;
   cl.game.preDrawHalved = true;
   cl.game.boardsInBackground = true;
-  app::Game game(cl.game, audio, urls, nullptr);
+  app::Game game(cl.game, audio, urls, nullptr, std::move(ahead.store));
   window->Run(game.engine());
   platform::SavePlacement(window->Placement(), placementFile);
   return 0;

@@ -170,6 +170,10 @@ Picture Picture::Halved() const {
         const std::shared_ptr<State> state = full.lock();
         if (!state) return Image();
         if (auto held = state->Held()) return HalfSize(*held);
+        if (state->inProgress) {  // drawn ahead at this moment: its pixels come soon
+          std::lock_guard drawn(state->drawing);
+          if (auto held = state->Held()) return HalfSize(*held);
+        }
         return HalfSize(state->draw());
       };
     }

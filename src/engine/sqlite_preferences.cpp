@@ -8,6 +8,7 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/background_checkpoint.h"
 #include "engine/log.h"
 #include "engine/set_aside.h"
 
@@ -77,12 +78,21 @@ std::string FloatText(float value) {
 }
 
 // FULL synchronous mode: every commit reaches the disk before the call returns, also across a power cut.
-int UseWriteAheadLog(sqlite3* db, const std::string& path) {
+// NORMAL: it reaches the system's copy of the file, and the disk at the next checkpoint.
+int UseWriteAheadLog(sqlite3* db, const std::string& path, SqlitePreferences::Flush flush) {
   std::string mode;
   int code = QueryText(db, "PRAGMA journal_mode=WAL", mode);
   if (code != SQLITE_OK) return code;
   if (mode != "wal") log::Warning("preferences: " + path + " cannot use a WAL journal; journal mode " + mode);
-  return sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+  const bool waits = flush == SqlitePreferences::Flush::kOnCommit || mode != "wal";
+  return sqlite3_exec(db, waits ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL", nullptr, nullptr,
+                      nullptr);
+}
+
+// A new file has no pages yet.
+bool IsEmpty(sqlite3* db) {
+  std::string pages;
+  return QueryText(db, "PRAGMA page_count", pages) == SQLITE_OK && pages == "0";
 }
 
 // A file opened read-only, a journal that cannot be written or a lock held by another copy of the game
@@ -171,7 +181,7 @@ class SqlitePreferences::Row {
 // Opens the database, checks it and prepares the statements; null (with `failure` filled) when any step
 // fails.
 std::unique_ptr<SqlitePreferences::Connection> SqlitePreferences::Connect(const std::string& path,
-                                                                          OpenFailure& failure) {
+                                                                          OpenFailure& failure, Flush flush) {
   auto connection = std::make_unique<Connection>();
   sqlite3* db = nullptr;
   int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -181,14 +191,18 @@ std::unique_ptr<SqlitePreferences::Connection> SqlitePreferences::Connect(const 
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     code = CheckIntegrity(db, failure);
   }
+  // WAL mode rewrites the file header, so it is switched on only once the file is known to be sound:
+  // at once in a new file (its table is then made by one commit to the log), else after the table is
+  // known to be ours.
+  const bool fresh = code == SQLITE_OK && path != kInMemory && IsEmpty(db);
+  if (fresh) code = UseWriteAheadLog(db, path, flush);
   if (code == SQLITE_OK) code = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
   if (code == SQLITE_OK) {
     code = PrepareStatements(*connection);
     // A sound database whose entries table has another shape belongs to something else.
     if ((code & 0xff) == SQLITE_ERROR) code = SQLITE_NOTADB;
   }
-  // WAL mode rewrites the file header, so it is switched on only once the file is known to be sound.
-  if (code == SQLITE_OK && path != kInMemory) code = UseWriteAheadLog(db, path);
+  if (code == SQLITE_OK && path != kInMemory && !fresh) code = UseWriteAheadLog(db, path, flush);
   if (code == SQLITE_OK && path != kInMemory) code = ProbeWrite(db);
   if (code == SQLITE_OK) return connection;
   if (failure.message.empty()) failure.message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
@@ -226,7 +240,16 @@ int SqlitePreferences::PrepareStatements(Connection& connection) {
   return SQLITE_OK;
 }
 
-SqlitePreferences::SqlitePreferences(const fs::path& path) : path_(path) { Open(path); }
+SqlitePreferences::SqlitePreferences(const fs::path& path, Flush flush) : path_(path), flush_(flush) {
+  Open(path);
+  if (flush_ == Flush::kInBackground && !inMemory_)
+    checkpoint_ = std::make_unique<BackgroundCheckpoint>(path.string());
+}
+
+// A commit made without waiting for the disk is copied to it in the background.
+void SqlitePreferences::Committed() {
+  if (checkpoint_ && !inMemory_) checkpoint_->Request();
+}
 
 SqlitePreferences::~SqlitePreferences() = default;
 
@@ -234,7 +257,7 @@ void SqlitePreferences::Open(const fs::path& path) {
   OpenFailure failure;
   if (path == kInMemory) {
     inMemory_ = true;
-    connection_ = Connect(kInMemory, failure);
+    connection_ = Connect(kInMemory, failure, flush_);
     return;
   }
   std::error_code error;
@@ -242,7 +265,7 @@ void SqlitePreferences::Open(const fs::path& path) {
   // A folder in the file's place can never be opened; setting it aside keeps whatever it holds.
   failure.fileIsBad = fs::is_directory(path, error);
   if (failure.fileIsBad) failure.message = "a folder is in its place";
-  if (!failure.fileIsBad) connection_ = Connect(path.string(), failure);
+  if (!failure.fileIsBad) connection_ = Connect(path.string(), failure, flush_);
   if (!connection_ && failure.fileIsBad) SetDamagedFileAside(path, failure);
   if (!connection_) PlayOnFromMemory(path, failure);
 }
@@ -258,7 +281,7 @@ void SqlitePreferences::SetDamagedFileAside(const fs::path& path, OpenFailure& f
                target.string() + ", starting with an empty store");
   movedAside_ = target;
   SetNotice(StoreNotice::kDamagedSetAside);
-  connection_ = Connect(path.string(), failure);
+  connection_ = Connect(path.string(), failure, flush_);
 }
 
 // The file is left untouched; what it holds is read into memory when it can be read at all.
@@ -267,8 +290,8 @@ void SqlitePreferences::PlayOnFromMemory(const fs::path& path, OpenFailure& fail
              "); the file is kept and entries are kept in memory only");
   inMemory_ = true;
   SetNotice(StoreNotice::kCannotSave);
-  connection_ = Connect(kInMemory, failure);
-  if (!CopyIntoMemory(path, *connection_)) connection_ = Connect(kInMemory, failure);  // start empty
+  connection_ = Connect(kInMemory, failure, flush_);
+  if (!CopyIntoMemory(path, *connection_)) connection_ = Connect(kInMemory, failure, flush_);  // start empty
 }
 
 // Copies a readable database file into the in-memory connection; false when there is no sound copy (the
@@ -303,7 +326,7 @@ bool SqlitePreferences::PlayOnFromMemoryMidPlay() {
   sqlite3* file = connection_->db.get();
   if (!sqlite3_get_autocommit(file)) sqlite3_exec(file, "ROLLBACK", nullptr, nullptr, nullptr);
   OpenFailure failure;
-  std::unique_ptr<Connection> memory = Connect(kInMemory, failure);
+  std::unique_ptr<Connection> memory = Connect(kInMemory, failure, flush_);
   if (!memory || !CopyDatabase(file, *memory)) {
     log::Error("preferences: a write to " + path_.string() + " failed and its entries could not be copied");
     return false;
@@ -328,6 +351,7 @@ void SqlitePreferences::SetNotice(StoreNotice notice) {
 void SqlitePreferences::Write(Change change) {
   const Change& kept = inUnit_ ? unitChanges_.emplace_back(std::move(change)) : change;
   if (!Run(kept) && PlayOnFromMemoryMidPlay() && !inUnit_) Run(kept);
+  if (!inUnit_) Committed();
 }
 
 bool SqlitePreferences::Run(const Change& change) { return Run(Bind(change, *connection_), Heard(change)); }
@@ -447,6 +471,7 @@ void SqlitePreferences::Atomically(const std::function<void()>& writes) {
     Run(connection_->rollback.get(), {StoreWrite::Kind::kRollback, {}, {}});
   inUnit_ = false;
   unitChanges_.clear();
+  Committed();
 }
 
 }  // namespace engine

@@ -16,6 +16,8 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+class BackgroundCheckpoint;
+
 // One write of the store as a test hook hears of it, once just before it is made and once after.
 struct StoreWrite {
   enum class Kind { kPut, kDelete, kDeleteAll, kBegin, kCommit, kRollback };
@@ -35,7 +37,14 @@ class SqlitePreferences : public Preferences {
   // opened in its place. Any other failure (full disk, read-only or unreadable file, a lock), at the
   // start or at any later write, keeps the file and plays on from a copy in memory. Both are logged
   // and shown by Notice(), never fatal.
-  explicit SqlitePreferences(const std::filesystem::path& path);
+  //
+  // A commit returns once its writes are in the file as the system holds it, so a killed process
+  // never loses them. With Flush::kOnCommit it also waits for the disk; with Flush::kInBackground a
+  // thread of the store's own copies them into the main file and flushes it to the disk soon after,
+  // so a busy disk holds up no write (a power cut may lose the last moment's writes, never leave
+  // the file damaged).
+  enum class Flush { kOnCommit, kInBackground };
+  explicit SqlitePreferences(const std::filesystem::path& path, Flush flush = Flush::kOnCommit);
   ~SqlitePreferences() override;
   SqlitePreferences(const SqlitePreferences&) = delete;
   SqlitePreferences& operator=(const SqlitePreferences&) = delete;
@@ -78,10 +87,11 @@ class SqlitePreferences : public Preferences {
     std::variant<int64_t, double, std::string> value;
   };
 
-  static std::unique_ptr<Connection> Connect(const std::string& path, OpenFailure& failure);
+  static std::unique_ptr<Connection> Connect(const std::string& path, OpenFailure& failure, Flush flush);
   static int CheckIntegrity(sqlite3* db, OpenFailure& failure);
   static int PrepareStatements(Connection& connection);
   void Open(const std::filesystem::path& path);
+  void Committed();
   void SetDamagedFileAside(const std::filesystem::path& path, OpenFailure& failure);
   void PlayOnFromMemory(const std::filesystem::path& path, OpenFailure& failure);
   static bool CopyIntoMemory(const std::filesystem::path& path, Connection& memory);
@@ -96,7 +106,9 @@ class SqlitePreferences : public Preferences {
   bool Run(sqlite3_stmt* statement, const StoreWrite& write);
 
   std::filesystem::path path_;
+  Flush flush_;
   std::unique_ptr<Connection> connection_;
+  std::unique_ptr<BackgroundCheckpoint> checkpoint_;  // declared after the connection: it ends first
   std::filesystem::path movedAside_;
   bool inMemory_ = false;
   bool inUnit_ = false;

@@ -12,13 +12,15 @@ namespace {
 constexpr float kViewWidth = 11.25f;  // world units seen across a 9:16 window
 }
 
+engine::SpriteRef BackdropSprite() { return art::Background(720, 1280); }
+
 engine::GameObject& AddCameraAndBackdrop(engine::Scene& scene) {
   engine::GameObject& camera = Node(scene.root(), "Main Camera");
   camera.SetTag("MainCamera");
   camera.AddComponent<engine::Camera>();
   engine::GameObject& backdrop = Node(scene.root(), "Backdrop");
   auto& sprite = backdrop.AddComponent<engine::SpriteRenderer>();
-  sprite.sprite = WorldSprite(art::Background(720, 1280), kViewWidth);
+  sprite.sprite = WorldSprite(BackdropSprite(), kViewWidth);
   sprite.sortingOrder = -1000;
   return camera;
 }

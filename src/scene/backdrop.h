@@ -6,6 +6,9 @@
 
 namespace scene {
 
+// The backdrop's sprite, as large as the canvas.
+engine::SpriteRef BackdropSprite();
+
 // The main camera object, at the world origin, with the backdrop behind everything.
 engine::GameObject& AddCameraAndBackdrop(engine::Scene& scene);
 

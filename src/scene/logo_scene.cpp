@@ -10,11 +10,22 @@
 
 namespace scene {
 
+namespace {
+
+// Drawn for the coin's size on a canvas up to one and a half times the reference size.
+engine::SpriteRef LogoCoin() { return art::Icon(art::IconId::kCoin, 128); }
+
+}  // namespace
+
+std::vector<engine::Picture> LogoPicturesToDrawFirst() {
+  return {BackdropSprite()->image, LogoCoin()->image};
+}
+
 void BuildLogo(engine::Scene& scene) {
   engine::GameObject& camera = AddCameraAndBackdrop(scene);
   engine::GameObject& coin = Node(scene.root(), "Coin", {0, -1.6f});
   auto& sprite = coin.AddComponent<engine::SpriteRenderer>();
-  sprite.sprite = WorldSprite(art::Icon(art::IconId::kCoin, 256), 2.6f);
+  sprite.sprite = WorldSprite(LogoCoin(), 2.6f);
   sprite.sortingOrder = 5;
 
   engine::GameObject& canvas = Canvas(scene, "LogoCanvas", 0);

@@ -1,7 +1,10 @@
 // The two authored scenes, built in code: the logo scene and the scene "Main".
 #pragma once
 
+#include <vector>
+
 #include "engine/engine.h"
+#include "engine/image.h"
 
 namespace scene {
 
@@ -11,6 +14,9 @@ inline constexpr const char* kMainScene = "Main";
 void RegisterScenes(engine::Engine& engine);
 
 void BuildLogo(engine::Scene& scene);
+// The logo's dearest pictures (its backdrop and coin), so that threads can draw them once the
+// window shows, before the logo is built.
+std::vector<engine::Picture> LogoPicturesToDrawFirst();
 engine::SceneBuild BuildMain(engine::Scene& scene);
 
 }  // namespace scene

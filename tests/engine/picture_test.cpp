@@ -1,5 +1,6 @@
 // Pictures drawn on demand: size without drawing, one drawing kept, released pixels drawn again,
-// a thread asking for pixels takes the drawing another thread has under way, and the half-size picture.
+// a thread asking for pixels (or their half) takes the drawing another thread has under way, and the
+// half-size picture.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -49,7 +50,7 @@ TEST(Picture, ReleasedPixelsAreDrawnAgainButGivenOnesAreKept) {
   EXPECT_FALSE(engine::Picture().Pixels());
 }
 
-TEST(Picture, AskingForPixelsWaitsForADrawingAheadInsteadOfDrawingTwice) {
+TEST(Picture, AskingForPixelsOrHalvedOnesWaitsForADrawingAheadInsteadOfDrawingTwice) {
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
   std::promise<void> started;
@@ -65,11 +66,13 @@ TEST(Picture, AskingForPixelsWaitsForADrawingAheadInsteadOfDrawingTwice) {
   started.get_future().wait();
 
   auto asked = std::async(std::launch::async, [&] { return picture.Pixels(); });
+  auto halved = std::async(std::launch::async, [&] { return picture.Halved().Pixels(); });
   EXPECT_EQ(asked.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout)
       << "waits for the worker";
   picture.DrawAhead();  // another drawing ahead leaves the busy one alone
   release.set_value();
   EXPECT_EQ(asked.get()->At(0, 0).r, 9);
+  EXPECT_EQ(halved.get()->At(0, 0).r, 9);
   worker.join();
   EXPECT_EQ(calls, 1) << "drawn once";
   EXPECT_TRUE(picture.IsDrawn());

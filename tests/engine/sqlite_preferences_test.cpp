@@ -8,10 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
+#include <thread>
 #include <utility>
 
 #include "support/scratch_dir.h"
@@ -124,14 +127,15 @@ TEST_F(SqlitePreferencesTest, AtomicallyJoinsNestedUnits) {
 
 // Runs `work` in a child process that opens its own store at `path`, tells the parent when `work` has
 // reached its signal point, and is then killed with SIGKILL, so no destructor or close ever runs.
-void RunChildAndKill(const fs::path& path, const std::function<void(SqlitePreferences&, int notify)>& work) {
+void RunChildAndKill(const fs::path& path, SqlitePreferences::Flush flush,
+                     const std::function<void(SqlitePreferences&, int notify)>& work) {
   int pipeEnds[2];
   ASSERT_EQ(pipe(pipeEnds), 0);
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
     close(pipeEnds[0]);
-    auto* prefs = new SqlitePreferences(path);  // never deleted: the process dies holding it open
+    auto* prefs = new SqlitePreferences(path, flush);  // never deleted: the process dies holding it open
     work(*prefs, pipeEnds[1]);
     for (;;) pause();
   }
@@ -147,8 +151,12 @@ void RunChildAndKill(const fs::path& path, const std::function<void(SqlitePrefer
 
 void Notify(int fd) { ASSERT_EQ(write(fd, "x", 1), 1); }
 
-TEST_F(SqlitePreferencesTest, WriteThatReturnedSurvivesKill) {
-  RunChildAndKill(DbPath(), [](SqlitePreferences& prefs, int notify) {
+// Whether commits wait for the disk or not, a killed process loses none that returned.
+class KillTest : public SqlitePreferencesTest,
+                 public ::testing::WithParamInterface<SqlitePreferences::Flush> {};
+
+TEST_P(KillTest, WriteThatReturnedSurvivesKill) {
+  RunChildAndKill(DbPath(), GetParam(), [](SqlitePreferences& prefs, int notify) {
     prefs.SetInt("coins", 1234);
     prefs.SetString("firstPlayTime", "12/23/2026 01:02:03");
     prefs.Atomically([&] {
@@ -164,12 +172,12 @@ TEST_F(SqlitePreferencesTest, WriteThatReturnedSurvivesKill) {
   EXPECT_EQ(prefs.GetInt("pair b"), 2);
 }
 
-TEST_F(SqlitePreferencesTest, UnitCutShortByKillKeepsNoneOfItsWrites) {
+TEST_P(KillTest, UnitCutShortByKillKeepsNoneOfItsWrites) {
   {
     SqlitePreferences prefs(DbPath());
     prefs.SetInt("value", 1);
   }
-  RunChildAndKill(DbPath(), [](SqlitePreferences& prefs, int notify) {
+  RunChildAndKill(DbPath(), GetParam(), [](SqlitePreferences& prefs, int notify) {
     prefs.Atomically([&] {
       prefs.SetInt("value", 2);
       prefs.SetInt("check", 2);
@@ -180,6 +188,46 @@ TEST_F(SqlitePreferencesTest, UnitCutShortByKillKeepsNoneOfItsWrites) {
   SqlitePreferences prefs(DbPath());
   EXPECT_EQ(prefs.GetInt("value"), 1);
   EXPECT_FALSE(prefs.HasKey("check"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Flushes, KillTest,
+                         ::testing::Values(SqlitePreferences::Flush::kOnCommit,
+                                           SqlitePreferences::Flush::kInBackground),
+                         [](const auto& info) {
+                           return info.param == SqlitePreferences::Flush::kOnCommit ? "OnCommit"
+                                                                                    : "InBackground";
+                         });
+
+// The value of `key` in the main database file itself, leaving its write-ahead log aside.
+std::optional<int> MainFileInt(const fs::path& path, const char* key) {
+  sqlite3* db = nullptr;
+  const std::string uri = "file:" + path.string() + "?immutable=1";
+  std::optional<int> value;
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT value FROM entries WHERE key = ?1", -1, &statement, nullptr) ==
+          SQLITE_OK) {
+    sqlite3_bind_text(statement, 1, key, -1, SQLITE_STATIC);
+    if (sqlite3_step(statement) == SQLITE_ROW) value = sqlite3_column_int(statement, 0);
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close_v2(db);
+  return value;
+}
+
+// Commits that do not wait for the disk reach the main file while the store is still open, so the
+// disk has them soon after, not only at the close.
+TEST_F(SqlitePreferencesTest, BackgroundFlushCopiesCommitsIntoTheMainFile) {
+  SqlitePreferences prefs(DbPath(), SqlitePreferences::Flush::kInBackground);
+  prefs.SetInt("coins", 7);
+  prefs.Atomically([&] { prefs.SetInt("stars", 3); });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while ((MainFileInt(DbPath(), "coins") != 7 || MainFileInt(DbPath(), "stars") != 3) &&
+         std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(MainFileInt(DbPath(), "coins"), 7);
+  EXPECT_EQ(MainFileInt(DbPath(), "stars"), 3);
+  EXPECT_EQ(prefs.GetInt("coins"), 7);
 }
 
 // A real store file with enough entries to span many pages.

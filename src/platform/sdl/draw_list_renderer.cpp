@@ -520,8 +520,10 @@ SDL_Texture* DrawListRenderer::RenderText(const TextKey& key, int outline, int* 
   SDL_Surface* surface = nullptr;
   const auto provided = [&](uint32_t cp) { return cp == '\n' || fonts_.Provides(key.face, cp); };
   const auto chars = DecodeUtf8(key.text);
-  TTF_Font* fallback = fonts_.Fallback(key.face, key.pixelSize);
-  if (fallback && !std::all_of(chars.begin(), chars.end(), provided)) {
+  // The fallback face opens only for a text whose face lacks a glyph.
+  TTF_Font* fallback =
+      std::all_of(chars.begin(), chars.end(), provided) ? nullptr : fonts_.Fallback(key.face, key.pixelSize);
+  if (fallback) {
     if (outline > 0) TTF_SetFontOutline(fallback, outline);
     surface = RenderWithFallback(font, fallback, provided, key.text, wrap, WrappedAlign(key.align));
   } else {

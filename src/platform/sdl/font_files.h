@@ -17,5 +17,7 @@ struct FontFile {
 std::optional<FontFile> LocateFace(const std::string& family, bool bold);
 // The DejaVu Sans file of that weight, when there is one.
 std::optional<std::string> LocateFallback(bool bold);
+// Finds every file now (the answers are kept), so that a thread can do it ahead of the first text.
+void LocateAll();
 
 }  // namespace platform

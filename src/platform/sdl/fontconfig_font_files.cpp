@@ -50,45 +50,56 @@ std::optional<FontFile> Query(FcConfig* config, const std::string& family, bool 
   return found;
 }
 
-}  // namespace
+// The fallback face's file, when fontconfig's match really is that family.
+std::optional<std::string> QueryFallback(FcConfig* config, bool bold) {
+  const std::string name = std::string(kFallback) + ":style=" + (bold ? "Bold" : "Book");
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
+  if (!pattern) return std::nullopt;
+  std::optional<std::string> found;
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+    FcChar8* file = nullptr;
+    if (HasFamily(match, kFallback) && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+      found = reinterpret_cast<const char*>(file);
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(pattern);
+  return found;
+}
+
+struct LocatedFiles {
+  std::map<std::pair<std::string, bool>, std::optional<FontFile>> faces;
+  std::optional<std::string> fallbacks[2];  // regular, bold
+};
 
 // Fontconfig is asked once for the whole program, with a configuration of its own that is
 // released afterwards.
-std::optional<FontFile> LocateFace(const std::string& family, bool bold) {
-  using Key = std::pair<std::string, bool>;
-  static const std::map<Key, std::optional<FontFile>> located = [] {
-    std::map<Key, std::optional<FontFile>> files;
+const LocatedFiles& Located() {
+  static const LocatedFiles located = [] {
+    LocatedFiles files;
     FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return files;
     for (const char* name : {kJapanese, kKorean})
-      for (bool weight : {false, true})
-        files[{name, weight}] = config ? Query(config, name, weight) : std::nullopt;
-    if (config) FcConfigDestroy(config);
+      for (bool weight : {false, true}) files.faces[{name, weight}] = Query(config, name, weight);
+    for (bool weight : {false, true}) files.fallbacks[weight] = QueryFallback(config, weight);
+    FcConfigDestroy(config);
     return files;
   }();
-  return located.at({family, bold});
+  return located;
 }
 
-// The fallback face's file, when fontconfig's match really is that family.
-std::optional<std::string> LocateFallback(bool bold) {
-  FcConfig* config = FcInitLoadConfigAndFonts();
-  if (!config) return std::nullopt;
-  const std::string name = std::string(kFallback) + ":style=" + (bold ? "Bold" : "Book");
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
-  std::optional<std::string> found;
-  if (pattern) {
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
-      FcChar8* file = nullptr;
-      if (HasFamily(match, kFallback) && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
-        found = reinterpret_cast<const char*>(file);
-      FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-  }
-  FcConfigDestroy(config);
-  return found;
+}  // namespace
+
+void LocateAll() { Located(); }
+
+std::optional<FontFile> LocateFace(const std::string& family, bool bold) {
+  const auto& faces = Located().faces;
+  const auto found = faces.find({family, bold});
+  return found == faces.end() ? std::nullopt : found->second;
 }
+
+std::optional<std::string> LocateFallback(bool bold) { return Located().fallbacks[bold]; }
 
 }  // namespace platform

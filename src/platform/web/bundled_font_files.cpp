@@ -30,4 +30,6 @@ std::optional<std::string> LocateFallback(bool bold) {
   return Present(bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
 }
 
+void LocateAll() {}  // fixed paths: nothing to look up
+
 }  // namespace platform

@@ -41,6 +41,7 @@ app::GameOptions BrowserOptions(const std::string& language) {
   options.preDrawHeldBytes = size_t{32} << 20;
   options.preDrawHalved = true;
   options.preDrawScale = CanvasScale();
+  options.storeFlush = engine::SqlitePreferences::Flush::kOnCommit;  // no thread for a background checkpoint
   return options;
 }
 
