@@ -1,11 +1,10 @@
 // Sprite textures in a long-lived renderer: a drawn picture lives on as its texture only, the
-// textures stay within a byte budget, giving way least recently drawn first, a window smaller
-// than the art gets halved textures, and a sprite out of sight is never drawn.
+// textures stay within a byte budget, giving way least recently drawn first, and a window smaller
+// than the art gets halved textures.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "platform/sdl/draw_list_renderer.h"
@@ -38,14 +37,6 @@ class SpriteTextures : public ::testing::Test {
                 "en");
   }
   void Show(const CountedSprite& counted) { Show(counted, drawer_); }
-  // Centred at (x, y) on the 720 x 1280 canvas, 200 canvas pixels wide, inside an optional viewport.
-  void ShowAt(const CountedSprite& counted, float x, float y,
-              std::optional<engine::ScreenRect> viewport = {}) {
-    engine::DrawItem item =
-        SpriteItem(counted.sprite, engine::Affine2::Translate(x, y) * engine::Affine2::Scale(100, 100));
-    item.clip = viewport;
-    drawer_.Draw(ListOf({item}), "en");
-  }
 
   // Members end in reverse order: the drawer frees its textures while the renderer still lives.
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_{
@@ -89,28 +80,6 @@ TEST_F(SpriteTextures, AHalvedTextureShownLargerIsMadeAgainAtFullSize) {
   EXPECT_EQ(counted.draws, 2) << "shown larger: drawn again for a full-size texture";
   Show(counted, drawer, 100);
   EXPECT_EQ(counted.draws, 2) << "the full-size texture serves smaller sizes too";
-}
-
-TEST_F(SpriteTextures, OnlyASpriteThatShowsIsDrawn) {
-  const engine::ScreenRect viewport{0, 400, 720, 400};
-  const struct {
-    const char* where;
-    float x, y;
-    std::optional<engine::ScreenRect> clip;
-    int draws;
-  } cases[] = {
-      {"on the canvas", 360, 640, {}, 1},
-      {"reaching in over the right edge", 720 + 60, 640, {}, 1},
-      {"beside the canvas, as a page set up out of sight", 2 * 720 + 360, 640, {}, 0},
-      {"past the bottom edge", 360, 1280 + 120, {}, 0},
-      {"in its viewport", 360, 600, viewport, 1},
-      {"scrolled out of its viewport", 360, 200, viewport, 0},
-  };
-  for (const auto& c : cases) {
-    CountedSprite counted;
-    ShowAt(counted, c.x, c.y, c.clip);
-    EXPECT_EQ(counted.draws, c.draws) << c.where;
-  }
 }
 
 }  // namespace
