@@ -31,11 +31,13 @@ cpu_percent() {
 }
 
 # One run: prints "first logo logo_longest logo_missed main main_load slowest_frame frames_over_16
-# title menu paused peak_mb".
+# menu_first title menu paused peak_mb".
 run_once() {
   local binary=$1 data=$work/data-$RANDOM presents=$work/presents-$RANDOM
   mkdir -p "$data"
-  PRESENT_PROBE_T0=$(date +%s%N) PRESENT_PROBE_OUT=$presents LD_PRELOAD=$work/probe.so \
+  local t0
+  t0=$(date +%s%N)
+  PRESENT_PROBE_T0=$t0 PRESENT_PROBE_OUT=$presents LD_PRELOAD=$work/probe.so \
     XDG_DATA_HOME=$data SDL_RENDER_DRIVER=software LANG=en_US.UTF-8 "$binary" >/dev/null 2>&1 &
   local pid=$!
   sleep 8
@@ -45,6 +47,7 @@ run_once() {
   sleep 2
   local title menu paused
   title=$(cpu_percent "$pid" 5)
+  local touched=$((($(date +%s%N) - t0) / 1000000))
   xdotool mousemove --window "$window" 270 480 click 1  # the title: touch to start
   sleep 3
   menu=$(cpu_percent "$pid" 5)
@@ -62,12 +65,13 @@ run_once() {
   # background before that; the others draw the logo first.
   local log=$data/vesprin7/vesprin7.log shown
   shown=$(sed -n 's/.*scene Main shown \([0-9]*\) ms.*/\1/p' "$log" | head -1)
-  python3 - "$presents" "${shown:-}" "$title" "$menu" "$paused" "$peak" <<'PY'
+  python3 - "$presents" "$touched" "${shown:-}" "$title" "$menu" "$paused" "$peak" <<'PY'
 import sys
 lines = [line.split() for line in open(sys.argv[1]) if line.strip()]
 presents = [tuple(map(float, l[1:])) for l in lines if l[0] == "P"]  # time, cpu, wall
 frames = [tuple(map(float, l[1:])) for l in lines if l[0] == "F"]
-shown, title, menu, paused, peak = sys.argv[2:]
+touched = float(sys.argv[2])
+shown, title, menu, paused, peak = sys.argv[3:]
 times = [t for t, _, _ in presents]
 first = times[0]
 drawn = times[1] if shown else times[0]  # the logo's first frame
@@ -89,7 +93,10 @@ load, load_end = max(loads)
 others = [cpu for t, cpu, _ in frames if t > drawn + 20 and not load_end - load <= t <= load_end + 20]
 slowest = max(others)
 over = sum(1 for cpu in others if cpu > 16)
-print(f"{first:.0f} {drawn:.0f} {max(gaps):.1f} {missed} {main:.0f} {load:.0f} {slowest:.1f} {over} {title} {menu} {paused} {peak}")
+# The main menu's first frame: the costliest of the 1.5 s after the title's touch (its fade-out
+# frames cost far less).
+menu_first = max(cpu for t, cpu, _ in frames if touched < t <= touched + 1500)
+print(f"{first:.0f} {drawn:.0f} {max(gaps):.1f} {missed} {main:.0f} {load:.0f} {slowest:.1f} {over} {menu_first:.1f} {title} {menu} {paused} {peak}")
 PY
 }
 
@@ -106,6 +113,7 @@ python3 - "${rows[before]}" "${rows[after]}" <<'PY'
 import statistics, sys
 names = ["first frame (ms)", "logo's first frame (ms)", "logo: longest frame (ms)", "logo: missed frames", "\"Main\" shown (ms)",
          "loading \"Main\" (ms)", "slowest other frame (ms CPU)", "other frames over 16 ms CPU",
+         "menu's first frame (ms CPU)",
          "title idle (% core)", "main menu idle (% core)", "paused (% core)", "peak memory (MB)"]
 def columns(text):
     rows = [list(map(float, line.split())) for line in text.strip().splitlines()]

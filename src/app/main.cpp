@@ -166,6 +166,7 @@ int RunWindow(CommandLine& cl) {
   cl.game.preDrawWorkers = art::PreDrawWorkers();
   cl.game.preDrawHeldBytes = size_t{8} << 20;
   cl.game.preDrawHalved = true;
+  cl.game.preDrawScale = window->CanvasScale();
   cl.game.boardsInBackground = true;
   app::Game game(cl.game, audio, urls, nullptr, std::move(ahead.store));
   window->Run(game.engine());

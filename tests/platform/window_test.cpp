@@ -1,6 +1,6 @@
 // The window loop on SDL's dummy video driver, driven by events a scene component pushes: taps
 // through the letterbox, touch, the back key, pausing on focus loss without spinning, quitting,
-// the frame rate while something moves, and resting while nothing does.
+// the frame rate while something moves, resting while nothing does, and the canvas's scale.
 #include "platform/sdl/window.h"
 
 #include <SDL.h>
@@ -296,6 +296,22 @@ TEST_F(WindowLoopTest, AHostPacedLoopCountsSlowFramesInRealTimeFromWhenTheSceneS
   EXPECT_GT(deltas[3], 0.29);
   EXPECT_LT(deltas[3], 1.0);
   EXPECT_DOUBLE_EQ(deltas[5], 1.0);
+}
+
+// The scale the art is drawn ahead for: the canvas fitted into the window, bars aside.
+TEST_F(WindowLoopTest, TheCanvasScaleIsTheFittedCanvas) {
+  const struct {
+    int width, height;
+    float scale;
+  } cases[] = {{540, 960, 0.75f}, {800, 960, 0.75f}, {1080, 1920, 1.5f}};
+  for (const auto& c : cases) {
+    WindowOptions options;
+    options.placement.width = c.width;
+    options.placement.height = c.height;
+    auto window = Window::Open(options);
+    ASSERT_TRUE(window);
+    EXPECT_FLOAT_EQ(window->CanvasScale(), c.scale) << c.width << " x " << c.height;
+  }
 }
 
 TEST_F(WindowLoopTest, ClosingTheWindowEndsTheLoop) {

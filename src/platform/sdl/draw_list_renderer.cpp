@@ -221,7 +221,8 @@ SDL_Rect DrawListRenderer::OutputBounds(const DrawItem& item, const Letterbox& b
 }
 
 // Everything stays on the canvas and in the area drawn; a scroll view's items also stay inside
-// its viewport.
+// its viewport. An item out of sight there is left out before its picture or text is made (a
+// page set up beside the screen, say).
 bool DrawListRenderer::ApplyClip(const DrawItem& item, const Letterbox& box, const SDL_Rect& region) {
   itemBounds_ = {box.x, box.y, box.width, box.height};
   if (item.clip) {
@@ -232,6 +233,8 @@ bool DrawListRenderer::ApplyClip(const DrawItem& item, const Letterbox& box, con
     if (!SDL_IntersectRect(&itemBounds_, &wanted, &itemBounds_)) return false;
   }
   if (!SDL_IntersectRect(&itemBounds_, &region, &clip_)) return false;
+  const SDL_Rect covered = OutputBounds(item, box);
+  if (!SDL_HasIntersection(&covered, &clip_)) return false;
   return SDL_RenderSetClipRect(renderer_, &clip_) == 0;
 }
 

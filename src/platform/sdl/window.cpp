@@ -526,6 +526,12 @@ WindowPlacement Window::Placement() const {
   return place;
 }
 
+float Window::CanvasScale() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(parts_->renderer.get(), &width, &height);
+  return Letterbox::Fit(width, height).scale;
+}
+
 int RunWindow(engine::Engine& engine, const WindowOptions& options) {
   auto window = Window::Open(options);
   if (!window) return 1;

@@ -37,6 +37,8 @@ class Window {
   bool Step(engine::Engine& engine);
   // The window's placement now: its size and position as they were before going fullscreen.
   WindowPlacement Placement() const;
+  // Output pixels per canvas pixel now: how large the art shows (half size or less is drawn halved).
+  float CanvasScale() const;
 
  private:
   struct Parts;
