@@ -14,19 +14,7 @@ namespace {
 
 using platform::testing::ListOf;
 using platform::testing::SpriteItem;
-
-// A 64 x 64 sprite that counts its drawings.
-struct CountedSprite {
-  std::atomic<int> draws{0};
-  engine::SpriteRef sprite = [this] {
-    auto s = std::make_shared<engine::Sprite>();
-    s->image = engine::Picture(64, 64, [this] {
-      ++draws;
-      return engine::Image(64, 64, platform::testing::kRed);
-    });
-    return s;
-  }();
-};
+using CountedSprite = platform::testing::CountedSprite<64>;
 
 TEST(OutOfSight, OnlyASpriteThatShowsIsDrawn) {
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{

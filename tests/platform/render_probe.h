@@ -2,6 +2,8 @@
 // colour comparison and the bounding box of what differs from the background.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -31,6 +33,31 @@ inline engine::SpriteRef Quadrants() {
   image.At(0, 1) = kBlue;
   image.At(1, 1) = kWhite;
   return SpriteOf(std::move(image));
+}
+
+// A red sprite of kSide x kSide pixels that counts its drawings.
+template <int kSide>
+struct CountedSprite {
+  std::atomic<int> draws{0};
+  engine::SpriteRef sprite = [this] {
+    auto s = std::make_shared<engine::Sprite>();
+    s->image = engine::Picture(kSide, kSide, [this] {
+      ++draws;
+      return engine::Image(kSide, kSide, kRed);
+    });
+    return s;
+  }();
+};
+
+// Colours and transparency that change across a 61 x 43 picture, so that any smoothing shows.
+inline engine::Image Gradient(bool opaque) {
+  engine::Image image(61, 43);
+  for (int y = 0; y < image.Height(); ++y)
+    for (int x = 0; x < image.Width(); ++x)
+      image.At(x, y) = {static_cast<uint8_t>(x * 4), static_cast<uint8_t>(255 - y * 5),
+                        static_cast<uint8_t>((x * y) % 256),
+                        opaque ? uint8_t{255} : static_cast<uint8_t>(40 + (x + y) * 2)};
+  return image;
 }
 
 // A quad spanning local -1..1 on both axes (y up), placed by `toScreen`.

@@ -11,22 +11,12 @@
 
 namespace {
 
+using platform::testing::Gradient;
 using platform::testing::ListOf;
 using platform::testing::SpriteItem;
 
 using SurfaceHandle = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using RendererHandle = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
-
-// Colours and transparency that change across the picture, so that any smoothing shows.
-engine::Image Gradient(bool opaque) {
-  engine::Image image(61, 43);
-  for (int y = 0; y < image.Height(); ++y)
-    for (int x = 0; x < image.Width(); ++x)
-      image.At(x, y) = {static_cast<uint8_t>(x * 4), static_cast<uint8_t>(255 - y * 5),
-                        static_cast<uint8_t>((x * y) % 256),
-                        opaque ? uint8_t{255} : static_cast<uint8_t>(40 + (x + y) * 2)};
-  return image;
-}
 
 struct Output {
   SurfaceHandle surface{SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_RGBA32),

@@ -14,19 +14,7 @@ namespace {
 
 using platform::testing::ListOf;
 using platform::testing::SpriteItem;
-
-// A 1024 x 1024 sprite (4 MB of pixels) that counts its drawings.
-struct CountedSprite {
-  std::atomic<int> draws{0};
-  engine::SpriteRef sprite = [this] {
-    auto s = std::make_shared<engine::Sprite>();
-    s->image = engine::Picture(1024, 1024, [this] {
-      ++draws;
-      return engine::Image(1024, 1024, platform::testing::kRed);
-    });
-    return s;
-  }();
-};
+using CountedSprite = platform::testing::CountedSprite<1024>;  // 4 MB of pixels
 
 class SpriteTextures : public ::testing::Test {
  protected:

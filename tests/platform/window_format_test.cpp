@@ -12,20 +12,11 @@
 
 namespace {
 
+using platform::testing::Gradient;
 using platform::testing::ListOf;
 using platform::testing::SpriteItem;
 
 constexpr int kWidth = 360, kHeight = 640;
-
-engine::Image Gradient(bool opaque) {
-  engine::Image image(61, 43);
-  for (int y = 0; y < image.Height(); ++y)
-    for (int x = 0; x < image.Width(); ++x)
-      image.At(x, y) = {static_cast<uint8_t>(x * 4), static_cast<uint8_t>(255 - y * 5),
-                        static_cast<uint8_t>((x * y) % 256),
-                        opaque ? uint8_t{255} : static_cast<uint8_t>(40 + (x + y) * 2)};
-  return image;
-}
 
 engine::DrawList Scene() {
   using engine::Affine2;
