@@ -1,9 +1,11 @@
-// Sprites of one colour are drawn as filled rectangles: they show the pixels SDL's own copy of the
-// picture shows, tinted and blended alike, also where they reach past the output's edges.
+// Sprites of one colour (scrims, solid fills) are drawn as filled rectangles: they show the pixels
+// SDL's own copy of the picture shows, tinted, blended and clipped alike, also where they reach far
+// past the output's edges.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "platform/sdl/draw_list_renderer.h"
 #include "render_probe.h"
@@ -30,8 +32,11 @@ struct Case {
   const char* name;
   engine::Rgba colour;
   engine::Color tint;
-  float halfWidth, halfHeight;  // reference pixels, around the centre (200, 300)
+  float halfWidth, halfHeight;                            // reference pixels, around the centre (200, 300)
+  std::optional<engine::ScreenRect> clip = std::nullopt;  // in reference pixels
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class OneColourSprites : public ::testing::TestWithParam<Case> {};
 
@@ -48,6 +53,11 @@ void DrawExpected(const Output& expected, const Case& c) {
   const engine::Rgba tint = c.tint.ToRgba();
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
+  if (c.clip) {
+    const SDL_Rect clip{static_cast<int>(c.clip->x / 2), static_cast<int>(c.clip->y / 2),
+                        static_cast<int>(c.clip->w / 2), static_cast<int>(c.clip->h / 2)};
+    SDL_RenderSetClipRect(renderer, &clip);
+  }
   const float left = std::max(0.0f, 100 - c.halfWidth / 2), top = std::max(0.0f, 150 - c.halfHeight / 2);
   const float right = std::min<float>(kWidth, 100 + c.halfWidth / 2),
               bottom = std::min<float>(kHeight, 150 + c.halfHeight / 2);
@@ -64,9 +74,10 @@ TEST_P(OneColourSprites, ShowWhatACopyShows) {
 
   Output drawn;
   platform::DrawListRenderer drawer(drawn.renderer.get());
-  const engine::DrawItem item = SpriteItem(
+  engine::DrawItem item = SpriteItem(
       platform::testing::Solid(c.colour),
       engine::Affine2::Translate(200, 300) * engine::Affine2::Scale(c.halfWidth, c.halfHeight), c.tint);
+  item.clip = c.clip;
   drawer.Draw(ListOf({item}, kBackground), "en");
   int differing = 0;
   for (int i = 0; i < kWidth * kHeight; ++i) differing += drawn.Pixels()[i] != expected.Pixels()[i];
@@ -74,10 +85,19 @@ TEST_P(OneColourSprites, ShowWhatACopyShows) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Colours, OneColourSprites,
-    ::testing::Values(Case{"WhiteTintedTranslucent", {255, 255, 255, 255}, {0.2f, 0.4f, 0.9f, 0.7f}, 74, 50},
-                      Case{"Translucent", {200, 100, 50, 128}, {1, 1, 1, 0.8f}, 74, 50},
-                      Case{"Opaque", {200, 100, 50, 255}, {0.5f, 1, 1, 1}, 74, 50},
-                      Case{"PastTheEdges", {255, 255, 255, 255}, {0.9f, 0.9f, 1, 0.6f}, 1000, 1500}),
+    ::testing::Values(
+        Case{"WhiteTintedTranslucent", {255, 255, 255, 255}, {0.2f, 0.4f, 0.9f, 0.7f}, 74, 50},
+        Case{"Translucent", {200, 100, 50, 128}, {1, 1, 1, 0.8f}, 74, 50},
+        Case{"Opaque", {200, 100, 50, 255}, {0.5f, 1, 1, 1}, 74, 50},
+        Case{"PastTheEdges", {255, 255, 255, 255}, {0.9f, 0.9f, 1, 0.6f}, 1000, 1500},
+        Case{"ScrimFarPastTheOutput", {255, 255, 255, 255}, {0.1f, 0.2f, 0.4f, 0.6f}, 1800, 3200},
+        Case{"OpaqueAndClipped",
+             {200, 120, 40, 255},
+             {1, 1, 1, 1},
+             300,
+             200,
+             engine::ScreenRect{120, 240, 100, 90}},
+        Case{"HalfCoveredColour", {40, 220, 90, 128}, {0.9f, 0.5f, 1, 0.8f}, 150, 90}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
