@@ -89,6 +89,10 @@ inline constexpr Key StageID = PlainInt("StageID");  // written 0 on a reset to 
 // The offset from UTC, in seconds, that each cooldown start was written in; absent for older starts.
 inline constexpr Key CloudOffset = SealedInt("CloudDailycheckTimeOffset");
 inline constexpr Key CoinOffset = SealedInt("DailycheckTime_CoinOffset");
+// The start each offset was written with: an older build rewrites the start alone, and the offset
+// then belongs to a start that is no longer there.
+inline constexpr Key CloudOffsetStamp = SealedText("CloudDailycheckTimeOffsetStamp");
+inline constexpr Key CoinOffsetStamp = SealedText("DailycheckTime_CoinOffsetStamp");
 // Endless stages and the daily board, apart from the numbered stages' progress.
 inline constexpr Key EndlessOpen = SealedInt("endlessOpen");    // 1 opens endless before stage 500 (testing)
 inline constexpr Key EndlessStage = SealedInt("endlessStage");  // newest endless stage reached, from 501
@@ -107,7 +111,8 @@ inline constexpr Key kFixedKeys[] = {
     TouchHexa,          Review,          Sound,       Bijungsang,    CloudDailycheckTime,
     DailycheckTimeCoin, GooglePlayLogin, StageID,     ReduceMotion,  EndlessOpen,
     EndlessStage,       EndlessLevel,    EndlessSeed, DailyBestDate, DailyBest,
-    DailyBonusDate,     DailyStreak,     CloudOffset, CoinOffset,
+    DailyBonusDate,     DailyStreak,     CloudOffset, CoinOffset,    CloudOffsetStamp,
+    CoinOffsetStamp,
 };
 
 // Keys made of a prefix and a number, for every number from `first` to `last`.
