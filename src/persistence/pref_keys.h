@@ -128,20 +128,24 @@ inline constexpr int kStageCount = 500;
 inline constexpr Family kStages{SealedInt(""), 1, kStageCount};      // best stars, 0 = reached, not cleared
 inline constexpr Family kLastStages{SealedInt("LastStage"), 0, 19};  // per level page, the stage last played
 inline constexpr Family kSkins{SealedInt("skin"), 1, 150};           // 1 when owned (80 in use)
-// Endless stages by their number on screen: best stars, and the board as "seed taps" (its seed and
-// the proven minimum asked of the generator), so that a replay shows the same board.
+// Endless stages by their number on screen: best stars, the fewest taps of a clear, and the board as
+// "seed taps" (its seed and the proven minimum asked of the generator), so that a replay shows the
+// same board.
 inline constexpr int kFirstEndlessStage = kStageCount + 1;
 inline constexpr int kLastEndlessStage = 5500;
 inline constexpr Family kEndlessStars{SealedInt("endless"), kFirstEndlessStage, kLastEndlessStage};
 inline constexpr Family kEndlessBoards{SealedText("endlessBoard"), kFirstEndlessStage, kLastEndlessStage};
+inline constexpr Family kEndlessTaps{SealedInt("endlessTaps"), kFirstEndlessStage, kLastEndlessStage};
 
-inline constexpr Family kFamilies[] = {kStages, kLastStages, kSkins, kEndlessStars, kEndlessBoards};
+inline constexpr Family kFamilies[] = {kStages,       kLastStages,    kSkins,
+                                       kEndlessStars, kEndlessBoards, kEndlessTaps};
 
 inline Key Stage(int n) { return kStages(n); }
 inline Key LastStage(int page) { return kLastStages(page); }
 inline Key Skin(int n) { return kSkins(n); }
 inline Key EndlessStars(int n) { return kEndlessStars(n); }
 inline Key EndlessBoard(int n) { return kEndlessBoards(n); }
+inline Key EndlessTaps(int n) { return kEndlessTaps(n); }
 
 // Every key of the registry: the fixed keys in table order, then each family's members in order.
 std::vector<Key> AllKeys();
