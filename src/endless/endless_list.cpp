@@ -115,7 +115,7 @@ void EndlessList::Refresh() {
     auto* row = RowOBJ[i] ? RowOBJ[i]->GetComponent<EndlessRow>() : nullptr;
     if (row && stage <= last) row->Fill(stage, stage == newest);
   }
-  engine::SetText(PageTXT, std::to_string(first) + " - " + std::to_string(last));
+  engine::SetText(PageTXT, std::to_string(first) + (last > first ? " - " + std::to_string(last) : ""));
   engine::SetShown(PageBtn_L, Page > 0);
   engine::SetShown(PageBtn_R, Page < PageOf(newest));
   if (auto* view = ScrollOBJ ? ScrollOBJ->GetComponent<engine::ScrollView>() : nullptr) {

@@ -58,7 +58,10 @@ int EndlessStages::NewestStage() const {
   return std::clamp(stored, keys::kFirstEndlessStage, keys::kLastEndlessStage);
 }
 
-bool EndlessStages::AnyReached() const { return persistence::Sealed(engine()).HasKey(keys::EndlessStage); }
+// The first stage's board is kept from its first start on.
+bool EndlessStages::AnyReached() const {
+  return persistence::Sealed(engine()).HasKey(keys::EndlessBoard(keys::kFirstEndlessStage));
+}
 
 int EndlessStages::StageToOpen() const {
   const int newest = NewestStage();
