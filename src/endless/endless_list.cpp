@@ -68,7 +68,7 @@ void EndlessList::OpenFromResult() {
 }
 
 void EndlessList::CloseEndlessList() {
-  if (!GM || !gameObject().IsLive()) return;
+  if (!GM || GM->GS != GameState::Main || !gameObject().IsLive()) return;
   GM->SoundPlay(0);
   GM->b_StageList = false;
   gameObject().SetActive(false);
