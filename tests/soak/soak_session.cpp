@@ -207,13 +207,13 @@ std::string AdvancedInstall() {
   lines << "# A well-advanced install: " << kCleared << " stages cleared, coins, items and skins.\n";
   for (int stage = 1; stage <= kCleared; ++stage)
     lines << "setpref " << stage << " " << 1 + stage % 3 << "\n";
-  lines
-      << "setpref " << kCleared + 1 << " 0\n"
-      << "setpref LastclearStage " << kCleared << "\n"
-      << "setpref LastStage0 100\nsetpref LastStage1 200\nsetpref LastStage2 " << kCleared + 1 << "\n"
-      << "setpref currentLevelID 2\nsetpref tutoclear 6\nsetpref review 1\n"
-      << "setpref endlessOpen 1\nsetpref endlessStage 504\nsetpref endless501 3\nsetpref endlessTaps501 14\n"
-      << "setpref coins 2400\nsetpref hintitemnum 2\nsetpref turnitemnum 6\nsetpref returnitemnum 6\n";
+  lines << "setpref " << kCleared + 1 << " 0\n"
+        << "setpref LastclearStage " << kCleared << "\n"
+        << "setpref LastStage0 100\nsetpref LastStage1 200\nsetpref LastStage2 " << kCleared + 1 << "\n"
+        << "setpref currentLevelID 2\nsetpref tutoclear 6\nsetpref review 1\n"
+        << "setpref endlessOpen 1\nsetpref endlessStage 504\nsetprefs endlessBoard501 4242 14\n"
+        << "setpref endless501 3\nsetpref endlessTaps501 14\n"
+        << "setpref coins 2400\nsetpref hintitemnum 2\nsetpref turnitemnum 6\nsetpref returnitemnum 6\n";
   for (int skin = 1; skin <= 24; ++skin) lines << "setpref skin" << skin << " 1\n";
   lines
       << "setpref skinNum 7\nsetpref stageclear " << kCleared << "\nsetpref clear3stars 87\n"
