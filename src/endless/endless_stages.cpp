@@ -36,6 +36,7 @@ std::optional<BoardOrder> ParseRecord(const std::string& text) {
 
 void EndlessStages::Describe(engine::TypeBuilder<EndlessStages>& t) {
   t.Field("EndlessCardOBJ", &EndlessStages::EndlessCardOBJ)
+      .Field("EndlessListOBJ", &EndlessStages::EndlessListOBJ)
       .Field("StageNum", &EndlessStages::StageNum)
       .Field("BoardTaps", &EndlessStages::BoardTaps)
       .Field("ChosenStage", &EndlessStages::ChosenStage)
@@ -55,6 +56,11 @@ bool EndlessStages::Unlocked() const {
 int EndlessStages::NewestStage() const {
   const int stored = persistence::Sealed(engine()).GetInt(keys::EndlessStage);
   return std::clamp(stored, keys::kFirstEndlessStage, keys::kLastEndlessStage);
+}
+
+// The first stage's board is kept from its first start on.
+bool EndlessStages::AnyReached() const {
+  return persistence::Sealed(engine()).HasKey(keys::EndlessBoard(keys::kFirstEndlessStage));
 }
 
 int EndlessStages::StageToOpen() const {
@@ -151,6 +157,8 @@ int EndlessStages::StoredStars() const {
 void EndlessStages::StoreResult(int stars) {
   auto sealed = persistence::Sealed(engine());
   if (sealed.GetInt(keys::EndlessStars(StageNum)) < stars) sealed.SetInt(keys::EndlessStars(StageNum), stars);
+  const int taps = GM->TurnCount, fewest = sealed.GetInt(keys::EndlessTaps(StageNum));
+  if (taps > 0 && (fewest <= 0 || taps < fewest)) sealed.SetInt(keys::EndlessTaps(StageNum), taps);
   // Only the newest stage moves the level; a three-star clear asks more of the next board.
   if (StageNum == NewestStage() && stars == 3) SetLevel(BoardTaps + 1);
 }

@@ -23,6 +23,7 @@ class EndlessStages : public engine::Behaviour<EndlessStages>, public GeneratedP
 
   board::GameManager* GM = nullptr;
   engine::ObjectRef EndlessCardOBJ;  // the card after the level pages that opens endless play
+  engine::ObjectRef EndlessListOBJ;  // the list of reached stages, for playing one again
   int StageNum = 0;                  // the endless stage on the board (or starting), from 501
   int BoardTaps = 0;                 // its proven minimum, as asked of the generator
   int ChosenStage = 0;               // the stage PlayChosenStage opens: a reached one, to play it again
@@ -39,6 +40,8 @@ class EndlessStages : public engine::Behaviour<EndlessStages>, public GeneratedP
   // Open once stage 500 is cleared, or by the testing setting.
   bool Unlocked() const;
   int NewestStage() const;
+  // Some endless stage has been played.
+  bool AnyReached() const;
   // The newest stage reached, or the one after it once that is cleared.
   int StageToOpen() const;
 

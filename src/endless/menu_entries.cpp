@@ -24,7 +24,9 @@ C* OnHub(const engine::Component& from) {
 }  // namespace
 
 void EndlessCard::Describe(engine::TypeBuilder<EndlessCard>& t) {
-  t.Field("LockIMG", &EndlessCard::LockIMG).Field("StageNumTXT", &EndlessCard::StageNumTXT);
+  t.Field("LockIMG", &EndlessCard::LockIMG)
+      .Field("StageNumTXT", &EndlessCard::StageNumTXT)
+      .Field("ListBTN", &EndlessCard::ListBTN);
 }
 
 void EndlessCard::OnShown() { Refresh(); }
@@ -35,6 +37,7 @@ void EndlessCard::Refresh() {
   const bool open = stages->Unlocked();
   if (auto* button = gameObject().GetComponent<engine::Button>()) button->interactable = open;
   engine::SetShown(LockIMG, !open);
+  engine::SetShown(ListBTN, open && stages->AnyReached());
   const auto& texts = localization::kSceneTexts.endless;
   engine::SetText(StageNumTXT,
                   open ? Filled(texts.stageNumber, engine().language(), "stage", stages->StageToOpen())

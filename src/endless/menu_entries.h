@@ -17,6 +17,7 @@ class EndlessCard : public engine::Behaviour<EndlessCard> {
 
   engine::ObjectRef LockIMG;      // shown while endless is locked
   engine::ObjectRef StageNumTXT;  // the stage it opens, or what opens it
+  engine::ObjectRef ListBTN;      // opens the list of reached stages, once one is reached
 
   void OnShown() override;
   void Refresh();

@@ -69,6 +69,9 @@ const SceneTexts kSceneTexts = {
             .daily = {"Daily", "일일 퍼즐", "デイリー"},
             .streak = {"{days}-day streak", "{days}일 연속", "{days}日連続"},
             .noStreak = {"Today's puzzle", "오늘의 퍼즐", "今日のパズル"},
+            .pastStages = {"Endless stages", "무한 모드 기록", "エンドレス記録"},
+            .fewestTaps = {"Best: {taps} taps", "최소 {taps}번", "最少 {taps}手"},
+            .notCleared = {"Not cleared", "미클리어", "未クリア"},
         },
     .stage =
         {

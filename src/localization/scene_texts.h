@@ -30,9 +30,10 @@ struct ShopTexts {
 struct StageListTexts {
   Entry levels, unlockRule;
 };
-// The texts of the endless card and the daily button; {stage} and {days} stand for numbers.
+// The texts of the endless card, the list of reached endless stages and the daily button; {stage},
+// {taps} and {days} stand for numbers.
 struct EndlessTexts {
-  Entry endless, stageNumber, unlockRule, daily, streak, noStreak;
+  Entry endless, stageNumber, unlockRule, daily, streak, noStreak, pastStages, fewestTaps, notCleared;
 };
 // The texts of the stage screen.
 struct StageTexts {

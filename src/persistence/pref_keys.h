@@ -89,6 +89,10 @@ inline constexpr Key StageID = PlainInt("StageID");  // written 0 on a reset to 
 // The offset from UTC, in seconds, that each cooldown start was written in; absent for older starts.
 inline constexpr Key CloudOffset = SealedInt("CloudDailycheckTimeOffset");
 inline constexpr Key CoinOffset = SealedInt("DailycheckTime_CoinOffset");
+// The start each offset was written with: an older build rewrites the start alone, and the offset
+// then belongs to a start that is no longer there.
+inline constexpr Key CloudOffsetStamp = SealedText("CloudDailycheckTimeOffsetStamp");
+inline constexpr Key CoinOffsetStamp = SealedText("DailycheckTime_CoinOffsetStamp");
 // Endless stages and the daily board, apart from the numbered stages' progress.
 inline constexpr Key EndlessOpen = SealedInt("endlessOpen");    // 1 opens endless before stage 500 (testing)
 inline constexpr Key EndlessStage = SealedInt("endlessStage");  // newest endless stage reached, from 501
@@ -107,7 +111,8 @@ inline constexpr Key kFixedKeys[] = {
     TouchHexa,          Review,          Sound,       Bijungsang,    CloudDailycheckTime,
     DailycheckTimeCoin, GooglePlayLogin, StageID,     ReduceMotion,  EndlessOpen,
     EndlessStage,       EndlessLevel,    EndlessSeed, DailyBestDate, DailyBest,
-    DailyBonusDate,     DailyStreak,     CloudOffset, CoinOffset,
+    DailyBonusDate,     DailyStreak,     CloudOffset, CoinOffset,    CloudOffsetStamp,
+    CoinOffsetStamp,
 };
 
 // Keys made of a prefix and a number, for every number from `first` to `last`.
@@ -123,20 +128,24 @@ inline constexpr int kStageCount = 500;
 inline constexpr Family kStages{SealedInt(""), 1, kStageCount};      // best stars, 0 = reached, not cleared
 inline constexpr Family kLastStages{SealedInt("LastStage"), 0, 19};  // per level page, the stage last played
 inline constexpr Family kSkins{SealedInt("skin"), 1, 150};           // 1 when owned (80 in use)
-// Endless stages by their number on screen: best stars, and the board as "seed taps" (its seed and
-// the proven minimum asked of the generator), so that a replay shows the same board.
+// Endless stages by their number on screen: best stars, the fewest taps of a clear, and the board as
+// "seed taps" (its seed and the proven minimum asked of the generator), so that a replay shows the
+// same board.
 inline constexpr int kFirstEndlessStage = kStageCount + 1;
 inline constexpr int kLastEndlessStage = 5500;
 inline constexpr Family kEndlessStars{SealedInt("endless"), kFirstEndlessStage, kLastEndlessStage};
 inline constexpr Family kEndlessBoards{SealedText("endlessBoard"), kFirstEndlessStage, kLastEndlessStage};
+inline constexpr Family kEndlessTaps{SealedInt("endlessTaps"), kFirstEndlessStage, kLastEndlessStage};
 
-inline constexpr Family kFamilies[] = {kStages, kLastStages, kSkins, kEndlessStars, kEndlessBoards};
+inline constexpr Family kFamilies[] = {kStages,       kLastStages,    kSkins,
+                                       kEndlessStars, kEndlessBoards, kEndlessTaps};
 
 inline Key Stage(int n) { return kStages(n); }
 inline Key LastStage(int page) { return kLastStages(page); }
 inline Key Skin(int n) { return kSkins(n); }
 inline Key EndlessStars(int n) { return kEndlessStars(n); }
 inline Key EndlessBoard(int n) { return kEndlessBoards(n); }
+inline Key EndlessTaps(int n) { return kEndlessTaps(n); }
 
 // Every key of the registry: the fixed keys in table order, then each family's members in order.
 std::vector<Key> AllKeys();

@@ -1,6 +1,7 @@
 // The ways into generated play: the endless card below the level page cards, and the daily button
 // at the top of the main menu with its streak.
 #include "endless/daily_puzzle.h"
+#include "endless/endless_list.h"
 #include "endless/endless_stages.h"
 #include "endless/menu_entries.h"
 #include "scene/authored_text.h"
@@ -29,6 +30,13 @@ void BuildEndlessCard(GameObject& panel, Vec2 position, Vec2 size, board::GameMa
                                        art::palette::kTextOnLight, {420, 40}, engine::TextAlign::Left));
   GameObject& lock = Icon(card, "LockIMG", {260, 2}, IconId::kLock, 58);
   entry.LockIMG = ObjectRef(&lock);
+  if (GameObject* page = panel.parent()) {
+    GameObject& list = BuildEndlessList(*page, hub);
+    GameObject& listButton = IconButton(card, "ListBtn", {246, 2}, 80, IconId::kList, ButtonStyle::kSecondary,
+                                        Bind(list, &endless::EndlessList::OpenEndlessList));
+    listButton.SetActive(false);
+    entry.ListBTN = ObjectRef(&listButton);
+  }
 }
 
 void BuildDailyButton(GameObject& menu, board::GameManager& hub) {

@@ -32,6 +32,9 @@ void BuildStageList(engine::Scene& scene, board::GameManager& hub, screens::Sele
 // The endless card (the level page panel's last card) and the daily button (on the main menu).
 void BuildEndlessCard(engine::GameObject& panel, engine::Vec2 position, engine::Vec2 size,
                       board::GameManager& hub);
+// The list of reached endless stages beside the level page panel in `page`, and the result screen's
+// button to it (after the result screen). Gives the list.
+engine::GameObject& BuildEndlessList(engine::GameObject& page, board::GameManager& hub);
 void BuildDailyButton(engine::GameObject& menu, board::GameManager& hub);
 void BuildMainMenu(engine::Scene& scene, engine::GameObject& canvas, board::GameManager& hub,
                    screens::SelectMenu& select);

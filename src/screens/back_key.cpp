@@ -28,6 +28,7 @@ BackStep DecideBackStep(const BackKeyInput& in) {
   }
   if (gs == GameState::CloudFailed) return BackStep::CloseServiceMessages;
   if (gs == GameState::Main) {
+    if (in.endlessList && !in.b_Exit) return BackStep::CloseEndlessList;
     if (!in.b_StageList) return BackStep::SelectListTab;
     return in.b_Exit ? BackStep::CloseExit : BackStep::OpenExit;
   }

@@ -23,6 +23,7 @@ enum class BackStep {
   ReviewLater,           // CloseReviewMenu
   ReviewNever,           // CloseReviewMenu_forever
   CloseServiceMessages,  // CloseFaildUI, CloseCompleteUI, CloseNoInternetUI, CloseNotLoginUI
+  CloseEndlessList,      // EndlessList.CloseEndlessList: back to the level pages
   SelectListTab,         // SelectGoMain
   CloseExit,             // ExitUiOff
   OpenExit,              // ExitUiOn
@@ -39,6 +40,7 @@ struct BackKeyInput {
   int review = 0;             // the stored "review" answer; read only in ReviewMenu
   bool servicePanel = false;  // one of the game service's own panels is showing
   bool itemPanel = false;     // the in-stage item panel shows without the shop (no state of its own)
+  bool endlessList = false;   // the list of reached endless stages shows in the list tab
 };
 
 // The first matching step of the list.

@@ -1,5 +1,7 @@
 // The back key on the main-menu controller, and the exit confirmation it opens and closes.
 #include "board/game_manager.h"
+#include "endless/endless_list.h"
+#include "endless/endless_stages.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/widgets.h"
@@ -42,6 +44,9 @@ void SelectMenu::OnBackKey() {
   in.servicePanel = servicePanels && servicePanels->AnyShown();
   auto live = [](const engine::ObjectRef& o) { return o && o->IsLive(); };
   in.itemPanel = live(GM->ShopUI_Ingame) && !live(GM->ShopUI_Main);
+  const auto* endlessStages = gameObject().GetComponent<endless::EndlessStages>();
+  engine::GameObject* endlessList = endlessStages ? endlessStages->EndlessListOBJ.get() : nullptr;
+  in.endlessList = endlessList && endlessList->IsLive();
   if (in.GS == GameState::ReviewMenu)
     in.review = persistence::Sealed(engine()).GetInt(persistence::keys::Review);
   switch (DecideBackStep(in)) {
@@ -78,6 +83,9 @@ void SelectMenu::OnBackKey() {
       return;
     case BackStep::ReviewNever:
       GM->CloseReviewMenu_forever();
+      return;
+    case BackStep::CloseEndlessList:
+      endlessList->GetComponent<endless::EndlessList>()->CloseEndlessList();
       return;
     case BackStep::SelectListTab:
       SelectGoMain();

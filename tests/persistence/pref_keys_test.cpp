@@ -21,7 +21,7 @@ TEST(PrefKeysTest, NumberedKeysAppendTheNumberInDecimal) {
 TEST(PrefKeysTest, ListingCoversEveryKeyOnce) {
   const std::vector<Key> all = AllKeys();
   EXPECT_EQ(all.size(),
-            std::size(kFixedKeys) + kStageCount + 20 + 150 + 2 * (kLastEndlessStage - kStageCount));
+            std::size(kFixedKeys) + kStageCount + 20 + 150 + 3 * (kLastEndlessStage - kStageCount));
 
   std::set<std::string> texts;
   for (const Key& key : all) {
@@ -30,8 +30,9 @@ TEST(PrefKeysTest, ListingCoversEveryKeyOnce) {
         << key.name();
     EXPECT_EQ(key.store() == Store::Plain, key == StageID) << key.name();
   }
-  for (const Key& key : {Coins, Stage(1), Stage(kStageCount), LastStage(19), Skin(1), Skin(150), StageID,
-                         EndlessStars(kFirstEndlessStage), EndlessBoard(kLastEndlessStage)}) {
+  for (const Key& key :
+       {Coins, Stage(1), Stage(kStageCount), LastStage(19), Skin(1), Skin(150), StageID,
+        EndlessStars(kFirstEndlessStage), EndlessBoard(kLastEndlessStage), EndlessTaps(kFirstEndlessStage)}) {
     EXPECT_TRUE(texts.contains(key.Text())) << key.name();
   }
 }

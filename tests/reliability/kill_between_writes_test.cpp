@@ -143,11 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
         Unit{"GiftClaim",
              std::string(kInSummerTime) + kToMain,
              "call CoinGift.GetFreeCoins\nframes 2\n",
-             {keys::Coins, keys::DailycheckTimeCoin, keys::CoinOffset}},
+             {keys::Coins, keys::DailycheckTimeCoin, keys::CoinOffset, keys::CoinOffsetStamp}},
         Unit{"CloudSave",
              std::string("service signedin yes\nservice signin ok\n") + kInSummerTime + kToMain,
              "call SocialManager.SaveToCloud\nframes 3\n",
-             {keys::CloudDailycheckTime, keys::CloudOffset}},
+             {keys::CloudDailycheckTime, keys::CloudOffset, keys::CloudOffsetStamp}},
         Unit{"CloudRestore",
              "service signin ask\nservice slotdata " + kStage2Copy +
                  "\nwait 3.2\npress LocalServicePanels.SignInBtn\nframes 3\n",

@@ -69,6 +69,8 @@ const std::vector<PanelStates>& PanelRows() {
       {"GM.RandomSkinUI", {S::RandomSkinMenu, S::BackLock, S::Main}},
       {"GM.ReviewUI", {S::ReviewMenu}},
       {"SelectMenu.Exit_OBJ", {S::Main}},
+      // In the list tab, in the level pages' place.
+      {"EndlessStages.EndlessListOBJ", kMenu},
       {"SelectMenu.StatisticsMenu", {S::Statistics}},
       {"SocialManager.CloudPopUpOBJ", {S::CloudMenu}},
       {"SocialManager.CompleteUiOBJ", {S::CloudFailed}},

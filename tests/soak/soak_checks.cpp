@@ -71,8 +71,8 @@ const std::vector<StoredKey>& StoredKeys() {
 // The pattern a time key is written in; empty for other texts.
 std::string_view TimePattern(const keys::Key& key) {
   if (key == keys::FirstPlayTime) return "MM/dd/yyyy hh:mm:ss";
-  if (key == keys::CloudDailycheckTime) return engine::kStampPattern;
-  if (key == keys::DailycheckTimeCoin) return "yyyy-MM-dd HH:mm:ss";
+  if (key == keys::CloudDailycheckTime || key == keys::CloudOffsetStamp) return engine::kStampPattern;
+  if (key == keys::DailycheckTimeCoin || key == keys::CoinOffsetStamp) return "yyyy-MM-dd HH:mm:ss";
   return {};
 }
 

@@ -211,6 +211,8 @@ std::string AdvancedInstall() {
         << "setpref LastclearStage " << kCleared << "\n"
         << "setpref LastStage0 100\nsetpref LastStage1 200\nsetpref LastStage2 " << kCleared + 1 << "\n"
         << "setpref currentLevelID 2\nsetpref tutoclear 6\nsetpref review 1\n"
+        << "setpref endlessOpen 1\nsetpref endlessStage 504\nsetprefs endlessBoard501 4242 14\n"
+        << "setpref endless501 3\nsetpref endlessTaps501 14\n"
         << "setpref coins 2400\nsetpref hintitemnum 2\nsetpref turnitemnum 6\nsetpref returnitemnum 6\n";
   for (int skin = 1; skin <= 24; ++skin) lines << "setpref skin" << skin << " 1\n";
   lines
