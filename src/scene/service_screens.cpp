@@ -31,23 +31,23 @@ void BuildSignInPanel(GameObject& canvas, services::LocalServicePanels& panels) 
   const engine::Scene& scene = *canvas.scene();
   GameObject& root = Node(canvas, "ServiceSignInUI", {}, false);
   Scrim(root, "Scrim");
-  GameObject& panel = Panel(root, "Panel", {0, 20}, {600, 620});
-  Image(panel, "Emblem", {0, 200}, MenuIcon(MenuSymbol::kAccount, 120), {120, 120});
-  Label(panel, "Title", {0, 100}, Text(scene, kSceneTexts.signIn.signIn), font::kHeading,
+  GameObject& panel = Panel(root, "Panel", {0, 20}, {600, 680});
+  Image(panel, "Emblem", {0, 220}, MenuIcon(MenuSymbol::kAccount, 120), {120, 120});
+  Label(panel, "Title", {0, 120}, Text(scene, kSceneTexts.signIn.signIn), font::kHeading,
         palette::kTextPrimary, {540, 72}, engine::TextAlign::Center, true);
-  Label(panel, "Service", {0, 44}, Text(scene, kSceneTexts.signIn.service), font::kTiny,
+  Label(panel, "Service", {0, 64}, Text(scene, kSceneTexts.signIn.service), font::kTiny,
         palette::kTextSecondary, {540, 40});
-  GameObject& account = Panel(panel, "Account", {0, -44}, {480, 96}, art::PanelStyle::kInset);
+  GameObject& account = Panel(panel, "Account", {0, -24}, {480, 96}, art::PanelStyle::kInset);
   Label(account, "Prompt", {0, 20}, Text(scene, kSceneTexts.signIn.continueAs), font::kTiny,
         palette::kTextSecondary, {440, 36});
   panels.SignInNameTxt = ObjectRef(&Label(account, "Name", {0, -18}, "", font::kBody, palette::kTextAccent,
                                           {440, 52}, engine::TextAlign::Center, true));
   GameObject& owner = panels.gameObject();
-  panels.SignInBtn = ObjectRef(&TextButton(panel, "SignInBtn", {0, -164}, {480, 96}, ButtonStyle::kPrimary,
+  panels.SignInBtn = ObjectRef(&TextButton(panel, "SignInBtn", {0, -140}, {480, 96}, ButtonStyle::kPrimary,
                                            Text(scene, kSceneTexts.signIn.signIn),
                                            Bind(owner, &services::LocalServicePanels::SignInAsUser)));
   panels.CancelBtn = ObjectRef(&TextButton(
-      panel, "CancelBtn", {0, -260}, {480, 80}, ButtonStyle::kNeutral, Text(scene, kSceneTexts.signIn.cancel),
+      panel, "CancelBtn", {0, -256}, {480, 80}, ButtonStyle::kNeutral, Text(scene, kSceneTexts.signIn.cancel),
       Bind(owner, &services::LocalServicePanels::CancelSignIn), font::kSmall));
   panels.SignInPanelOBJ = ObjectRef(&root);
 }
@@ -144,7 +144,12 @@ void BuildLeaderboardPanel(GameObject& canvas, services::LocalServicePanels& pan
         palette::kTextSecondary, {320, 36}, engine::TextAlign::Left);
   Label(panel, "ScoreHead", {200, headerY}, Say(scene, board.unit), font::kTiny, palette::kTextSecondary,
         {160, 36}, engine::TextAlign::Right);
-  GameObject& list = Node(panel, "Scores", {0, headerY - 66});
+  // The table's frame holds room for every row, so a short board reads as a table, not a void.
+  const float firstRowY = headerY - 66, frameTop = firstRowY + 46,
+              frameBottom = firstRowY - kScoreRowStep * (kScoreRows - 1) - 46;
+  Panel(panel, "ListFrame", {0, (frameTop + frameBottom) / 2}, {588, frameTop - frameBottom},
+        art::PanelStyle::kInset);
+  GameObject& list = Node(panel, "Scores", {0, firstRowY});
   for (int i = 0; i < kScoreRows; ++i) ScoreRow(list, panels, i);
   panels.ScoreEmptyTxt = ObjectRef(&Label(panel, "Empty", {0, 0}, Text(scene, kSceneTexts.services.noScores),
                                           font::kBody, palette::kTextSecondary, {560, 60}));
