@@ -19,7 +19,7 @@ using engine::ObjectRef;
 namespace palette = art::palette;
 
 constexpr engine::Vec2 kListViewport{600, 820};
-constexpr float kAchievementRowStep = 118, kAchievementRowHeight = 106;
+constexpr float kAchievementRowStep = 132, kAchievementRowHeight = 120;
 constexpr int kScoreRows = 6;
 constexpr float kScoreRowStep = 76;
 
@@ -60,12 +60,12 @@ void AchievementRow(GameObject& content, services::LocalServicePanels& panels,
                           {kListViewport.x - 16, kAchievementRowHeight}, art::PanelStyle::kInset);
   panels.AchievementDoneIMG.push_back(ObjectRef(&Icon(row, "Done", {-240, 0}, IconId::kStarFilled, 72)));
   panels.AchievementLockIMG.push_back(ObjectRef(&Icon(row, "Locked", {-240, 0}, IconId::kLock, 64)));
-  Label(row, "Title", {50, 26}, Say(scene, info.title), font::kSmall, palette::kTextPrimary, {470, 40},
+  Label(row, "Title", {50, 32}, Say(scene, info.title), font::kSmall, palette::kTextPrimary, {470, 40},
         engine::TextAlign::Left, true);
-  Label(row, "Description", {50, -6}, Say(scene, info.description), font::kTiny, palette::kTextSecondary,
+  Label(row, "Description", {50, 0}, Say(scene, info.description), font::kTiny, palette::kTextSecondary,
         {470, 34}, engine::TextAlign::Left);
   panels.AchievementStateTxt.push_back(ObjectRef(&Label(
-      row, "State", {50, -36}, "", font::kTiny, palette::kTextAccent, {470, 30}, engine::TextAlign::Left)));
+      row, "State", {50, -32}, "", font::kTiny, palette::kTextAccent, {470, 30}, engine::TextAlign::Left)));
 }
 
 // A hidden full-screen popup: a dim layer, a panel of `size`, and its heading with a close button.
