@@ -145,8 +145,8 @@ void BuildLeaderboardPanel(GameObject& canvas, services::LocalServicePanels& pan
   Label(panel, "ScoreHead", {200, headerY}, Say(scene, board.unit), font::kTiny, palette::kTextSecondary,
         {160, 36}, engine::TextAlign::Right);
   // The table's frame holds room for every row, so a short board reads as a table, not a void.
-  const float firstRowY = headerY - 66, frameTop = firstRowY + 46,
-              frameBottom = firstRowY - kScoreRowStep * (kScoreRows - 1) - 46;
+  const float firstRowY = headerY - 76, frameTop = firstRowY + 52,
+              frameBottom = firstRowY - kScoreRowStep * (kScoreRows - 1) - 52;
   Panel(panel, "ListFrame", {0, (frameTop + frameBottom) / 2}, {588, frameTop - frameBottom},
         art::PanelStyle::kInset);
   GameObject& list = Node(panel, "Scores", {0, firstRowY});
