@@ -59,8 +59,9 @@ class Synth {
     }
   }
 
-  // Fades both ends to silence and scales the loudest sample to `peak`.
-  engine::AudioClip Finish(std::string name, float peak) {
+  // Fades both ends to silence and sets the level: the loudest 50 ms come to `loudnessDb` (RMS, dB
+  // of full scale), so clips of different shapes sound alike in strength; peaks stay under kPeakLimit.
+  engine::AudioClip Finish(std::string name, float loudnessDb) {
     const size_t fadeIn = std::min(samples_.size() / 4, Index(0.004f));
     const size_t fadeOut = std::min(samples_.size() / 3, std::max(Index(0.02f), samples_.size() / 7));
     for (size_t i = 0; i < fadeIn; ++i) samples_[i] *= Ramp(static_cast<float>(i) / fadeIn);
@@ -68,37 +69,57 @@ class Synth {
       samples_[samples_.size() - 1 - i] *= Ramp(static_cast<float>(i) / fadeOut);
     float loudest = 0;
     for (float s : samples_) loudest = std::max(loudest, std::abs(s));
-    if (loudest > 0) {
-      for (float& s : samples_) s *= peak / loudest;
+    const float level = LoudestWindowRms();
+    if (loudest > 0 && level > 0) {
+      const float gain = std::min(std::pow(10.0f, loudnessDb / 20.0f) / level, kPeakLimit / loudest);
+      for (float& s : samples_) s *= gain;
     }
     return {std::move(name), kSoundSampleRate, std::move(samples_)};
   }
 
  private:
+  static constexpr float kPeakLimit = 0.85f;
+
+  // The RMS of the loudest 50 ms (of the whole clip when it is shorter).
+  float LoudestWindowRms() const {
+    const size_t window = std::min(samples_.size(), Index(0.05f));
+    if (window == 0) return 0;
+    double sum = 0, loudest = 0;
+    for (size_t i = 0; i < samples_.size(); ++i) {
+      sum += samples_[i] * samples_[i];
+      if (i >= window) sum -= samples_[i - window] * samples_[i - window];
+      if (i + 1 >= window) loudest = std::max(loudest, sum);
+    }
+    return static_cast<float>(std::sqrt(std::max(0.0, loudest) / window));
+  }
   static size_t Index(float seconds) { return static_cast<size_t>(std::max(0.0f, seconds) * kRate); }
   static float Ramp(float u) { return 0.5f - 0.5f * std::cos(3.14159265f * u); }
 
   std::vector<float> samples_;
 };
 
+// Loudness tiers: game events alike; the button click a little under them, the time-mode tick that
+// repeats every second further under; the spare blips barely there.
+constexpr float kEventDb = -14, kFeedbackDb = -17, kTickDb = -19, kSpareDb = -28;
+
 engine::AudioClip SoftClick() {
   Synth s(0.07f);
   s.Tone(0.0f, 1500, 950, 0.6f, 0.012f, 0.001f, 0.15f);
   s.Noise(0.0f, 0.03f, 3000, 2000, 0.5f, 0.004f, 17);
-  return s.Finish("click", 0.5f);
+  return s.Finish("click", kFeedbackDb);
 }
 
 engine::AudioClip CoinPing() {
   Synth s(0.5f);
   s.Tone(0.0f, 988, 988, 0.5f, 0.03f, 0.002f, 0.2f);
   s.Tone(0.065f, 1319, 1319, 0.7f, 0.14f, 0.002f, 0.25f);
-  return s.Finish("coin", 0.6f);
+  return s.Finish("coin", kEventDb);
 }
 
 engine::AudioClip Whoosh() {
   Synth s(0.42f);
   s.Noise(0.0f, 0.42f, 300, 1600, 1.0f, 0.0f, 29);
-  return s.Finish("whoosh", 0.45f);
+  return s.Finish("whoosh", kEventDb);
 }
 
 engine::AudioClip Crack() {
@@ -107,19 +128,19 @@ engine::AudioClip Crack() {
   s.Tone(0.0f, 140, 60, 0.7f, 0.05f, 0.002f);
   for (float at : {0.035f, 0.07f, 0.12f})
     s.Noise(at, 0.04f, 5000, 3500, 0.6f, 0.006f, 91 + static_cast<int>(at * 1000));
-  return s.Finish("crack", 0.75f);
+  return s.Finish("crack", kEventDb);
 }
 
 engine::AudioClip TapBlip() {
   Synth s(0.12f);
   s.Tone(0.0f, 520, 780, 0.7f, 0.035f, 0.003f, 0.2f);
-  return s.Finish("tap", 0.55f);
+  return s.Finish("tap", kEventDb);
 }
 
 engine::AudioClip QuietBlip(std::string name, float hz) {
   Synth s(0.08f);
   s.Tone(0.0f, hz, hz, 0.5f, 0.02f, 0.004f);
-  return s.Finish(std::move(name), 0.12f);
+  return s.Finish(std::move(name), kSpareDb);
 }
 
 engine::AudioClip RisingChime() {
@@ -130,14 +151,14 @@ engine::AudioClip RisingChime() {
     s.Tone(at, notes[i], notes[i], 0.5f, 0.25f, 0.003f, 0.15f);
     s.Tone(at, notes[i] * 2.76f, notes[i] * 2.76f, 0.08f, 0.06f, 0.002f);
   }
-  return s.Finish("chime", 0.6f);
+  return s.Finish("chime", kEventDb);
 }
 
 engine::AudioClip Tick() {
   Synth s(0.03f);
   s.Tone(0.0f, 2400, 2200, 0.6f, 0.005f, 0.0008f);
   s.Noise(0.0f, 0.01f, 6000, 5000, 0.25f, 0.002f, 3);
-  return s.Finish("tick", 0.4f);
+  return s.Finish("tick", kTickDb);
 }
 
 engine::AudioClip StartChord() {
@@ -148,7 +169,7 @@ engine::AudioClip StartChord() {
   }
   const std::array<float, 3> sparkle = {1568, 2093, 2637};
   for (size_t i = 0; i < sparkle.size(); ++i) s.Tone(0.06f + 0.06f * i, sparkle[i], sparkle[i], 0.08f, 0.2f);
-  return s.Finish("start", 0.65f);
+  return s.Finish("start", kEventDb);
 }
 
 engine::AudioClip MakeClip(int index) {

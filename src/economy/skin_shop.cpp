@@ -63,7 +63,7 @@ void GameManager::OpenSkinPopup(const engine::SpriteRef& preview, int price) {
   SkinBuyBtnAni2();
   engine::Show(BuySkinUi);
   economy::PopIn(engine(), BuySkinUi);
-  engine::SetText(CoinPreviewTxt, std::to_string(price));
+  engine::SetText(CoinPreviewTxt, engine::Grouped(price));
 }
 
 void GameManager::ShowSkinNeedCoins(const engine::SpriteRef& preview, int price) {
@@ -74,7 +74,7 @@ void GameManager::ShowSkinNeedCoins(const engine::SpriteRef& preview, int price)
   SkinBuyBtnAni_GoShop2();
   engine::Show(BuySkinUi);
   economy::PopIn(engine(), BuySkinUi);
-  engine::SetText(CoinPreviewTxt, std::to_string(price));
+  engine::SetText(CoinPreviewTxt, engine::Grouped(price));
 }
 
 void GameManager::SkinUiOff() {

@@ -115,6 +115,19 @@ void BreakParagraph(std::string_view text, int width, const MeasureText& measure
         Trimmed(Slice(text, chars, starts[k], k + 1 < starts.size() ? starts[k + 1] : chars.size())));
 }
 
+// True when some paragraph wraps and leaves a short stub of a line at its end.
+bool EndsAParagraphInAStub(std::string_view text, int width, const MeasureText& measure) {
+  for (size_t from = 0;;) {
+    const size_t end = text.find('\n', from);
+    std::vector<std::string> lines;
+    BreakParagraph(text.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from),
+                   width, measure, lines);
+    if (lines.size() > 1 && measure(lines.back()) * kStubShare < width) return true;
+    if (end == std::string_view::npos) return false;
+    from = end + 1;
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> BreakLines(std::string_view text, int width, const MeasureText& measure) {
@@ -146,9 +159,10 @@ FittedText FitText(std::string_view text, int pixelSize, int floorSize, int widt
   };
   FittedText fitted = fitAt(pixelSize);
   while (!fits && fitted.pixelSize > floorSize) fitted = fitAt(fitted.pixelSize - 1);
-  // A wrapped text whose last line is a short stub is set a little smaller where that saves a line.
+  // A wrapped paragraph whose last line is a short stub is set a little smaller where that saves a line.
   const bool stub = fitted.lines.size() > paragraphs &&
-                    measureAt(fitted.pixelSize, fitted.lines.back()) * kStubShare < width;
+                    EndsAParagraphInAStub(
+                        text, width, [&](std::string_view run) { return measureAt(fitted.pixelSize, run); });
   for (int smaller = fitted.pixelSize - 1; stub && smaller >= floorSize; --smaller) {
     FittedText tighter = fitAt(smaller);
     if (fits && tighter.lines.size() < fitted.lines.size()) return tighter;

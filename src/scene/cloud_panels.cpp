@@ -48,7 +48,7 @@ void BuildCloudMenu(GameObject& canvas, social::SocialManager& social,
   PopupHeading(*panel, 320, Text(scene, localization::kSceneTexts.cloud.cloudSave),
                Bind(owner, &social::SocialManager::CloseCloudMenu));
   texts.CloudText[0] =
-      ObjectRef(&Caption(*panel, "Explanation", {0, 20}, {580, 150}, font::kTiny, palette::kTextSecondary));
+      ObjectRef(&Caption(*panel, "Explanation", {0, 20}, {560, 150}, font::kSmall, palette::kTextSecondary));
   GameObject& save = TextButton(*panel, "SaveBtn", {0, -130}, kWideButton, ButtonStyle::kPrimary, "",
                                 Bind(owner, &social::SocialManager::SaveToCloud));
   texts.CloudText[1] = ObjectRef(&save);

@@ -34,8 +34,8 @@ void BuildContinueScreen(GameObject& canvas, board::GameManager& hub) {
   GameObject& button =
       SlotButton(TextButton(pay, "ContinueForCoinsBtn", {}, {320, 100}, ButtonStyle::kSuccess, "",
                             Bind(camera, &board::GameManager::SelectCoincontinue)));
-  Icon(button, "Play", {-92, 4}, IconId::kPlay, 56);
-  PriceTag(button, {40, 4}, 20, art::palette::kTextPrimary);
+  Icon(button, "Play", {-80, 4}, IconId::kPlay, 56);
+  PriceTag(button, {56, 4}, 20, art::palette::kTextPrimary);
 
   struct WayOut {
     const char* name;

@@ -41,7 +41,7 @@ GameObject& FlashEffect(GameObject& parent, const std::string& name, Vec2 positi
 
 void PriceTag(GameObject& parent, Vec2 position, int price, engine::Color color) {
   Icon(parent, "Coin", {position.x - 40, position.y}, art::IconId::kCoin, 44);
-  Label(parent, "Price", {position.x + 35, position.y + 2}, std::to_string(price), font::kSmall, color,
+  Label(parent, "Price", {position.x + 35, position.y + 2}, engine::Grouped(price), font::kSmall, color,
         {90, 44}, engine::TextAlign::Left, true);
 }
 

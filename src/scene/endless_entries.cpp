@@ -49,11 +49,11 @@ void BuildDailyButton(GameObject& menu, board::GameManager& hub) {
   if (auto* daily = hub.gameObject().GetComponent<endless::DailyPuzzle>())
     daily->DailyBtnOBJ = ObjectRef(&button);
   Icon(button, "Icon", {-80, 2}, IconId::kClockFace, 46);
-  Label(button, "Title", {18, 13}, Text(scene, texts.daily), font::kTiny, art::palette::kTextPrimary,
+  Label(button, "Title", {18, 17}, Text(scene, texts.daily), font::kTiny, art::palette::kTextPrimary,
         {150, 32}, engine::TextAlign::Center, true);
-  entry.StreakTXT = ObjectRef(&Label(button, "StreakTXT", {18, -16}, "", font::kTiny * 0.85f,
+  entry.StreakTXT = ObjectRef(&Label(button, "StreakTXT", {18, -12}, "", font::kTiny * 0.85f,
                                      art::palette::kTextPrimary, {150, 28}, engine::TextAlign::Center));
-  GameObject& done = Icon(button, "DoneIMG", {-60, -16}, IconId::kStarFilled, 30);
+  GameObject& done = Icon(button, "DoneIMG", {-60, -12}, IconId::kStarFilled, 30);
   done.SetActive(false);
   entry.DoneIMG = ObjectRef(&done);
 }

@@ -38,7 +38,7 @@ void BuildHintButtonExtras(board::GameManager& hub) {
   GameObject& badge = Image(replay, "Badge", {44, 44}, art::RoundButton(46, ButtonStyle::kSuccess, false),
                             {46 + 2 * art::kUiShadowMargin, 46 + 2 * art::kUiShadowMargin});
   Icon(badge, "Icon", {0, 2}, IconId::kRetry, 30);
-  GameObject& caption = Label(replay, "HintReplayTxtOBJ", {0, 84}, "Hint", font::kTiny,
+  GameObject& caption = Label(replay, "HintReplayTxtOBJ", {0, 112}, "Hint", font::kTiny,
                               art::palette::kTextAccent, {200, 30}, engine::TextAlign::Center, true);
   hub.LocalMng->HintUiText[3] = ObjectRef(&caption);
   hub.HintReplayTxtOBJ = ObjectRef(&caption);

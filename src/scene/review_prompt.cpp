@@ -14,12 +14,12 @@ void BuildReviewPrompt(GameObject& canvas, board::GameManager& hub) {
   auto& texts = hub.LocalMng->ReviewText;
   GameObject& review = Node(canvas, "ReviewUI", {}, false);
   Scrim(review, "Scrim");
-  GameObject& panel = Panel(review, "Panel", {0, 20}, {680, 600});
+  GameObject& panel = Panel(review, "Panel", {0, 20}, {680, 540});
   for (int i = 0; i < 5; ++i)
-    Icon(panel, "Star" + std::to_string(i), {-160.0f + 80 * i, 214}, IconId::kStarFilled, 76);
-  texts[0] = ObjectRef(&Label(panel, "Request", {0, 48}, "If you enjoy playing this game, please rate it!",
-                              font::kTiny, art::palette::kTextPrimary, {656, 220}));
-  constexpr float kAnswerY = -184;
+    Icon(panel, "Star" + std::to_string(i), {-160.0f + 80 * i, 190}, IconId::kStarFilled, 76);
+  texts[0] = ObjectRef(&Label(panel, "Request", {0, 40}, "If you enjoy playing this game, please rate it!",
+                              font::kSmall, art::palette::kTextPrimary, {640, 150}));
+  constexpr float kAnswerY = -160;
   constexpr engine::Vec2 size{260, 96};
   texts[1] = ObjectRef(&TextButton(panel, "YesBtn", {-140, kAnswerY}, size, ButtonStyle::kPrimary, "Yes",
                                    Bind(camera, &board::GameManager::GoReview)));

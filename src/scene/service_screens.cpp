@@ -19,7 +19,7 @@ using engine::ObjectRef;
 namespace palette = art::palette;
 
 constexpr engine::Vec2 kListViewport{600, 820};
-constexpr float kAchievementRowStep = 118, kAchievementRowHeight = 106;
+constexpr float kAchievementRowStep = 132, kAchievementRowHeight = 120;
 constexpr int kScoreRows = 6;
 constexpr float kScoreRowStep = 76;
 
@@ -31,23 +31,23 @@ void BuildSignInPanel(GameObject& canvas, services::LocalServicePanels& panels) 
   const engine::Scene& scene = *canvas.scene();
   GameObject& root = Node(canvas, "ServiceSignInUI", {}, false);
   Scrim(root, "Scrim");
-  GameObject& panel = Panel(root, "Panel", {0, 20}, {600, 620});
-  Image(panel, "Emblem", {0, 200}, MenuIcon(MenuSymbol::kAccount, 120), {120, 120});
-  Label(panel, "Title", {0, 100}, Text(scene, kSceneTexts.signIn.signIn), font::kHeading,
+  GameObject& panel = Panel(root, "Panel", {0, 20}, {600, 680});
+  Image(panel, "Emblem", {0, 220}, MenuIcon(MenuSymbol::kAccount, 120), {120, 120});
+  Label(panel, "Title", {0, 120}, Text(scene, kSceneTexts.signIn.signIn), font::kHeading,
         palette::kTextPrimary, {540, 72}, engine::TextAlign::Center, true);
-  Label(panel, "Service", {0, 44}, Text(scene, kSceneTexts.signIn.service), font::kTiny,
+  Label(panel, "Service", {0, 64}, Text(scene, kSceneTexts.signIn.service), font::kTiny,
         palette::kTextSecondary, {540, 40});
-  GameObject& account = Panel(panel, "Account", {0, -44}, {480, 96}, art::PanelStyle::kInset);
+  GameObject& account = Panel(panel, "Account", {0, -24}, {480, 96}, art::PanelStyle::kInset);
   Label(account, "Prompt", {0, 20}, Text(scene, kSceneTexts.signIn.continueAs), font::kTiny,
         palette::kTextSecondary, {440, 36});
   panels.SignInNameTxt = ObjectRef(&Label(account, "Name", {0, -18}, "", font::kBody, palette::kTextAccent,
                                           {440, 52}, engine::TextAlign::Center, true));
   GameObject& owner = panels.gameObject();
-  panels.SignInBtn = ObjectRef(&TextButton(panel, "SignInBtn", {0, -164}, {480, 96}, ButtonStyle::kPrimary,
+  panels.SignInBtn = ObjectRef(&TextButton(panel, "SignInBtn", {0, -140}, {480, 96}, ButtonStyle::kPrimary,
                                            Text(scene, kSceneTexts.signIn.signIn),
                                            Bind(owner, &services::LocalServicePanels::SignInAsUser)));
   panels.CancelBtn = ObjectRef(&TextButton(
-      panel, "CancelBtn", {0, -260}, {480, 80}, ButtonStyle::kNeutral, Text(scene, kSceneTexts.signIn.cancel),
+      panel, "CancelBtn", {0, -256}, {480, 80}, ButtonStyle::kNeutral, Text(scene, kSceneTexts.signIn.cancel),
       Bind(owner, &services::LocalServicePanels::CancelSignIn), font::kSmall));
   panels.SignInPanelOBJ = ObjectRef(&root);
 }
@@ -60,12 +60,12 @@ void AchievementRow(GameObject& content, services::LocalServicePanels& panels,
                           {kListViewport.x - 16, kAchievementRowHeight}, art::PanelStyle::kInset);
   panels.AchievementDoneIMG.push_back(ObjectRef(&Icon(row, "Done", {-240, 0}, IconId::kStarFilled, 72)));
   panels.AchievementLockIMG.push_back(ObjectRef(&Icon(row, "Locked", {-240, 0}, IconId::kLock, 64)));
-  Label(row, "Title", {50, 26}, Say(scene, info.title), font::kSmall, palette::kTextPrimary, {470, 40},
+  Label(row, "Title", {50, 32}, Say(scene, info.title), font::kSmall, palette::kTextPrimary, {470, 40},
         engine::TextAlign::Left, true);
-  Label(row, "Description", {50, -6}, Say(scene, info.description), font::kTiny, palette::kTextSecondary,
+  Label(row, "Description", {50, 0}, Say(scene, info.description), font::kTiny, palette::kTextSecondary,
         {470, 34}, engine::TextAlign::Left);
   panels.AchievementStateTxt.push_back(ObjectRef(&Label(
-      row, "State", {50, -36}, "", font::kTiny, palette::kTextAccent, {470, 30}, engine::TextAlign::Left)));
+      row, "State", {50, -32}, "", font::kTiny, palette::kTextAccent, {470, 30}, engine::TextAlign::Left)));
 }
 
 // A hidden full-screen popup: a dim layer, a panel of `size`, and its heading with a close button.
@@ -144,7 +144,12 @@ void BuildLeaderboardPanel(GameObject& canvas, services::LocalServicePanels& pan
         palette::kTextSecondary, {320, 36}, engine::TextAlign::Left);
   Label(panel, "ScoreHead", {200, headerY}, Say(scene, board.unit), font::kTiny, palette::kTextSecondary,
         {160, 36}, engine::TextAlign::Right);
-  GameObject& list = Node(panel, "Scores", {0, headerY - 66});
+  // The table's frame holds room for every row, so a short board reads as a table, not a void.
+  const float firstRowY = headerY - 76, frameTop = firstRowY + 52,
+              frameBottom = firstRowY - kScoreRowStep * (kScoreRows - 1) - 52;
+  Panel(panel, "ListFrame", {0, (frameTop + frameBottom) / 2}, {588, frameTop - frameBottom},
+        art::PanelStyle::kInset);
+  GameObject& list = Node(panel, "Scores", {0, firstRowY});
   for (int i = 0; i < kScoreRows; ++i) ScoreRow(list, panels, i);
   panels.ScoreEmptyTxt = ObjectRef(&Label(panel, "Empty", {0, 0}, Text(scene, kSceneTexts.services.noScores),
                                           font::kBody, palette::kTextSecondary, {560, 60}));

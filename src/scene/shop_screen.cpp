@@ -8,6 +8,7 @@
 #include "scene/authored_text.h"
 #include "scene/economy_ui.h"
 #include "scene/screens.h"
+#include "screens/focus_hint.h"
 #include "screens/select_menu.h"
 
 namespace scene {
@@ -122,8 +123,8 @@ void BuildItemPanel(GameObject& canvas, board::GameManager& hub) {
   GameObject& camera = hub.gameObject();
   GameObject& items = Node(canvas, "ShopUI_Ingame", {}, false);
   Scrim(items, "Scrim");
-  GameObject& panel = Panel(items, "Panel", {0, -488}, {680, 236});
-  Label(panel, "Title", {-120, 82}, Text(scene, kSceneTexts.shop.freeItems), font::kSmall,
+  GameObject& panel = Panel(items, "Panel", {0, -500}, {680, 260});
+  Label(panel, "Title", {-120, 85}, Text(scene, kSceneTexts.shop.freeItems), font::kSmall,
         art::palette::kTextSecondary, {400, 44}, engine::TextAlign::Left, true);
   struct Grant {
     const char* name;
@@ -137,13 +138,15 @@ void BuildItemPanel(GameObject& canvas, board::GameManager& hub) {
                           {"Turn10", IconId::kTurn, "+10", &board::GameManager::SelectAddTurnItem10}};
   for (int i = 0; i < 4; ++i) {
     const Grant& g = grants[i];
-    GameObject& button = TextButton(panel, g.name, {-246 + 164.0f * i, -18}, {148, 140},
+    GameObject& button = TextButton(panel, g.name, {-246 + 164.0f * i, -30}, {148, 140},
                                     ButtonStyle::kSecondary, "", Bind(camera, g.operation));
     Icon(button, "Icon", {0, 26}, g.icon, 68);
     Label(button, "Amount", {0, -38}, g.amount, font::kBody, art::palette::kTextPrimary, {130, 48},
           engine::TextAlign::Center, true);
+    button.AddComponent<screens::FocusHint>().RingPriority = 1;  // the grants before the close button
   }
-  IconButton(panel, "CloseBtn", {300, 96}, 72, IconId::kClose, ButtonStyle::kDanger,
+  // The close button keeps inside the heading row, as on the other popups.
+  IconButton(panel, "CloseBtn", {298, 85}, 64, IconId::kClose, ButtonStyle::kDanger,
              Bind(camera, &board::GameManager::CloseIngameItemUI));
   hub.ShopUI_Ingame = ObjectRef(&items);
 }

@@ -16,17 +16,18 @@ void BuildStatisticsPanel(GameObject& canvas, board::GameManager&, screens::Sele
   GameObject& root = Node(canvas, "StatisticsMenu", {}, false);
   Scrim(root, "Scrim");
   GameObject& panel = Panel(root, "Panel", {0, 0}, {660, 1100});
-  Image(panel, "Emblem", {-200, 470}, MenuIcon(MenuSymbol::kStatistics, 80), {80, 80});
+  // The emblem keeps the left corner, the title the centre, whatever the title's length.
+  Image(panel, "Emblem", {-262, 470}, MenuIcon(MenuSymbol::kStatistics, 80), {80, 80});
   select.StatisticsTxt[0] =
-      ObjectRef(&Label(panel, "Title", {-10, 470}, "Statistics", font::kHeading, palette::kTextPrimary,
-                       {360, 72}, engine::TextAlign::Center, true));
+      ObjectRef(&Label(panel, "Title", {0, 470}, "Statistics", font::kHeading, palette::kTextPrimary,
+                       {400, 72}, engine::TextAlign::Center, true));
   IconButton(panel, "CloseBtn", {268, 470}, 84, IconId::kClose, ButtonStyle::kDanger,
              Bind(select.gameObject(), &screens::SelectMenu::CloseStatistics));
   for (int line = 1; line < screens::SelectMenu::kStatisticsLines; ++line) {
     const float y = kFirstRowY - kRowStep * static_cast<float>(line - 1);
     GameObject& row = Panel(panel, "Row" + std::to_string(line), {0, y}, {600, 58}, art::PanelStyle::kInset);
     select.StatisticsTxt[line] =
-        ObjectRef(&Label(row, "StatisticsTxt" + std::to_string(line), {0, 0}, "", font::kTiny,
+        ObjectRef(&Label(row, "StatisticsTxt" + std::to_string(line), {0, 0}, "", font::kSmall,
                          palette::kTextPrimary, {564, 44}, engine::TextAlign::Left));
   }
   select.StatisticsMenu = ObjectRef(&root);

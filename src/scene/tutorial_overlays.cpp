@@ -124,7 +124,7 @@ struct CardParts {
 CardParts Card(GameObject& parent, const std::string& name, Place place, const std::string& heading,
                const std::string& text, const std::string& buttonName = {}, engine::Binding onClick = {},
                const std::string& label = {}) {
-  constexpr float kPadding = 22, kHeadingRow = 48, kTextBox = 140, kButtonRow = 96;
+  constexpr float kPadding = 22, kHeadingRow = 48, kTextBox = 146, kButtonRow = 104;
   const bool withButton = !buttonName.empty();
   const float height =
       2 * kPadding + (heading.empty() ? 0 : kHeadingRow) + kTextBox + (withButton ? kButtonRow : 0);

@@ -1,8 +1,10 @@
-// Sound clips: every index exists, used clips are audible, all start and end silent and never clip.
+// Sound clips: every index exists, used clips are audible and alike in strength, all start and end
+// silent and never clip.
 #include "art/sounds.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -20,6 +22,18 @@ float Rms(const engine::AudioClip& clip) {
   double sum = 0;
   for (float s : clip.samples) sum += s * s;
   return static_cast<float>(std::sqrt(sum / clip.samples.size()));
+}
+
+// The RMS of the loudest 50 ms, in dB of full scale: how strong a short clip sounds.
+float LoudnessDb(const engine::AudioClip& clip) {
+  const size_t window = std::min<size_t>(clip.samples.size(), clip.sampleRate / 20);
+  double sum = 0, loudest = 0;
+  for (size_t i = 0; i < clip.samples.size(); ++i) {
+    sum += clip.samples[i] * clip.samples[i];
+    if (i >= window) sum -= clip.samples[i - window] * clip.samples[i - window];
+    loudest = std::max(loudest, sum);
+  }
+  return static_cast<float>(10 * std::log10(loudest / window));
 }
 
 TEST(SoundClip, EveryClipIsShortEnvelopedAndBelowClipping) {
@@ -51,6 +65,19 @@ TEST(SoundClip, PlayedClipsAreAudibleAndSparesAreQuiet) {
       EXPECT_GT(Peak(clip), 0.0f) << "clip " << i;
     }
   }
+}
+
+// No played clip stands out: a coin ping as loud as a crack, the click and tick only a little under.
+TEST(SoundClip, PlayedClipsSoundAlikeInStrength) {
+  float quietest = 0, loudest = -100;
+  for (int i = 0; i < art::kSoundClipCount; ++i) {
+    if (!IsPlayed(i)) continue;
+    const float db = LoudnessDb(*art::SoundClip(i));
+    quietest = std::min(quietest, db);
+    loudest = std::max(loudest, db);
+  }
+  EXPECT_LE(loudest - quietest, 6.0f);
+  EXPECT_GE(quietest, -22.0f);
 }
 
 TEST(SoundClip, ClipsAreSharedAndOutOfRangeIsRefused) {

@@ -63,6 +63,11 @@ TEST(FitText, ShrinksBeforeItWrapsAndWrapsAtTheFloor) {
   EXPECT_EQ(stub.lines, (std::vector<std::string>{"ステージクリアで新しい星1枚"}));
   EXPECT_EQ(FitText("ステージクリアで新しい星1枚", 30, 29, 390, 80, Width, LineHeight).lines.size(), 2u);
   EXPECT_EQ(FitText("ステージクリアで十枚のコイン", 30, 20, 300, 80, Width, LineHeight).pixelSize, 30);
+  // So does a stub that ends the first of two paragraphs.
+  const FittedText inner =
+      FitText("あいうえおかきくけこさし\nすせそたち", 30, 20, 330, 90, Width, LineHeight);
+  EXPECT_EQ(inner.pixelSize, 27);
+  EXPECT_EQ(inner.lines, (std::vector<std::string>{"あいうえおかきくけこさし", "すせそたち"}));
 
   // A one-line box shorter than the line keeps its size: nothing in it is too wide.
   EXPECT_EQ(FitText("Taps", 40, 20, 200, 30, Width, LineHeight).pixelSize, 40);
