@@ -146,8 +146,8 @@ HeadStart StartAhead(const app::GameOptions& game) {
   return ahead;
 }
 
-void DrawLogoAhead(HeadStart& ahead) {
-  for (const engine::Picture& picture : scene::LogoPicturesToDrawFirst())
+void DrawLogoAhead(HeadStart& ahead, float shownScale) {
+  for (const engine::Picture& picture : scene::LogoPicturesToDrawFirst(shownScale))
     ahead.jobs.push_back(Ahead([picture] { picture.DrawAhead(); }));
 }
 
@@ -160,7 +160,7 @@ int RunWindow(CommandLine& cl) {
   auto window = platform::Window::Open(
       {.placement = platform::LoadPlacement(placementFile), .icon = app::WindowIcon()});
   if (!window) return 1;
-  DrawLogoAhead(ahead);
+  DrawLogoAhead(ahead, window->CanvasScale());
   platform::MixerAudio audio;
   platform::DesktopUrlOpener urls;
   cl.game.preDrawWorkers = art::PreDrawWorkers();

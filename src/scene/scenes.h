@@ -14,9 +14,9 @@ inline constexpr const char* kMainScene = "Main";
 void RegisterScenes(engine::Engine& engine);
 
 void BuildLogo(engine::Scene& scene);
-// The logo's dearest pictures (its backdrop and coin), so that threads can draw them once the
-// window shows, before the logo is built.
-std::vector<engine::Picture> LogoPicturesToDrawFirst();
+// The logo's dearest pictures (its backdrop and coin) for a renderer of `shownScale` pixels per
+// canvas pixel, so that threads can draw them once the window shows, before the logo is built.
+std::vector<engine::Picture> LogoPicturesToDrawFirst(float shownScale);
 engine::SceneBuild BuildMain(engine::Scene& scene);
 
 }  // namespace scene
