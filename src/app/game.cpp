@@ -7,7 +7,6 @@
 #include "board/game_manager.h"
 #include "economy/select_skin.h"
 #include "endless/board_worker.h"
-#include "engine/background_thread.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/render_list.h"
@@ -36,10 +35,8 @@ std::unique_ptr<engine::SqlitePreferences> OpenStore(const std::filesystem::path
 
 StoreOpening OpenStoreAhead(const std::filesystem::path& dataDirectory,
                             engine::SqlitePreferences::Flush flush) {
-  return std::async(std::launch::async, [dataDirectory, flush] {
-    engine::YieldToFrameLoop();
-    return OpenStore(dataDirectory, flush);
-  });
+  // At the loop's own priority: the game waits for the store before the logo's first frame.
+  return std::async(std::launch::async, [dataDirectory, flush] { return OpenStore(dataDirectory, flush); });
 }
 
 Game::Game(GameOptions options, engine::AudioOutput& audio, engine::UrlOpener& urls,

@@ -133,22 +133,31 @@ struct HeadStart {
   std::vector<std::future<void>> jobs;  // the fonts' look-up, the logo's pictures
 };
 
-std::future<void> Ahead(std::function<void()> work) {
-  return std::async(std::launch::async, [work = std::move(work)] {
-    engine::YieldToFrameLoop();
+// What the window and the logo's first frame wait for runs at the frame loop's own priority: on a
+// busy machine a thread below it would hold the loop up. A picture that shows once it is ready
+// (the backdrop) yields.
+enum class Awaited { kYes, kNo };
+
+std::future<void> Ahead(std::function<void()> work, Awaited awaited) {
+  return std::async(std::launch::async, [work = std::move(work), awaited] {
+    if (awaited == Awaited::kNo) engine::YieldToFrameLoop();
     work();
   });
 }
 
 HeadStart StartAhead(const app::GameOptions& game) {
   HeadStart ahead{.store = app::OpenStoreAhead(game.dataDirectory, game.storeFlush), .jobs = {}};
-  ahead.jobs.push_back(Ahead(platform::LocateAll));
+  ahead.jobs.push_back(Ahead(platform::LocateAll, Awaited::kYes));
   return ahead;
 }
 
-void DrawLogoAhead(HeadStart& ahead) {
-  for (const engine::Picture& picture : scene::LogoPicturesToDrawFirst())
-    ahead.jobs.push_back(Ahead([picture] { picture.DrawAhead(); }));
+void DrawLogoAhead(HeadStart& ahead, float shownScale) {
+  const scene::LogoPictures pictures = scene::LogoPicturesToDrawFirst(shownScale);
+  for (const engine::Picture& picture : pictures.awaited)
+    ahead.jobs.push_back(Ahead([picture] { picture.DrawAhead(); }, Awaited::kYes));
+  // Marked at once, so that a first frame that comes before its thread starts leaves it out too.
+  pictures.backdrop.ExpectDrawingAhead();
+  ahead.jobs.push_back(Ahead([picture = pictures.backdrop] { picture.DrawAhead(); }, Awaited::kNo));
 }
 
 int RunWindow(CommandLine& cl) {
@@ -160,7 +169,7 @@ int RunWindow(CommandLine& cl) {
   auto window = platform::Window::Open(
       {.placement = platform::LoadPlacement(placementFile), .icon = app::WindowIcon()});
   if (!window) return 1;
-  DrawLogoAhead(ahead);
+  DrawLogoAhead(ahead, window->CanvasScale());
   platform::MixerAudio audio;
   platform::DesktopUrlOpener urls;
   cl.game.preDrawWorkers = art::PreDrawWorkers();

@@ -31,9 +31,11 @@ engine::Color BackgroundColour(Vec2 p, Vec2 half) {
   return Mix(c, kVignette, vignette * 0.6f);
 }
 
-engine::Sprite MakeBackground(int width, int height) {
+engine::Sprite MakeBackground(int width, int height, float pixelScale) {
   const Vec2 half{width * 0.5f, height * 0.5f};
-  return PaintedSprite({width, height, 1.0f}, 1.0f, [half](Canvas& canvas) {
+  const CanvasSize size{static_cast<int>(width * pixelScale), static_cast<int>(height * pixelScale),
+                        pixelScale};
+  return PaintedSprite(size, pixelScale, [half](Canvas& canvas) {
     canvas.Paint([&](Vec2 p) { return BackgroundColour(p, half); });
   });
 }
@@ -196,9 +198,9 @@ std::string StateKey(ButtonStyle style, bool pressed) {
 
 }  // namespace
 
-engine::SpriteRef Background(int width, int height) {
-  return SharedSpriteCache().Get("background/" + SizeKey(width, height),
-                                 [&] { return MakeBackground(width, height); });
+engine::SpriteRef Background(int width, int height, float pixelScale) {
+  const std::string key = "background/" + SizeKey(width, height) + "@" + std::to_string(pixelScale);
+  return SharedSpriteCache().Get(key, [&] { return MakeBackground(width, height, pixelScale); });
 }
 
 engine::SpriteRef Panel(int width, int height, PanelStyle style) {

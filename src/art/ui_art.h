@@ -50,8 +50,10 @@ enum class IconId {
 };
 inline constexpr int kIconCount = static_cast<int>(IconId::kAlert) + 1;
 
-// Night-blue backdrop with a faint vignette, filling a screen of the given size.
-engine::SpriteRef Background(int width, int height);
+// Night-blue backdrop with a faint vignette, filling a screen of the given size; painted at
+// `pixelScale` pixels per screen pixel (the pixels of a window that shows the screen smaller, so
+// that it shows without scaling).
+engine::SpriteRef Background(int width, int height, float pixelScale = 1);
 
 // Rounded panel with drop shadow and light border; corners keep their radius at any size.
 engine::SpriteRef Panel(int width, int height, PanelStyle style = PanelStyle::kWindow);

@@ -35,10 +35,12 @@ struct Picture::State {
   std::shared_ptr<const Image> pixels;
   bool everDrawn = false;
   std::atomic<bool> inProgress{false};  // `draw` runs (under `drawing`)
+  std::atomic<bool> expected{false};    // a thread is about to draw it ahead
 
   std::shared_ptr<const Image> DrawNow() {
     inProgress = true;
     auto drawn = HoldFirst(std::make_shared<const Image>(draw()));
+    expected = false;
     inProgress = false;
     return drawn;
   }
@@ -142,11 +144,15 @@ std::shared_ptr<const Image> Picture::Pixels() const {
 void Picture::DrawAhead() const {
   if (!state_) return;
   std::unique_lock lock(state_->drawing, std::try_to_lock);
-  if (!lock.owns_lock() || state_->Held()) return;
-  state_->DrawNow();
+  if (lock.owns_lock() && !state_->Held()) state_->DrawNow();
+  state_->expected = false;  // drawn now, before, or by the thread drawing it at this moment
 }
 
-bool Picture::IsBeingDrawn() const { return state_ && state_->inProgress; }
+void Picture::ExpectDrawingAhead() const {
+  if (state_ && state_->draw && !state_->Held()) state_->expected = true;
+}
+
+bool Picture::IsBeingDrawn() const { return state_ && (state_->inProgress || state_->expected); }
 
 bool Picture::IsDrawn() const { return state_ && state_->Held() != nullptr; }
 

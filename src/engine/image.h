@@ -76,8 +76,11 @@ class Picture {
   std::shared_ptr<const Image> Pixels() const;
   // Draws the pixels ahead of need unless they are held or being drawn (by anyone).
   void DrawAhead() const;
+  // Says that a thread is about to call DrawAhead: until the pixels are drawn, they count as being
+  // drawn (a renderer that shows large pictures once they are ready need not draw them itself).
+  void ExpectDrawingAhead() const;
   bool IsDrawn() const;
-  // Some thread draws the pixels at this moment.
+  // Some thread draws the pixels at this moment, or is about to (ExpectDrawingAhead).
   bool IsBeingDrawn() const;
   // Drawn at some time, even if released since (its pixels went to a texture, say).
   bool WasEverDrawn() const;

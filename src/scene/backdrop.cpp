@@ -1,6 +1,9 @@
 // Camera, backdrop and emblem.
 #include "scene/backdrop.h"
 
+#include <algorithm>
+
+#include "art/pre_drawer.h"
 #include "art/tile_art.h"
 #include "art/ui_art.h"
 #include "engine/widgets.h"
@@ -12,7 +15,9 @@ namespace {
 constexpr float kViewWidth = 11.25f;  // world units seen across a 9:16 window
 }
 
-engine::SpriteRef BackdropSprite() { return art::Background(720, 1280); }
+engine::SpriteRef BackdropSprite(float shownScale) {
+  return art::Background(720, 1280, std::clamp(shownScale, 0.1f, 1.0f));
+}
 
 engine::GameObject& AddCameraAndBackdrop(engine::Scene& scene) {
   engine::GameObject& camera = Node(scene.root(), "Main Camera");
@@ -20,7 +25,8 @@ engine::GameObject& AddCameraAndBackdrop(engine::Scene& scene) {
   camera.AddComponent<engine::Camera>();
   engine::GameObject& backdrop = Node(scene.root(), "Backdrop");
   auto& sprite = backdrop.AddComponent<engine::SpriteRenderer>();
-  sprite.sprite = WorldSprite(BackdropSprite(), kViewWidth);
+  const auto* drawer = scene.engine().FindExtension<art::PreDrawer>();
+  sprite.sprite = WorldSprite(BackdropSprite(drawer ? drawer->ShownScale() : 1.0f), kViewWidth);
   sprite.sortingOrder = -1000;
   return camera;
 }

@@ -17,8 +17,8 @@ engine::SpriteRef LogoCoin() { return art::Icon(art::IconId::kCoin, 128); }
 
 }  // namespace
 
-std::vector<engine::Picture> LogoPicturesToDrawFirst() {
-  return {BackdropSprite()->image, LogoCoin()->image};
+LogoPictures LogoPicturesToDrawFirst(float shownScale) {
+  return {.awaited = {LogoCoin()->image}, .backdrop = BackdropSprite(shownScale)->image};
 }
 
 void BuildLogo(engine::Scene& scene) {

@@ -14,9 +14,14 @@ inline constexpr const char* kMainScene = "Main";
 void RegisterScenes(engine::Engine& engine);
 
 void BuildLogo(engine::Scene& scene);
-// The logo's dearest pictures (its backdrop and coin), so that threads can draw them once the
-// window shows, before the logo is built.
-std::vector<engine::Picture> LogoPicturesToDrawFirst();
+// The logo's dearest pictures for a renderer of `shownScale` pixels per canvas pixel, so that
+// threads can draw them once the window shows, before the logo is built: those its first frame
+// waits for (the coin), and the backdrop, which the logo shows once it is drawn.
+struct LogoPictures {
+  std::vector<engine::Picture> awaited;
+  engine::Picture backdrop;
+};
+LogoPictures LogoPicturesToDrawFirst(float shownScale);
 engine::SceneBuild BuildMain(engine::Scene& scene);
 
 }  // namespace scene

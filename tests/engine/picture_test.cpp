@@ -50,6 +50,28 @@ TEST(Picture, ReleasedPixelsAreDrawnAgainButGivenOnesAreKept) {
   EXPECT_FALSE(engine::Picture().Pixels());
 }
 
+TEST(Picture, AnExpectedDrawingCountsAsBeingDrawnUntilAnyoneDrawsIt) {
+  for (const bool asked : {false, true}) {
+    SCOPED_TRACE(asked ? "drawn when asked for" : "drawn ahead");
+    CountingPicture counting;
+    counting.picture.ExpectDrawingAhead();
+    EXPECT_TRUE(counting.picture.IsBeingDrawn());
+    EXPECT_FALSE(counting.picture.IsDrawn());
+    if (asked)
+      counting.picture.Pixels();
+    else
+      counting.picture.DrawAhead();
+    EXPECT_FALSE(counting.picture.IsBeingDrawn());
+    counting.picture.DrawAhead();  // the expected drawing, coming late, draws nothing more
+    EXPECT_EQ(counting.draws, 1);
+    counting.picture.Release();
+    EXPECT_FALSE(counting.picture.IsBeingDrawn()) << "released pixels are not on their way";
+  }
+  const engine::Picture given = std::make_shared<engine::Image>(1, 1);
+  given.ExpectDrawingAhead();
+  EXPECT_FALSE(given.IsBeingDrawn()) << "given pixels are never drawn";
+}
+
 TEST(Picture, AskingForPixelsOrHalvedOnesWaitsForADrawingAheadInsteadOfDrawingTwice) {
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();

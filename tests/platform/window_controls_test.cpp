@@ -1,5 +1,6 @@
 // Keys and a game controller plugged in while the window runs reach the game as commands; the
-// mouse's moves reach it as hover notices.
+// mouse's moves reach it as hover notices. A controller plugged in before the start is heard too
+// (controllers start once the first frame shows).
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -110,6 +111,31 @@ TEST_F(WindowControlsTest, KeysAndAHotPluggedControllerGiveCommands) {
       InputCommand::Down,     InputCommand::Activate, InputCommand::Pause, InputCommand::Back};
   EXPECT_EQ(heard.commands, expected);
   EXPECT_GE(heard.pointerMoves, 1);
+}
+
+TEST_F(WindowControlsTest, AControllerPluggedInBeforeTheStartIsHeard) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                              SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  SDL_Joystick* stick = SDL_JoystickOpen(index);
+  Heard heard;
+  engine::testing::EngineFixture fixture([&](engine::Scene& scene) {
+    auto driver = engine::GameObject::Create("Driver");
+    scene.engine().tweens().Rotate(*driver, {0, 0, 360}, 1).SetLoops(-1);  // keeps the frames coming
+    driver->AddComponent<engine::Camera>();
+    driver->AddComponent<Stepper>().step = [&](engine::Engine& engine, int frame) {
+      engine.SetCommandListener(&heard);
+      if (frame == 6) SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+      if (frame == 10) engine.RequestQuit();
+    };
+    scene.Add(driver);
+  });
+  EXPECT_EQ(RunWindow(*fixture.engine, {}), 0);
+  SDL_JoystickClose(stick);
+  SDL_JoystickDetachVirtual(index);
+  SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+  EXPECT_EQ(heard.commands, std::vector<InputCommand>{InputCommand::Activate});
 }
 
 }  // namespace

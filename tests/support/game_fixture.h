@@ -40,6 +40,7 @@ struct GameSetup {
   engine::DateTime clockStart = engine::DateTime(2026, 12, 23, 9, 0, 0);
   bool screenshots = false;         // render frames offscreen so `screenshot` lines write pictures
   int preDrawWorkers = 0;           // threads that draw art ahead of need, as the window does
+  float preDrawScale = 1;           // the window's pixels per canvas pixel, as the pre-drawer hears it
   uint64_t seed = 0;                // random numbers, as --seed sets them
   bool boardsInBackground = false;  // generated boards never hold a frame, as in the window
   // One the test set up and removes itself (as a parent must when its child may be killed); else a
@@ -98,6 +99,7 @@ class TestGame {
     options.language = setup_.language;
     options.clockStart = setup_.clockStart;
     options.preDrawWorkers = setup_.preDrawWorkers;
+    options.preDrawScale = setup_.preDrawScale;
     options.seed = setup_.seed;
     options.boardsInBackground = setup_.boardsInBackground;
 #ifdef V7_SCREENSHOT_DIR

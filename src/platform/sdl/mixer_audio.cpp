@@ -24,17 +24,25 @@ void MixerAudio::OpenNow() {
 }
 
 void MixerAudio::OpenDevice() {
+  const MixerLibrary& mixer = MixerLibrary::Shared();
+  if (!mixer.Usable()) {
+    WarnOnce("no sound library, playing silently: " + mixer.error);
+    return;
+  }
+  mixer_ = &mixer;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     WarnOnce(std::string("no sound device, playing silently: ") + SDL_GetError());
     return;
   }
-  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, kChunkSize, nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE) != 0) {
-    WarnOnce(std::string("cannot open the sound device, playing silently: ") + Mix_GetError());
+  if (mixer.openAudioDevice(44100, AUDIO_S16SYS, 2, kChunkSize, nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE) != 0) {
+    WarnOnce(std::string("cannot open the sound device, playing silently: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  Mix_QuerySpec(&frequency_, &format_, &channels_);
-  Mix_AllocateChannels(1);
+  mixer.querySpec(&frequency_, &format_, &channels_);
+  mixer.allocateChannels(1);
+  engine::log::Info("sound device open: " + std::to_string(frequency_) + " Hz, " + std::to_string(channels_) +
+                    " channels");
   open_ = true;
 }
 
@@ -45,9 +53,9 @@ bool MixerAudio::DeviceOpen() {
 
 MixerAudio::~MixerAudio() {
   if (!DeviceOpen()) return;
-  Mix_HaltChannel(-1);
+  mixer_->haltChannel(-1);
   for (auto& [clip, converted] : chunks_) Free(converted);
-  Mix_CloseAudio();
+  mixer_->closeAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -59,12 +67,12 @@ void MixerAudio::WarnOnce(const std::string& message) {
 
 void MixerAudio::Play(const engine::AudioClip& clip, float volume) {
   if (!open_) return;
-  Mix_HaltChannel(kChannel);
+  mixer_->haltChannel(kChannel);
   Mix_Chunk* chunk = ChunkFor(clip);
   if (!chunk) return;
-  Mix_Volume(kChannel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-  if (Mix_PlayChannel(kChannel, chunk, 0) < 0)
-    WarnOnce(std::string("cannot play a sound: ") + Mix_GetError());
+  mixer_->volume(kChannel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  if (mixer_->playChannel(kChannel, chunk, 0) < 0)
+    WarnOnce(std::string("cannot play a sound: ") + SDL_GetError());
 }
 
 Mix_Chunk* MixerAudio::ChunkFor(const engine::AudioClip& clip) {
@@ -79,9 +87,9 @@ Mix_Chunk* MixerAudio::ChunkFor(const engine::AudioClip& clip) {
   }
   Converted converted;
   if (!Convert(clip, converted)) return nullptr;
-  converted.chunk = Mix_QuickLoad_RAW(converted.bytes.data(), static_cast<Uint32>(converted.bytes.size()));
+  converted.chunk = mixer_->quickLoadRaw(converted.bytes.data(), static_cast<Uint32>(converted.bytes.size()));
   if (!converted.chunk) {
-    WarnOnce("cannot load the sound " + clip.name + ": " + Mix_GetError());
+    WarnOnce("cannot load the sound " + clip.name + ": " + SDL_GetError());
     return nullptr;
   }
   return chunks_.emplace(&clip, std::move(converted)).first->second.chunk;
@@ -109,8 +117,8 @@ bool MixerAudio::Convert(const engine::AudioClip& clip, Converted& converted) co
 }
 
 void MixerAudio::Free(Converted& converted) {
-  if (Mix_GetChunk(kChannel) == converted.chunk) Mix_HaltChannel(kChannel);
-  Mix_FreeChunk(converted.chunk);
+  if (mixer_->getChunk(kChannel) == converted.chunk) mixer_->haltChannel(kChannel);
+  mixer_->freeChunk(converted.chunk);
   converted.chunk = nullptr;
 }
 

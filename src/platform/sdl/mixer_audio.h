@@ -1,4 +1,5 @@
-// Sound output through SDL2_mixer on one channel: a new clip cuts off the one playing.
+// Sound output through SDL2_mixer on one channel: a new clip cuts off the one playing. The mixer
+// library is opened with the device (see mixer_library.h).
 #pragma once
 
 #include <SDL.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/platform.h"
+#include "platform/sdl/mixer_library.h"
 
 namespace platform {
 
@@ -52,6 +54,7 @@ class MixerAudio : public engine::AudioOutput {
   void WarnOnce(const std::string& message);
 
   std::thread opener_;
+  const MixerLibrary* mixer_ = nullptr;  // set before open_
   std::atomic<bool> open_ = false;
   bool tried_ = false;  // OpenNow has run
   bool warned_ = false;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/log.h"
 #include "engine/png_writer.h"
@@ -33,11 +34,30 @@ Uint64 Now() { return SDL_GetPerformanceCounter(); }
 
 struct VideoSession {
   bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  bool controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;  // play goes on without them
   ~VideoSession() {
-    if (controllers) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
+};
+
+// Game controllers, started once the first frame shows: their start takes a few milliseconds that
+// the first frame need not wait for. Play goes on without them.
+class ControllerSession {
+ public:
+  ControllerSession() = default;
+  ~ControllerSession() {
+    if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  }
+  ControllerSession(const ControllerSession&) = delete;
+  ControllerSession& operator=(const ControllerSession&) = delete;
+
+  // Those plugged in already arrive as added, like those plugged in later.
+  void Start() {
+    if (std::exchange(tried_, true)) return;
+    started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  }
+
+ private:
+  bool tried_ = false, started_ = false;
 };
 
 struct WindowCloser {
@@ -155,7 +175,8 @@ class WindowLoop {
   Uint64 last_ = Now();  // when the last frame began
   Uint64 firstFrame_ = 0;
   bool pointerHeld_ = false;
-  std::optional<SDL_FingerID> finger_;  // the finger that holds the pointer
+  std::optional<SDL_FingerID> finger_;   // the finger that holds the pointer
+  ControllerSession controllerSession_;  // outlasts the controllers it opens
   std::map<SDL_JoystickID, SDL_GameController*> controllers_;
   StickSteps stick_;
 };
@@ -399,6 +420,7 @@ bool WindowLoop::DrawIfChanged() {
     region = drawer_.ChangedRegion(*shown_, list);
   drawer_.Draw(list, engine_.language(), region ? &*region : nullptr);
   SDL_RenderPresent(renderer_);
+  controllerSession_.Start();
   shown_ = std::move(list);
   repaint_ = drawer_.LeftOutPictures();  // drawn again in full until every picture shows
   // A scene's clock runs from when it shows, not while its first picture was being painted.
