@@ -4,6 +4,7 @@
 namespace localization {
 
 const SceneTexts kSceneTexts = {
+    .logo = {.tagline = {"a hexagon light puzzle", "육각형 빛 퍼즐", "六角形の光のパズル"}},
     .result =
         {
             .perfect = {"Perfect!", "퍼펙트!", "パーフェクト！"},

@@ -6,6 +6,10 @@
 
 namespace localization {
 
+// The line under the game's name on the logo.
+struct LogoTexts {
+  Entry tagline;
+};
 // The texts of the result panel.
 struct ResultTexts {
   Entry perfect, ok;
@@ -72,6 +76,7 @@ struct StoreNoticeTexts {
 };
 
 struct SceneTexts {
+  LogoTexts logo;
   ResultTexts result;
   SignInTexts signIn;
   ServicePanelTexts services;

@@ -1,6 +1,8 @@
 // The logo scene: the emblem, the game's name and the coin that drops onto its place.
 #include "art/ui_art.h"
 #include "engine/widgets.h"
+#include "localization/scene_texts.h"
+#include "scene/authored_text.h"
 #include "scene/backdrop.h"
 #include "scene/pre_draw.h"
 #include "scene/scenes.h"
@@ -32,7 +34,8 @@ void BuildLogo(engine::Scene& scene) {
   AddEmblem(canvas, {0, 260}, 120);
   Label(canvas, "Name", {0, -260}, "VESPRIN 7", font::kTitle, art::palette::kTextPrimary, {680, 110},
         engine::TextAlign::Center, true);
-  Label(canvas, "Tagline", {0, -340}, "a hexagon light puzzle", font::kSmall, art::palette::kTextSecondary);
+  Label(canvas, "Tagline", {0, -340}, Text(scene, localization::kSceneTexts.logo.tagline), font::kSmall,
+        art::palette::kTextSecondary);
 
   // The player is told at the start when progress is not what it was or cannot be kept.
   engine::Engine& engine = scene.engine();
