@@ -184,11 +184,13 @@ std::optional<Violation> Checks::FocusRing() {
                    "expect KeyNavigator.Focused != " + focused->name()};
 }
 
-// An endless tween on an object that is not shown keeps the frame loop busy for nothing.
+// An endless tween in a panel that is not shown keeps the frame loop busy for nothing. One on a
+// part hidden alone (a tile's lit face) keeps its phase for when the part shows again.
 std::optional<Violation> Checks::HiddenLoops() {
   for (const auto& tween : game_.engine().tweens().Running()) {
     const engine::GameObject* target = tween->target.get();
     if (tween->killed || tween->loops != -1 || !target || target->IsLive()) continue;
+    if (target->parent() && target->parent()->IsLive()) continue;
     return Violation{"an endless tween keeps moving hidden " + target->name(),
                      "# (a looping tween on " + target->name() + " outlives its panel)"};
   }
@@ -197,7 +199,7 @@ std::optional<Violation> Checks::HiddenLoops() {
 
 std::optional<Violation> Checks::WalletStored() {
   board::GameManager* hub = Hub();
-  if (!hub || game_.engine().scene().name() != "Main") return std::nullopt;
+  if (!hub || !hub->Started()) return std::nullopt;  // the counters are read in its start
   for (const Amount& amount : Amounts(*hub)) {
     const int stored = game_.SealedInt(amount.key.Text());
     if (stored != amount.held)

@@ -119,7 +119,7 @@ class Session {
     else if (pick < 93)
       Input(std::string(Pick(kClockMoves, Roll(100))) + "\n");
     else if (pick < 95)
-      Input("service " + std::string(Pick(kServiceAnswers, Roll(100))) + "\n");
+      AnswerServices(Pick(kServiceAnswers, Roll(100)));
     else if (pick < 96)
       Restart();
     if (lockAt_ >= 0 && result_.frames >= lockAt_) LockStore();
@@ -189,15 +189,22 @@ class Session {
   }
 
   // Each group of sibling buttons (a list's hundred stages, a panel's two answers) as likely as any
-  // other, so that a long list does not crowd out the menus around it.
+  // other, so that a long list does not crowd out the menus around it; of three such picks the one
+  // pressed least so far, so that the rarely reached panels get their turn.
   std::string RandomButton() {
     std::map<std::string, std::vector<const engine::GameObject*>> groups;  // by the parent's path
     for (const engine::GameObject* button : TappableButtons(game_.engine().scene()))
       groups[button->parent() ? automation::ObjectPath(*button->parent()) : ""].push_back(button);
     if (groups.empty()) return "";
-    auto group = std::next(groups.begin(), Roll(static_cast<int>(groups.size())));
-    const std::vector<const engine::GameObject*>& buttons = group->second;
-    return "press object " + automation::ObjectPath(*buttons[Roll(static_cast<int>(buttons.size()))]);
+    std::string chosen;
+    for (int pick = 0; pick < 3; ++pick) {
+      const auto& buttons = std::next(groups.begin(), Roll(static_cast<int>(groups.size())))->second;
+      const std::string line =
+          "press object " + automation::ObjectPath(*buttons[Roll(static_cast<int>(buttons.size()))]);
+      if (chosen.empty() || presses_[line] < presses_[chosen]) chosen = line;
+    }
+    ++presses_[chosen];
+    return chosen;
   }
 
   void PressButton() {
@@ -274,6 +281,13 @@ class Session {
     if (Roll(4) == 0) Input("resume\n");
   }
 
+  // A failing identity service has its failures logged as errors (its diagnostics, not the game's).
+  void AnswerServices(const std::string& answer) {
+    if (answer.rfind("identity ", 0) == 0 && answer != "identity ok")
+      expectedErrors_.insert("[error] SignInWithCredentialAsync");
+    Input("service " + answer + "\n");
+  }
+
   // A restart, or a killed process started again: what was stored stays stored.
   void Restart() {
     const std::vector<int> before = StoredWallet();
@@ -298,17 +312,19 @@ class Session {
     lockAt_ = -1;
     log_ << "# here another process locks the store's file (a replay goes on unlocked)\n";
     storeLock_.emplace(game_.dataDirectory() / "preferences.db");
-    storeLocked_ = true;
+    expectedErrors_.insert("[error] preferences:");
   }
 
-  // The log's new error lines; the store's own report of a failed write is expected once locked.
+  // The log's new error lines, but for the reports of the faults the soak brought about.
   void LoggedErrors() {
     std::ifstream file(log_file_);
     file.seekg(logRead_);
     for (std::string line; std::getline(file, line);) {
       logRead_ += static_cast<std::streamoff>(line.size() + 1);
       if (line.rfind("[error]", 0) != 0) continue;
-      if (storeLocked_ && line.rfind("[error] preferences:", 0) == 0) continue;
+      if (std::any_of(expectedErrors_.begin(), expectedErrors_.end(),
+                      [&](const std::string& start) { return line.rfind(start, 0) == 0; }))
+        continue;
       return Fail("the game logged " + line, "# (the log gets the line above)");
     }
   }
@@ -387,10 +403,11 @@ class Session {
   bool solving_ = false;
   long lockAt_ = -1;  // the frame from which the store's file is locked; -1 when not to come
   std::optional<StoreLock> storeLock_;
-  bool storeLocked_ = false;
-  bool settled_ = false;  // a frame ran since the last input
+  std::set<std::string> expectedErrors_;  // the starts of log lines that report a fault brought about
+  bool settled_ = false;                  // a frame ran since the last input
   std::set<std::string> written_;
   bool sweepAll_ = true;
+  std::map<std::string, int> presses_;  // of each button, by its press line
 };
 
 }  // namespace
