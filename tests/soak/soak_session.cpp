@@ -297,10 +297,11 @@ class Session {
            "expect pref coins == " + std::to_string(before[0]));
   }
 
-  // The sealed wallet and stocks, empty while the store lives only in memory (a restart loses it).
+  // The sealed wallet and stocks; empty while the store lives only in memory (a restart loses it) or
+  // its file is locked (a restart plays on from what it can read of it).
   std::vector<int> StoredWallet() {
     const auto* store = dynamic_cast<const engine::SqlitePreferences*>(&game_.engine().preferences());
-    if (!store || store->InMemory()) return {};
+    if (!store || store->InMemory() || storeLock_) return {};
     std::vector<int> values;
     for (const char* key : {"coins", "hintitemnum", "turnitemnum", "returnitemnum"})
       values.push_back(game_.game().SealedInt(key));
