@@ -80,4 +80,10 @@ const std::vector<PanelStates>& PanelRows() {
   return rows;
 }
 
+const std::vector<std::string>& ReportedScreens() {
+  static const std::vector<std::string> refs = {"GM.LevelListUi", "GM.SkinMenuUI", "GM.TimerOBJ",
+                                                "EndlessStages.EndlessCardOBJ", "GM.Tuto_Randomskin"};
+  return refs;
+}
+
 }  // namespace soak

@@ -146,6 +146,7 @@ void Checks::ResolvePanels() {
   for (const StateScreen& row : StateScreens())
     for (const std::string& ref : row.shows) add(ref);
   for (const PanelStates& row : PanelRows()) add(row.panel);
+  for (const std::string& ref : ReportedScreens()) add(ref);
 }
 
 bool Checks::Live(const std::string& ref) {

@@ -47,7 +47,7 @@ class Checks {
   std::optional<Violation> WalletStored();
   // While the ring shows, what it frames is a button a tap at its centre would press.
   std::optional<Violation> FocusRing();
-  // The REFs of the table's panels live now.
+  // The REFs of the table's panels and of the reported screens live now.
   std::vector<std::string> LivePanels();
 
  private:
