@@ -52,7 +52,8 @@ const std::vector<StateScreen>& StateScreens() {
 
 const std::vector<PanelStates>& PanelRows() {
   static const std::vector<PanelStates> rows = {
-      {"GM.TitleUi", {S::Title, S::Main}},
+      // A first load's result may come over the title, and gives it back when closed.
+      {"GM.TitleUi", {S::Title, S::Main, S::CloudFailed}},
       {"GM.MainUi", kMenu},
       {"GM.GameUi", kStage},
       {"GM.OptionUi", {S::PauseMenu}},
