@@ -73,7 +73,8 @@ const std::vector<PanelStates>& PanelRows() {
       {"SelectMenu.StatisticsMenu", {S::Statistics}},
       {"SocialManager.CloudPopUpOBJ", {S::CloudMenu}},
       {"SocialManager.CompleteUiOBJ", {S::CloudFailed}},
-      {"SocialManager.CompleteUiOBJ_Load", {S::CloudFailed}},
+      // A finished load holds the screen until the scene reloads.
+      {"SocialManager.CompleteUiOBJ_Load", {S::CloudFailed, S::BackLock}},
       {"SocialManager.LoginFaildUiOBJ", {S::CloudFailed}},
       {"SocialManager.FaildUiOBJ", {S::CloudFailed}},
       {"SocialManager.NoInternetUiOBJ", {S::CloudFailed}},
