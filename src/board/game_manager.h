@@ -77,6 +77,7 @@ class GameManager : public engine::Behaviour<GameManager> {
   bool b_StageList = false;
   bool b_StartStarLoad = false;
   bool b_Loding = false;
+  bool b_MenuShopLeft = false;  // a stage started over the menu's shop page, which comes back with the menu
 
   // Hints and items
   bool b_Hint = false;
@@ -344,6 +345,7 @@ class GameManager : public engine::Behaviour<GameManager> {
   void BuyHints(int price, int amount);
   void GrantItems(bool turnItems, int amount);
   void PopInShop();
+  void ShowMenuShopPage();  // the main menu's shop tab: the coin page in the shop's frame
 
   // Economy: losing a stage and the continue (economy/continue_offer.cpp).
   static void DescribeContinue(engine::TypeBuilder<GameManager>& t);

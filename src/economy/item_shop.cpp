@@ -29,6 +29,13 @@ void GameManager::DescribeItemShop(engine::TypeBuilder<GameManager>& t) {
       .Op("CloseIngameItemUI", &GameManager::CloseIngameItemUI);
 }
 
+void GameManager::ShowMenuShopPage() {
+  engine::Show(ShopUI_Main);
+  engine::Show(ShopUI_Coin);
+  engine::Hide(ShopUI_Ingame);
+  engine::Hide(ShopUI_Hint);
+}
+
 void GameManager::PopInShop() { economy::PopIn(engine(), ShopUI_Main); }
 
 void GameManager::BuyHints(int price, int amount) {

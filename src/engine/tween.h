@@ -85,6 +85,7 @@ class Tweens {
   int CountFor(const GameObject& target) const;
   void Clear() { tweens_.clear(); }
   size_t Count() const { return tweens_.size(); }
+  const std::vector<std::shared_ptr<TweenState>>& Running() const { return tweens_; }
 
   // Advances every tween by dt seconds; completion calls run after all values are written.
   void Update(double dt);

@@ -390,7 +390,10 @@ void KeyNavigator::PlaceMarks() {
     if (tile) cursor->SetPosition({tile->position().x, tile->position().y, 0});
   }
   if (!ring) return;
-  if (b_Shown && !BoardPlayable())
+  // Over the board the ring follows panels only while it has the focus (on a stage's button, or
+  // waiting for a panel's buttons); the board's cursor otherwise takes the first Enter.
+  const bool ringOverBoard = !b_OnBoard && ((Focused && Focused->IsLive()) || waitingForPanel_);
+  if (b_Shown && (!BoardPlayable() || ringOverBoard))
     FollowOpenedButtons();
   else if (BoardPlayable())
     shown_.clear();  // leaving the board, every button counts as newly shown

@@ -121,12 +121,7 @@ void SelectMenu::ShowTab(Tab tab) {
   SetShown(OptionBTN_OBJ, tab == Tab::Settings);
   Hide(GM->LevelListUi);
   if (tab != Tab::Shop) Hide(GM->ShopUI_Main);
-  if (tab == Tab::Shop) {
-    Show(GM->ShopUI_Main);
-    Show(GM->ShopUI_Coin);
-    Hide(GM->ShopUI_Ingame);
-    Hide(GM->ShopUI_Hint);
-  }
+  if (tab == Tab::Shop) GM->ShowMenuShopPage();
   const engine::ObjectRef anchors[] = {ListSelct_OBJ, SkinSelct_OBJ, MarketSelct_OBJ, OptionSelct_OBJ};
   const engine::ObjectRef& anchor = anchors[static_cast<int>(tab)];
   if (SelectImg_OBJ && anchor) SelectImg_OBJ->SetPosition(anchor->position());

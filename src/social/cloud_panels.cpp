@@ -35,9 +35,12 @@ void SocialManager::ShowResult(engine::ObjectRef& panel, GameState state) {
   GM->GS = state;
 }
 
-// A result panel shown over the title (the first load) gives the title back.
+// A result panel shown over the title (the first load) gives the title back; one that came over
+// another result (a late answer of a second service) gives that one back.
 void SocialManager::CloseResult(engine::ObjectRef& panel) {
   engine::Hide(panel);
+  for (const engine::ObjectRef* other : {&CompleteUiOBJ, &LoginFaildUiOBJ, &FaildUiOBJ, &NoInternetUiOBJ})
+    if (*other && (*other)->IsLive()) return;
   const bool titleShown = GM->TitleUi && GM->TitleUi->IsLive();
   GM->GS = titleShown ? GameState::Title : GameState::Main;
 }

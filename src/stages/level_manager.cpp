@@ -14,7 +14,7 @@
 namespace stages {
 
 namespace {
-constexpr double kHintRetry = 0.1;  // seconds between looks while the pause panel holds the hint back
+constexpr double kHintRetry = 0.1;  // seconds between looks while a panel holds the hint back
 }  // namespace
 
 void LevelManager::Describe(engine::TypeBuilder<LevelManager>& t) {
@@ -66,9 +66,10 @@ void LevelManager::Start() {
   Invoke(&LevelManager::HintOpen, 1.5);
 }
 
-// A pause panel opened just before holds the hint back until play resumes.
+// A pause panel opened just before holds the hint back until play resumes; a stage left or started
+// again meanwhile takes it away with this level.
 void LevelManager::HintOpen() {
-  if (GM->GS == board::GameState::PauseMenu) {
+  if (GM->GS != board::GameState::Play && GM->GS != board::GameState::Turn) {
     Invoke(&LevelManager::HintOpen, kHintRetry);
     return;
   }

@@ -1,5 +1,7 @@
 // Starting, replaying and leaving a stage: the stage-start routine, the board swap, the way home
 // and the next-stage hand-off.
+#include <utility>
+
 #include "board/game_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -88,6 +90,11 @@ engine::Routine GameManager::PlayButton2() {
   // From the first frame of the way in, the stage takes no tap, no pause panel and no back step.
   GS = GameState::Pause;
   Restart(SeneEffect2);
+  // The menu's shop page lies outside the menu (the stage's shops share its frame): it goes too.
+  if (ShopUI_Main && ShopUI_Main->IsLive() && MainUi && MainUi->IsLive()) {
+    b_MenuShopLeft = true;
+    engine::Hide(ShopUI_Main);
+  }
   for (auto* ref : {&CollectCoinsOBJ, &GameUi, &TitleUi, &MainUi, &ClearTextOBJ, &AddCountOn_Eff, &OptionUi,
                     &HintTouchEff})
     engine::Hide(*ref);
@@ -195,6 +202,7 @@ engine::Routine GameManager::GoHome2() {
   // that stage's start then writes its own state.
   GS = GameState::Main;
   engine::Show(MainUi);
+  if (std::exchange(b_MenuShopLeft, false)) ShowMenuShopPage();
   co_await engine::WaitForSeconds(1.0);
   engine::Hide(SeneEffect2);
 }

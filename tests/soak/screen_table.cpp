@@ -52,7 +52,8 @@ const std::vector<StateScreen>& StateScreens() {
 
 const std::vector<PanelStates>& PanelRows() {
   static const std::vector<PanelStates> rows = {
-      {"GM.TitleUi", {S::Title, S::Main}},
+      // A first load's result may come over the title, and gives it back when closed.
+      {"GM.TitleUi", {S::Title, S::Main, S::CloudFailed}},
       {"GM.MainUi", kMenu},
       {"GM.GameUi", kStage},
       {"GM.OptionUi", {S::PauseMenu}},
@@ -74,12 +75,19 @@ const std::vector<PanelStates>& PanelRows() {
       {"SelectMenu.StatisticsMenu", {S::Statistics}},
       {"SocialManager.CloudPopUpOBJ", {S::CloudMenu}},
       {"SocialManager.CompleteUiOBJ", {S::CloudFailed}},
-      {"SocialManager.CompleteUiOBJ_Load", {S::CloudFailed}},
+      // A finished load holds the screen until the scene reloads.
+      {"SocialManager.CompleteUiOBJ_Load", {S::CloudFailed, S::BackLock}},
       {"SocialManager.LoginFaildUiOBJ", {S::CloudFailed}},
       {"SocialManager.FaildUiOBJ", {S::CloudFailed}},
       {"SocialManager.NoInternetUiOBJ", {S::CloudFailed}},
   };
   return rows;
+}
+
+const std::vector<std::string>& ReportedScreens() {
+  static const std::vector<std::string> refs = {"GM.LevelListUi", "GM.SkinMenuUI", "GM.TimerOBJ",
+                                                "EndlessStages.EndlessCardOBJ", "GM.Tuto_Randomskin"};
+  return refs;
 }
 
 }  // namespace soak

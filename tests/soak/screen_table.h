@@ -26,5 +26,7 @@ struct PanelStates {
 
 const std::vector<StateScreen>& StateScreens();
 const std::vector<PanelStates>& PanelRows();
+// Screens a run's report counts when reached, beyond the table's panels (no rule of their own).
+const std::vector<std::string>& ReportedScreens();
 
 }  // namespace soak

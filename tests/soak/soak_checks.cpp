@@ -6,10 +6,14 @@
 #include "automation/expression.h"
 #include "board/hexagon_turn.h"
 #include "engine/date_time.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/render_list.h"
 #include "engine/scene.h"
+#include "engine/widgets.h"
 #include "persistence/cooldown_stamp.h"
 #include "persistence/pref_keys.h"
+#include "screens/key_navigator.h"
 #include "soak/screen_table.h"
 
 namespace soak {
@@ -85,9 +89,48 @@ std::string Quoted(const std::string& text) {
   return out + "\"";
 }
 
+engine::Vec2 Centre(const engine::DrawItem& item) {
+  const std::vector<engine::Vec2> corners = item.Corners();
+  return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+struct Amount {
+  const char* field;
+  int held;
+  const keys::Key& key;
+};
+
+std::vector<Amount> Amounts(const board::GameManager& hub) {
+  return {{"Coins", hub.Coins, keys::Coins},
+          {"HintItemNum", hub.HintItemNum, keys::HintItemNum},
+          {"i_TurnItemNum", hub.i_TurnItemNum, keys::TurnItemNum},
+          {"i_ReturnItemNum", hub.i_ReturnItemNum, keys::ReturnItemNum}};
+}
+
 }  // namespace
 
-board::GameManager* Checks::Hub() { return game_.engine().scene().FindObjectOfType<board::GameManager>(); }
+std::vector<const engine::GameObject*> TappableButtons(const engine::Scene& scene) {
+  const engine::DrawList list = engine::BuildDrawList(scene);
+  std::vector<const engine::GameObject*> buttons;
+  for (const engine::DrawItem& item : list.items) {
+    auto* button = item.screen ? item.object->GetComponent<engine::Button>() : nullptr;
+    if (!button || !button->interactable ||
+        std::find(buttons.begin(), buttons.end(), item.object) != buttons.end())
+      continue;
+    const engine::Vec2 centre = Centre(item);
+    if (item.clip && !item.clip->Contains(centre)) continue;
+    if (engine::Engine::ScreenHitAt(list, centre) == button) buttons.push_back(item.object);
+  }
+  return buttons;
+}
+
+// Found once per scene: a search of the scene each frame would cost more than the checks.
+board::GameManager* Checks::Hub() {
+  if (auto* hub = hubObject_ ? hubObject_->GetComponent<board::GameManager>() : nullptr) return hub;
+  auto* hub = game_.engine().scene().FindObjectOfType<board::GameManager>();
+  hubObject_ = engine::ObjectRef(hub ? &hub->gameObject() : nullptr);
+  return hub;
+}
 
 void Checks::ResolvePanels() {
   const engine::GameObject* root = &game_.engine().scene().root();
@@ -103,6 +146,7 @@ void Checks::ResolvePanels() {
   for (const StateScreen& row : StateScreens())
     for (const std::string& ref : row.shows) add(ref);
   for (const PanelStates& row : PanelRows()) add(row.panel);
+  for (const std::string& ref : ReportedScreens()) add(ref);
 }
 
 bool Checks::Live(const std::string& ref) {
@@ -117,7 +161,54 @@ std::optional<Violation> Checks::AfterFrame() {
   ResolvePanels();
   if (auto v = Screen(*hub)) return v;
   if (auto v = Counts(*hub)) return v;
-  return Wallet(*hub);
+  if (auto v = Wallet(*hub)) return v;
+  return HiddenLoops();
+}
+
+std::vector<std::string> Checks::LivePanels() {
+  std::vector<std::string> live;
+  for (const Panel& p : panels_)
+    if (p.object && p.object->IsLive()) live.push_back(p.ref);
+  return live;
+}
+
+// While the ring shows, what it frames is a button a tap at its centre would press.
+std::optional<Violation> Checks::FocusRing() {
+  const auto* navigator = game_.engine().scene().FindObjectOfType<screens::KeyNavigator>();
+  if (!navigator || !navigator->Ring || !navigator->Ring->IsLive()) return std::nullopt;
+  const engine::GameObject* focused = navigator->Focused.get();
+  if (!focused)
+    return Violation{"the focus ring shows with no button", "expect shown KeyNavigator.Ring == false"};
+  const std::vector<const engine::GameObject*> pressable = TappableButtons(game_.engine().scene());
+  if (std::find(pressable.begin(), pressable.end(), focused) != pressable.end()) return std::nullopt;
+  return Violation{"the focus ring frames " + focused->name() + ", which a tap could not press",
+                   "expect KeyNavigator.Focused != " + focused->name()};
+}
+
+// An endless tween in a panel that is not shown keeps the frame loop busy for nothing. One on a
+// part hidden alone (a tile's lit face) keeps its phase for when the part shows again.
+std::optional<Violation> Checks::HiddenLoops() {
+  for (const auto& tween : game_.engine().tweens().Running()) {
+    const engine::GameObject* target = tween->target.get();
+    if (tween->killed || tween->loops != -1 || !target || target->IsLive()) continue;
+    if (target->parent() && target->parent()->IsLive()) continue;
+    return Violation{"an endless tween keeps moving hidden " + target->name(),
+                     "# (a looping tween on " + target->name() + " outlives its panel)"};
+  }
+  return std::nullopt;
+}
+
+std::optional<Violation> Checks::WalletStored() {
+  board::GameManager* hub = Hub();
+  if (!hub || !hub->Started()) return std::nullopt;  // the counters are read in its start
+  for (const Amount& amount : Amounts(*hub)) {
+    const int stored = game_.SealedInt(amount.key.Text());
+    if (stored != amount.held)
+      return Violation{std::string(amount.field) + " is " + std::to_string(amount.held) + ", stored " +
+                           std::to_string(stored),
+                       "expect pref " + amount.key.Text() + " == " + std::to_string(amount.held)};
+  }
+  return std::nullopt;
 }
 
 std::optional<Violation> Checks::Screen(const board::GameManager& hub) {
@@ -160,19 +251,15 @@ std::optional<Violation> Checks::Counts(const board::GameManager& hub) {
 }
 
 std::optional<Violation> Checks::Wallet(const board::GameManager& hub) {
-  const std::pair<const char*, int> amounts[] = {{"Coins", hub.Coins},
-                                                 {"HintItemNum", hub.HintItemNum},
-                                                 {"i_TurnItemNum", hub.i_TurnItemNum},
-                                                 {"i_ReturnItemNum", hub.i_ReturnItemNum}};
-  for (const auto& [field, amount] : amounts)
-    if (amount < 0)
-      return Violation{std::string(field) + " is " + std::to_string(amount),
-                       "expect GM." + std::string(field) + " >= 0"};
+  for (const Amount& amount : Amounts(hub))
+    if (amount.held < 0)
+      return Violation{std::string(amount.field) + " is " + std::to_string(amount.held),
+                       "expect GM." + std::string(amount.field) + " >= 0"};
   return std::nullopt;
 }
 
-BeforeTap Checks::Before() const {
-  const auto* hub = game_.engine().scene().FindObjectOfType<board::GameManager>();
+BeforeTap Checks::Before() {
+  const auto* hub = Hub();
   return hub ? BeforeTap{hub->GS, hub->TurnCount, hub->b_TurnItem} : BeforeTap{GameState::Title, 0, false};
 }
 
@@ -186,10 +273,15 @@ std::optional<Violation> Checks::AfterTap(const BeforeTap& before) {
                    "expect GM.TurnCount == " + std::to_string(before.TurnCount)};
 }
 
-std::optional<Violation> Checks::StoredValues() {
+std::optional<Violation> Checks::StoredValues(const std::set<std::string>* written) {
   engine::Preferences& store = game_.engine().preferences();
+  auto touched = [&](const std::string& name) {
+    return !written || std::any_of(written->begin(), written->end(),
+                                   [&](const std::string& w) { return w.rfind(name, 0) == 0; });
+  };
   for (const auto& [key, range] : StoredKeys()) {
     const std::string name = key.Text();
+    if (!touched(name)) continue;
     const std::optional<std::string> raw = store.RawText(name);
     if (!raw) continue;
     if (key.type() == keys::Type::String) {

@@ -2,15 +2,26 @@
 #include "soak/soak_session.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <random>
+#include <set>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "automation/object_path.h"
+#include "board/hexagon_turn.h"
+#include "endless/daily_puzzle.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/input_command.h"
 #include "engine/render_list.h"
 #include "engine/scene.h"
+#include "engine/sqlite_preferences.h"
+#include "persistence/pref_keys.h"
+#include "soak/store_lock.h"
 #include "support/game_fixture.h"
 
 namespace soak {
@@ -19,27 +30,29 @@ namespace {
 
 constexpr const char* kClockStart = "2026-12-23 09:00:00";
 
-engine::Vec2 Centre(const engine::DrawItem& item) {
-  const std::vector<engine::Vec2> corners = item.Corners();
-  return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-}
+// The keys and gamepad buttons players press, the ring's and cursor's moves most often.
+constexpr const char* kKeys[] = {"key Left",       "key Right",       "key Up",           "key Down",
+                                 "key Tab",        "key Tab",         "key Shift+Tab",    "key Enter",
+                                 "key Enter",      "key Space",       "key Escape",       "key Ctrl+Z",
+                                 "key T",          "key H",           "button A",         "button B",
+                                 "button Start",   "button DpadLeft", "button DpadRight", "button DpadUp",
+                                 "button DpadDown"};
 
-// The buttons a tap at their centre would press, as `press` lines.
-std::vector<std::string> TappableButtons(engine::Scene& scene) {
-  const engine::DrawList list = engine::BuildDrawList(scene);
-  std::vector<std::string> lines;
-  std::vector<const engine::GameObject*> seen;
-  for (const engine::DrawItem& item : list.items) {
-    auto* button = item.screen ? item.object->GetComponent<engine::Button>() : nullptr;
-    if (!button || !button->interactable || std::find(seen.begin(), seen.end(), item.object) != seen.end())
-      continue;
-    seen.push_back(item.object);
-    const engine::Vec2 centre = Centre(item);
-    if (item.clip && !item.clip->Contains(centre)) continue;
-    if (engine::Engine::ScreenHitAt(list, centre) == button)
-      lines.push_back("press object " + automation::ObjectPath(*item.object));
-  }
-  return lines;
+// The answers the platform services may give from now on.
+constexpr const char* kServiceAnswers[] = {
+    "signin ok",     "signin fail", "signin ask",  "signedin yes", "signedin no",     "slot ok",
+    "slot openfail", "slot empty",  "slot fail",   "slot never",   "commit ok",       "commit fail",
+    "commit never",  "token ok",    "token never", "identity ok",  "identity cancel", "identity error"};
+
+// Clock moves: back and forth by a minute, an hour, a day and more, and the zone switched.
+constexpr const char* kClockMoves[] = {"clock +60",         "clock +3600",       "clock +86400",
+                                       "clock +259200",     "clock +-60",        "clock +-3600",
+                                       "clock +-90000",     "clock zone +01:00", "clock zone -05:00",
+                                       "clock zone +09:00", "clock zone +00:00"};
+
+template <size_t N>
+const char* Pick(const char* const (&lines)[N], int roll) {
+  return lines[roll % N];
 }
 
 class Session {
@@ -49,15 +62,18 @@ class Session {
         random_(options.seed),
         game_("soak-" + std::to_string(options.seed),
               {.clockStart = *engine::DateTime::ParseIso(kClockStart), .seed = options.seed}),
-        checks_(game_.game()) {
-    log_ << "# A soak run, seed " << options.seed << ", from "
-         << (options.start == Start::Fresh ? "a fresh install" : "a well-advanced install") << ".\n"
+        checks_(game_.game()),
+        log_file_(game_.dataDirectory() / "vesprin7.log") {
+    game_.game().SetStoreHook([this](engine::SqlitePreferences& store) { HearWrites(store); });
+    log_ << "# A soak run, seed " << options.seed << ", from " << StartName(options.start) << ".\n"
          << "# options: --seed " << options.seed << " --clock \"" << kClockStart << "\"\n";
   }
 
   SoakResult Run() {
     if (options_.start == Start::Advanced) Input(AdvancedInstall());
+    if (options_.start == Start::Finished) Input(FinishedInstall());
     const long budget = static_cast<long>(options_.minutes * 60 * 60);
+    lockAt_ = options_.lockStore ? Roll(static_cast<int>(budget)) : -1;
     while (!result_.violation && result_.frames < budget) Step();
     if (result_.violation)
       log_ << "# " << result_.violation->what << "\n" << result_.violation->expect << "\n";
@@ -66,26 +82,73 @@ class Session {
   }
 
  private:
+  static const char* StartName(Start start) {
+    switch (start) {
+      case Start::Fresh:
+        return "a fresh install";
+      case Start::Advanced:
+        return "a well-advanced install";
+      case Start::Finished:
+        return "a finished install";
+    }
+    return "";
+  }
+
   int Roll(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
 
   // In a stage the player mostly taps; elsewhere mostly presses buttons.
   void Step() {
     ++result_.inputs;
-    const bool playing = Playing();
     const int pick = Roll(100);
-    if (pick < (playing ? 60 : 25))
+    if (pick < (Playing() ? 45 : 15))
       TapTile();
-    else if (pick < 80)
+    else if (pick < 58)
       PressButton();
-    else if (pick < 90)
+    else if (pick < 62)
+      PressTwice();
+    else if (pick < 66)
+      PressTwoAtOnce();
+    else if (pick < 74)
       Back();
-    else if (pick < 94)
-      PauseAndResume();
+    else if (pick < 86)
+      Line(Pick(kKeys, Roll(100)));
+    else if (pick < 88)
+      Line("mouse");
+    else if (pick < 91)
+      LoseFocus();
+    else if (pick < 93)
+      Input(std::string(Pick(kClockMoves, Roll(100))) + "\n");
+    else if (pick < 95)
+      AnswerServices(Pick(kServiceAnswers, Roll(100)));
+    else if (pick < 96)
+      Restart();
+    if (lockAt_ >= 0 && result_.frames >= lockAt_) LockStore();
     Wait();
-    if (!result_.violation) result_.violation = checks_.StoredValues();
+    AfterStep();
   }
 
-  const board::GameManager* Hub() { return game_.engine().scene().FindObjectOfType<board::GameManager>(); }
+  void AfterStep() {
+    if (result_.violation) return;
+    const bool all = std::exchange(sweepAll_, false);
+    if (auto v = checks_.StoredValues(all ? nullptr : &written_)) return void(result_.violation = v);
+    written_.clear();
+    if (auto v = checks_.WalletStored()) return void(result_.violation = v);
+    // The ring is placed at the end of a frame: an input after the last frame is still to be followed.
+    if (auto v = settled_ ? checks_.FocusRing() : std::nullopt) return void(result_.violation = v);
+    LoggedErrors();
+  }
+
+  // The keys written since the last sweep of the store; a restart or a cleared store sweeps it all.
+  void HearWrites(engine::SqlitePreferences& store) {
+    sweepAll_ = true;
+    store.SetWriteHook([this](const engine::StoreWrite& write, engine::StoreWrite::Stage stage) {
+      if (stage != engine::StoreWrite::Stage::kReturned) return;
+      if (write.kind == engine::StoreWrite::Kind::kDeleteAll) sweepAll_ = true;
+      if (!write.key.empty()) written_.insert(write.key);
+    });
+  }
+
+  const board::GameManager* Hub() { return checks_.Hub(); }
 
   bool Playing() {
     const auto* hub = Hub();
@@ -96,12 +159,76 @@ class Session {
   void Input(const std::string& lines) {
     if (result_.violation) return;
     log_ << lines;
+    settled_ = false;
     if (!game_.Run(lines)) Fail("a soak line could not run: " + game_.errors(), "# (the line above fails)");
   }
 
+  // A line that runs one frame (a key, a button, the mouse), that frame checked as every other.
+  void Line(const std::string& line) {
+    if (result_.violation) return;
+    log_ << line << "\n";
+    const size_t space = line.find(' ');
+    if (space == std::string::npos) {
+      game_.engine().PointerMoved();
+    } else {
+      game_.engine().Command(*engine::CommandNamed(line.substr(space + 1)));
+    }
+    Frames(1);
+  }
+
+  std::vector<std::string> Pressable() {
+    std::vector<std::string> lines;
+    for (const engine::GameObject* button : TappableButtons(game_.engine().scene()))
+      lines.push_back("press object " + automation::ObjectPath(*button));
+    return lines;
+  }
+
+  bool StillPressable(const std::string& line) {
+    const std::vector<std::string> now = Pressable();
+    return std::find(now.begin(), now.end(), line) != now.end();
+  }
+
+  // Each group of sibling buttons (a list's hundred stages, a panel's two answers) as likely as any
+  // other, so that a long list does not crowd out the menus around it; of three such picks the one
+  // pressed least so far, so that the rarely reached panels get their turn.
+  std::string RandomButton() {
+    std::map<std::string, std::vector<const engine::GameObject*>> groups;  // by the parent's path
+    for (const engine::GameObject* button : TappableButtons(game_.engine().scene()))
+      groups[button->parent() ? automation::ObjectPath(*button->parent()) : ""].push_back(button);
+    if (groups.empty()) return "";
+    std::string chosen;
+    for (int pick = 0; pick < 3; ++pick) {
+      const auto& buttons = std::next(groups.begin(), Roll(static_cast<int>(groups.size())))->second;
+      const std::string line =
+          "press object " + automation::ObjectPath(*buttons[Roll(static_cast<int>(buttons.size()))]);
+      if (chosen.empty() || presses_[line] < presses_[chosen]) chosen = line;
+    }
+    ++presses_[chosen];
+    return chosen;
+  }
+
   void PressButton() {
-    const std::vector<std::string> buttons = TappableButtons(game_.engine().scene());
-    if (!buttons.empty()) Input(buttons[Roll(static_cast<int>(buttons.size()))] + "\n");
+    if (const std::string button = RandomButton(); !button.empty()) Input(button + "\n");
+  }
+
+  // A double tap: the same button again in the same frame or a few frames later, if a tap still
+  // reaches it.
+  void PressTwice() {
+    const std::string button = RandomButton();
+    if (button.empty()) return;
+    Input(button + "\n");
+    WaitFrames(Roll(4));
+    if (StillPressable(button)) Input(button + "\n");
+  }
+
+  // Two fingers in one frame: two buttons, or a button and the back key.
+  void PressTwoAtOnce() {
+    const std::string first = RandomButton();
+    if (first.empty()) return;
+    const std::string second = RandomButton();
+    Input(first + "\n");
+    if (Roll(3) == 0) return Back();
+    if (!second.empty() && second != first && StillPressable(second)) Input(second + "\n");
   }
 
   // A live tile that no screen item covers, as a player could tap it: on a stage the player means
@@ -138,15 +265,69 @@ class Session {
   }
 
   void Back() {
+    if (result_.violation) return;
     log_ << "back\n";
     game_.engine().PressBackKey();
     Frames(1);
   }
 
-  void PauseAndResume() {
+  // The window loses its focus, is minimised and restored in any order: pauses and resumes may
+  // come twice over, each with frames between them or none.
+  void LoseFocus() {
     Input("pause\n");
+    if (Roll(2) == 0) Input("pause\n");
     WaitFrames(RandomWait());
     Input("resume\n");
+    if (Roll(4) == 0) Input("resume\n");
+  }
+
+  // A failing identity service has its failures logged as errors (its diagnostics, not the game's).
+  void AnswerServices(const std::string& answer) {
+    if (answer.rfind("identity ", 0) == 0 && answer != "identity ok")
+      expectedErrors_.insert("[error] SignInWithCredentialAsync");
+    Input("service " + answer + "\n");
+  }
+
+  // A restart, or a killed process started again: what was stored stays stored.
+  void Restart() {
+    const std::vector<int> before = StoredWallet();
+    Input(Roll(2) == 0 ? "restart\n" : "kill\nrestart\n");
+    if (!before.empty() && StoredWallet() != before)
+      Fail("the wallet and stocks changed across a restart",
+           "expect pref coins == " + std::to_string(before[0]));
+  }
+
+  // The sealed wallet and stocks; empty while the store lives only in memory (a restart loses it) or
+  // its file is locked (a restart plays on from what it can read of it).
+  std::vector<int> StoredWallet() {
+    const auto* store = dynamic_cast<const engine::SqlitePreferences*>(&game_.engine().preferences());
+    if (!store || store->InMemory() || storeLock_) return {};
+    std::vector<int> values;
+    for (const char* key : {"coins", "hintitemnum", "turnitemnum", "returnitemnum"})
+      values.push_back(game_.game().SealedInt(key));
+    return values;
+  }
+
+  // Another process takes the store's file and holds it: the next write fails and play goes on.
+  void LockStore() {
+    lockAt_ = -1;
+    log_ << "# here another process locks the store's file (a replay goes on unlocked)\n";
+    storeLock_.emplace(game_.dataDirectory() / "preferences.db");
+    expectedErrors_.insert("[error] preferences:");
+  }
+
+  // The log's new error lines, but for the reports of the faults the soak brought about.
+  void LoggedErrors() {
+    std::ifstream file(log_file_);
+    file.seekg(logRead_);
+    for (std::string line; std::getline(file, line);) {
+      logRead_ += static_cast<std::streamoff>(line.size() + 1);
+      if (line.rfind("[error]", 0) != 0) continue;
+      if (std::any_of(expectedErrors_.begin(), expectedErrors_.end(),
+                      [&](const std::string& start) { return line.rfind(start, 0) == 0; }))
+        continue;
+      return Fail("the game logged " + line, "# (the log gets the line above)");
+    }
   }
 
   // The edges (none, one frame, half a second, a second) as often as any other wait up to 3 s.
@@ -168,9 +349,30 @@ class Session {
     for (int i = 0; i < count && !result_.violation; ++i) {
       game_.Frames(1);
       ++result_.frames;
-      if (const auto* hub = Hub()) result_.states.insert(hub->GS);
+      settled_ = true;
+      Note();
       if (auto v = checks_.AfterFrame()) Fail(v->what, v->expect, count - i - 1);
     }
+  }
+
+  // What the run reached: states, panels and the kinds of stage played.
+  void Note() {
+    const auto* hub = Hub();
+    if (!hub) return;
+    result_.states.insert(hub->GS);
+    for (const std::string& panel : checks_.LivePanels()) result_.panels.insert(panel);
+    if (hub->GS != board::GameState::Play) return;
+    if (hub->MirrorMode) result_.stages.insert("mirror");
+    if (hub->b_TimeMode) result_.stages.insert("time");
+    if (hub->b_Tutorial)
+      result_.stages.insert("tutorial");
+    else if (hub->CurrentStageID == endless::DailyPuzzle::kStageId)
+      result_.stages.insert("daily");
+    else if (hub->CurrentStageID >= persistence::keys::kFirstEndlessStage)
+      result_.stages.insert("endless");
+    for (const engine::ObjectRef& tile : hub->AllHexa)
+      if (const auto* turn = tile ? tile->GetComponent<board::HexagonTurn>() : nullptr; turn && turn->b_Hide)
+        result_.stages.insert("hidden");
   }
 
   // Stops the run; a wait cut short is logged with the frames it really ran.
@@ -182,6 +384,7 @@ class Session {
   void CutLastWait(int framesLeft) {
     std::string text = log_.str();
     const size_t line = text.rfind("frames ");
+    if (line == std::string::npos || text.find('\n', line) != text.size() - 1) return;
     const int logged = std::stoi(text.substr(line + 7));
     text.erase(line);
     log_.str("");
@@ -193,13 +396,31 @@ class Session {
   std::mt19937_64 random_;
   testing_support::TestGame game_;
   Checks checks_;
+  std::filesystem::path log_file_;
+  std::streamoff logRead_ = 0;
   std::ostringstream log_;
   SoakResult result_;
   const engine::GameObject* stage_ = nullptr;
   bool solving_ = false;
+  long lockAt_ = -1;  // the frame from which the store's file is locked; -1 when not to come
+  std::optional<StoreLock> storeLock_;
+  std::set<std::string> expectedErrors_;  // the starts of log lines that report a fault brought about
+  bool settled_ = false;                  // a frame ran since the last input
+  std::set<std::string> written_;
+  bool sweepAll_ = true;
+  std::map<std::string, int> presses_;  // of each button, by its press line
 };
 
 }  // namespace
+
+std::string FinishedInstall() {
+  std::ostringstream lines;
+  lines << AdvancedInstall() << "# ... and then every listed stage cleared.\n";
+  for (int stage = 261; stage <= 500; ++stage) lines << "setpref " << stage << " " << 1 + stage % 3 << "\n";
+  lines << "setpref LastclearStage 500\nsetpref LastStage2 300\nsetpref LastStage3 400\n"
+        << "setpref LastStage4 500\nsetpref currentLevelID 4\nsetpref stageclear 500\n";
+  return lines.str();
+}
 
 std::string AdvancedInstall() {
   std::ostringstream lines;

@@ -1,5 +1,6 @@
 // The soak from each start. The suite runs a short budget; a long run sets V7_SOAK_MINUTES (virtual
-// minutes per seed) and V7_SOAK_SEEDS ("1-40" or "7"). A failing seed prints its replay script.
+// minutes per seed) and V7_SOAK_SEEDS ("1-40" or "7"), and locks the store once in every seed's run.
+// A failing seed prints its replay script; each run prints what it reached.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,9 +17,27 @@
 namespace soak {
 namespace {
 
-double Minutes() {
-  const char* given = std::getenv("V7_SOAK_MINUTES");
-  return given ? std::atof(given) : 2;
+bool LongRun() { return std::getenv("V7_SOAK_MINUTES") != nullptr; }
+
+double Minutes() { return LongRun() ? std::atof(std::getenv("V7_SOAK_MINUTES")) : 2; }
+
+const char* Name(Start start) {
+  switch (start) {
+    case Start::Fresh:
+      return "fresh";
+    case Start::Advanced:
+      return "advanced";
+    case Start::Finished:
+      return "finished";
+  }
+  return "";
+}
+
+template <typename Set>
+void Print(const char* title, const Set& names) {
+  std::cout << "  " << title << ":";
+  for (const auto& name : names) std::cout << " " << name;
+  std::cout << "\n";
 }
 
 std::vector<uint64_t> Seeds() {
@@ -31,26 +50,30 @@ std::vector<uint64_t> Seeds() {
   return seeds;
 }
 
-void Soak(Start start) {
+void Soak(Start start, bool lockStore = LongRun()) {
   for (uint64_t seed : Seeds()) {
     const auto began = std::chrono::steady_clock::now();
-    const SoakResult result = RunSoak({.seed = seed, .minutes = Minutes(), .start = start});
+    const SoakResult result =
+        RunSoak({.seed = seed, .minutes = Minutes(), .start = start, .lockStore = lockStore});
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::cout << "soak " << (start == Start::Fresh ? "fresh" : "advanced") << " seed " << seed << ": "
-              << result.inputs << " inputs, " << result.frames << " frames, " << wall << " s; states:";
+    std::cout << "soak " << Name(start) << " seed " << seed << ": " << result.inputs << " inputs, "
+              << result.frames << " frames, " << wall << " s\n";
+    std::vector<std::string_view> states;
     for (GameState state : result.states)
-      std::cout << " " << engine::EnumNames<GameState>::names[static_cast<size_t>(state)];
-    std::cout << "\n";
+      states.push_back(engine::EnumNames<GameState>::names[static_cast<size_t>(state)]);
+    Print("states", states);
+    Print("panels", result.panels);
+    Print("stages", result.stages);
     if (!result.violation) continue;
-    const std::string replay = std::string("soak-") + (start == Start::Fresh ? "fresh" : "advanced") + "-" +
-                               std::to_string(seed) + ".scn";
+    const std::string replay = std::string("soak-") + Name(start) + "-" + std::to_string(seed) + ".scn";
     std::ofstream(replay) << result.script;
-    FAIL() << result.violation->what << "\nReplay (also in " << replay << "):\n" << result.script;
+    ADD_FAILURE() << result.violation->what << "\nReplay (also in " << replay << "):\n" << result.script;
   }
 }
 
 TEST(Soak, FromAFreshInstall) { Soak(Start::Fresh); }
 TEST(Soak, FromAWellAdvancedInstall) { Soak(Start::Advanced); }
+TEST(Soak, FromAFinishedInstall) { Soak(Start::Finished); }
 
 // A state added without its row would pass every frame unchecked.
 TEST(ScreenTable, HasARowForEveryState) {

@@ -1,0 +1,22 @@
+// Another process's hold on the store's database file: while it lives, every write to the file
+// waits out the store's busy time and fails.
+#pragma once
+
+#include <filesystem>
+
+struct sqlite3;
+
+namespace soak {
+
+class StoreLock {
+ public:
+  explicit StoreLock(const std::filesystem::path& database);
+  ~StoreLock();
+  StoreLock(const StoreLock&) = delete;
+  StoreLock& operator=(const StoreLock&) = delete;
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+}  // namespace soak
