@@ -1,5 +1,6 @@
-// Mixer audio on SDL's dummy sound driver: clips converted once, one channel cut off by the next
-// clip, volume applied; and a missing device leaving the game silent with one warning.
+// Mixer audio on SDL's dummy sound driver: clips converted once, a clip cut off by the next one
+// (which plays on the other channel while the cut one fades), volume applied; and a missing device
+// leaving the game silent with one warning.
 #include "platform/sdl/mixer_audio.h"
 
 #include <gtest/gtest.h>
@@ -35,32 +36,37 @@ TEST(MixerAudioTest, PlaysEachClipConvertedOnceAndCutsOffTheLastOne) {
   const auto click = Tone("click", 5.0f), chime = Tone("chime", 15.0f);
 
   audio.Play(click, 0.5f);
-  EXPECT_EQ(Mix_Playing(0), 1);
-  Mix_Chunk* clickChunk = Mix_GetChunk(0);
+  const int first = Mix_Playing(0) ? 0 : 1, second = 1 - first;
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  Mix_Chunk* clickChunk = Mix_GetChunk(first);
   ASSERT_NE(clickChunk, nullptr);
   EXPECT_NEAR(clickChunk->alen, DeviceBytes(click), 16);
-  EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
+  EXPECT_EQ(Mix_Volume(first, -1), MIX_MAX_VOLUME / 2);
 
+  // The chime takes the other channel; the click fades out on its own.
   audio.Play(chime, 1.0f);
-  EXPECT_EQ(Mix_Playing(0), 1);
-  EXPECT_NE(Mix_GetChunk(0), clickChunk);
-  EXPECT_NEAR(Mix_GetChunk(0)->alen, DeviceBytes(chime), 16);
-  EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
+  EXPECT_EQ(Mix_Playing(second), 1);
+  EXPECT_NEAR(Mix_GetChunk(second)->alen, DeviceBytes(chime), 16);
+  EXPECT_EQ(Mix_Volume(second, -1), MIX_MAX_VOLUME);
 
+  // A third clip ends the faded one and fades the chime.
   audio.Play(click, 2.0f);
-  EXPECT_EQ(Mix_GetChunk(0), clickChunk);
-  EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
+  EXPECT_EQ(Mix_Playing(first), 1);
+  EXPECT_EQ(Mix_GetChunk(first), clickChunk);
+  EXPECT_EQ(Mix_Volume(first, -1), MIX_MAX_VOLUME);
+  EXPECT_EQ(Mix_Playing(second), 1);
 }
 
 TEST(MixerAudioTest, ChangedClipAtTheSameAddressIsConvertedAgain) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   MixerAudio audio;
   ASSERT_TRUE(audio.DeviceOpen());
-  auto clip = Tone("short", 0.25f);
+  auto clip = Tone("short", 5.0f);
   audio.Play(clip, 1);
-  clip = Tone("long", 1.0f);
+  const int cut = Mix_Playing(0) ? 0 : 1;
+  clip = Tone("long", 10.0f);
   audio.Play(clip, 1);
-  EXPECT_NEAR(Mix_GetChunk(0)->alen, DeviceBytes(clip), 16);
+  EXPECT_NEAR(Mix_GetChunk(1 - cut)->alen, DeviceBytes(clip), 16);
 }
 
 TEST(MixerAudioTest, MissingDeviceWarnsOnceAndStaysSilent) {

@@ -15,6 +15,8 @@ const MixerLibrary& MixerLibrary::Shared() {
       .haltChannel = &Mix_HaltChannel,
       .volume = &Mix_Volume,
       .getChunk = &Mix_GetChunk,
+      .registerEffect = &Mix_RegisterEffect,
+      .unregisterAllEffects = &Mix_UnregisterAllEffects,
       .error = {},
   };
   return library;

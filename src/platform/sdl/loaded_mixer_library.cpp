@@ -32,6 +32,8 @@ MixerLibrary Load() {
   bind(library.haltChannel, "Mix_HaltChannel");
   bind(library.volume, "Mix_Volume");
   bind(library.getChunk, "Mix_GetChunk");
+  bind(library.registerEffect, "Mix_RegisterEffect");
+  bind(library.unregisterAllEffects, "Mix_UnregisterAllEffects");
   return library;
 }
 

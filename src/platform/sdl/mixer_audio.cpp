@@ -1,4 +1,4 @@
-// Opening the mixer, converting float clips to the device format once, playing on channel 0.
+// Opening the mixer, converting float clips to the device format once, playing on two channels in turn.
 #include "platform/sdl/mixer_audio.h"
 
 #include <algorithm>
@@ -9,7 +9,7 @@
 namespace platform {
 
 namespace {
-constexpr int kChannel = 0;
+constexpr int kChannels = 2;
 constexpr int kChunkSize = 512;  // about 12 ms at 44.1 kHz: taps sound at once
 }  // namespace
 
@@ -40,7 +40,7 @@ void MixerAudio::OpenDevice() {
     return;
   }
   mixer.querySpec(&frequency_, &format_, &channels_);
-  mixer.allocateChannels(1);
+  mixer.allocateChannels(kChannels);
   engine::log::Info("sound device open: " + std::to_string(frequency_) + " Hz, " + std::to_string(channels_) +
                     " channels");
   open_ = true;
@@ -67,12 +67,24 @@ void MixerAudio::WarnOnce(const std::string& message) {
 
 void MixerAudio::Play(const engine::AudioClip& clip, float volume) {
   if (!open_) return;
-  mixer_->haltChannel(kChannel);
+  const int next = 1 - playing_;
+  mixer_->haltChannel(next);  // the clip before the one playing, faded out by now
+  mixer_->unregisterAllEffects(next);
+  FadeOut(playing_);
+  playing_ = next;
   Mix_Chunk* chunk = ChunkFor(clip);
   if (!chunk) return;
-  mixer_->volume(kChannel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-  if (mixer_->playChannel(kChannel, chunk, 0) < 0)
+  mixer_->volume(next, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  if (mixer_->playChannel(next, chunk, 0) < 0)
     WarnOnce(std::string("cannot play a sound: ") + SDL_GetError());
+}
+
+// The mixer runs the fade on its own thread from the moment it is registered until the channel is
+// halted, so it is set up before and left alone after.
+void MixerAudio::FadeOut(int channel) {
+  mixer_->unregisterAllEffects(channel);
+  fades_[channel] = CutFade::Starting(frequency_, format_, channels_);
+  mixer_->registerEffect(channel, &ApplyCutFade, nullptr, &fades_[channel]);
 }
 
 Mix_Chunk* MixerAudio::ChunkFor(const engine::AudioClip& clip) {
@@ -117,7 +129,8 @@ bool MixerAudio::Convert(const engine::AudioClip& clip, Converted& converted) co
 }
 
 void MixerAudio::Free(Converted& converted) {
-  if (mixer_->getChunk(kChannel) == converted.chunk) mixer_->haltChannel(kChannel);
+  for (int channel = 0; channel < kChannels; ++channel)
+    if (mixer_->getChunk(channel) == converted.chunk) mixer_->haltChannel(channel);
   mixer_->freeChunk(converted.chunk);
   converted.chunk = nullptr;
 }

@@ -1,5 +1,6 @@
-// Sound output through SDL2_mixer on one channel: a new clip cuts off the one playing. The mixer
-// library is opened with the device (see mixer_library.h).
+// Sound output through SDL2_mixer: a new clip cuts off the one playing, which fades out in a few
+// milliseconds on the second of two channels. The mixer library is opened with the device (see
+// mixer_library.h).
 #pragma once
 
 #include <SDL.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/platform.h"
+#include "platform/sdl/cut_fade.h"
 #include "platform/sdl/mixer_library.h"
 
 namespace platform {
@@ -52,6 +54,7 @@ class MixerAudio : public engine::AudioOutput {
   void Free(Converted& converted);
   void OpenDevice();
   void WarnOnce(const std::string& message);
+  void FadeOut(int channel);
 
   std::thread opener_;
   const MixerLibrary* mixer_ = nullptr;  // set before open_
@@ -60,6 +63,8 @@ class MixerAudio : public engine::AudioOutput {
   bool warned_ = false;
   int frequency_ = 0, channels_ = 0;
   uint16_t format_ = 0;
+  int playing_ = 0;   // the channel of the newest clip
+  CutFade fades_[2];  // each channel's fade while it is cut off
   std::unordered_map<const engine::AudioClip*, Converted> chunks_;
 };
 

@@ -20,6 +20,8 @@ struct MixerLibrary {
   decltype(&Mix_HaltChannel) haltChannel = nullptr;
   decltype(&Mix_Volume) volume = nullptr;
   decltype(&Mix_GetChunk) getChunk = nullptr;
+  decltype(&Mix_RegisterEffect) registerEffect = nullptr;
+  decltype(&Mix_UnregisterAllEffects) unregisterAllEffects = nullptr;
   std::string error;  // why the library cannot be used; empty when every function is there
 
   bool Usable() const { return error.empty(); }
