@@ -12,7 +12,7 @@ namespace engine {
 class AudioOutput {
  public:
   virtual ~AudioOutput() = default;
-  // Plays the clip on the one channel, cutting off whatever plays there.
+  // Plays the clip, cutting off whatever plays: one sound is heard at a time.
   virtual void Play(const AudioClip& clip, float volume) = 0;
 };
 
