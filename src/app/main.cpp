@@ -34,6 +34,7 @@ constexpr const char* kUsage =
     "  --lang CODE             language (en, ko, ja, ...; default from the locale)\n"
     "  --headless              run without a window (needs --script)\n"
     "  --script FILE           run a scenario script on a virtual clock\n"
+    "  --window                with --script: play it in the window on the real clock\n"
     "  --clock \"YYYY-MM-DD HH:MM:SS\"  the local clock at start (headless)\n"
     "  --seed N                random numbers\n"
     "  --screenshot-dir DIR    where the script's screenshots go\n"
@@ -46,6 +47,7 @@ struct CommandLine {
   std::optional<std::filesystem::path> script;
   std::filesystem::path screenshots = ".";
   bool headless = false;
+  bool window = false;  // a script plays in the window
 };
 
 bool ParseSeed(const std::string& text, uint64_t& seed) {
@@ -70,6 +72,8 @@ std::optional<int> Parse(int argc, char** argv, CommandLine& cl) {
     if (arg == "--version") return std::cout << "vesprin7 " << V7_VERSION << "\n", 0;
     if (arg == "--headless")
       cl.headless = true;
+    else if (arg == "--window")
+      cl.window = true;
     else if (arg == "--screenshot")
       continue;  // scripts always render their screenshots offscreen
     else if ((arg == "--data") && (v = value()))
@@ -98,6 +102,8 @@ std::optional<int> Parse(int argc, char** argv, CommandLine& cl) {
   levels.push_back(app::BuiltInAssets());
   cl.game.resourceFolders = levels;
   if (cl.headless && !cl.script) return std::cerr << "vesprin7: --headless needs --script FILE\n", 2;
+  if (cl.window && (!cl.script || cl.headless || cl.game.clockStart))
+    return std::cerr << "vesprin7: --window needs --script FILE, and no --headless or --clock\n", 2;
   return std::nullopt;
 }
 
@@ -151,6 +157,20 @@ void DrawLogoAhead(HeadStart& ahead) {
     ahead.jobs.push_back(Ahead([picture] { picture.DrawAhead(); }));
 }
 
+// A script played in the window on the real clock (its screenshots are rendered offscreen).
+int PlayInWindow(platform::Window& window, const CommandLine& cl, engine::AudioOutput& audio,
+                 engine::UrlOpener& urls, app::StoreOpening store) {
+  platform::OffscreenRenderer screenshots;
+  app::Game game(cl.game, audio, urls, &screenshots, std::move(store));
+  bool open = true;
+  const auto realTime = [&](double seconds) { return open = window.RunFor(game.engine(), seconds); };
+  automation::ScenarioRunner runner(game, {.screenshotDirectory = cl.screenshots, .realTime = realTime},
+                                    std::cout, std::cerr);
+  const bool ok = runner.RunFile(*cl.script);
+  if (open) game.engine().NotifyQuit();
+  return ok ? 0 : 1;
+}
+
 int RunWindow(CommandLine& cl) {
   cl.game.dataDirectory = cl.data.value_or(app::DefaultDataDirectory());
   cl.game.serviceOutcomes = services::Outcomes::ForWindow();  // the player is asked to sign in
@@ -168,6 +188,7 @@ int RunWindow(CommandLine& cl) {
   cl.game.preDrawHalved = true;
   cl.game.preDrawScale = window->CanvasScale();
   cl.game.boardsInBackground = true;
+  if (cl.script) return PlayInWindow(*window, cl, audio, urls, std::move(ahead.store));
   app::Game game(cl.game, audio, urls, nullptr, std::move(ahead.store));
   window->Run(game.engine());
   platform::SavePlacement(window->Placement(), placementFile);
@@ -188,5 +209,5 @@ int main(int argc, char** argv) {
   ReturnLargeBlocksWhenFreed();
   CommandLine cl;
   if (auto status = Parse(argc, argv, cl)) return *status;
-  return cl.script ? RunScript(cl) : RunWindow(cl);
+  return cl.script && !cl.window ? RunScript(cl) : RunWindow(cl);
 }
