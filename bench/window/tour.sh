@@ -11,6 +11,8 @@
 # Usage: bench/window/tour.sh BEFORE_BINARY AFTER_BINARY [REPEATS]
 #   TOUR_CAPTURES=DIR  also saves a window capture of each screen of the last run of each build
 #                      (DIR/before/NN-name.png, DIR/after/...), taken 1.2 s after the screen begins.
+#   TOUR_KEEP=DIR      keeps each run's record: the screens' start times (WHICH-N.marks, ms from the
+#                      launch) and the probe's lines (WHICH-N.frames, see present_probe.c).
 # Needs (Debian): xvfb, xdotool, gcc, python3; x11-apps and imagemagick for the captures.
 set -euo pipefail
 
@@ -34,7 +36,7 @@ mapfile -t screens < <(sed -n 's/^# screen \(.*\)$/\1/p' "$here/tour.scn")
 drag_skins() {
   local window=$1
   sleep 0.3
-  for stroke in "270 700 270 300" "270 300 270 700"; do
+  for stroke in "270 560 270 220" "270 220 270 560"; do
     read -r x0 y0 x1 y1 <<<"$stroke"
     xdotool mousemove --window "$window" "$x0" "$y0" mousedown 1
     for i in $(seq 1 12); do
@@ -78,7 +80,8 @@ run_once() {
     XDG_DATA_HOME=$data SDL_RENDER_DRIVER=software LANG=en_US.UTF-8 \
     "$binary" --window --script "$work/tour.scn" --data "$data/vesprin7" 2>"$out.errors")
   ((${#helpers[@]} == 0)) || wait "${helpers[@]}"
-  [ -s "$out.errors" ] && sed 's/^/  tour: /' "$out.errors" >&2
+  # The script's failed lines, if any (the game's own warnings are left out).
+  { grep '^[^ ]*tour\.scn:[0-9]*: ' "$out.errors" || true; } | sed 's/^/  tour: /' >&2
   rm -rf "$data"
 }
 
@@ -92,6 +95,10 @@ for ((i = 0; i < repeats; ++i)); do
       mkdir -p "$captures"
     fi
     run_once "$binary" "$work/$which-$i" "$captures"
+    if [ -n "${TOUR_KEEP:-}" ]; then
+      mkdir -p "$TOUR_KEEP"
+      cp "$work/$which-$i.marks" "$work/$which-$i.frames" "$TOUR_KEEP/"
+    fi
   done
 done
 

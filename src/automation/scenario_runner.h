@@ -16,7 +16,7 @@ struct ScenarioOptions {
   int screenshotWidth = 720, screenshotHeight = 1280;
   // When set, the script plays in a window on the real clock: the game runs for the seconds given
   // (false once the window is closed) where it would otherwise run frames on the virtual clock.
-  std::function<bool(double seconds)> realTime;
+  std::function<bool(double seconds)> realTime{};
 };
 
 class ScenarioRunner {
