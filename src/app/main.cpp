@@ -5,6 +5,7 @@
 #endif
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <future>
@@ -157,15 +158,21 @@ void DrawLogoAhead(HeadStart& ahead) {
     ahead.jobs.push_back(Ahead([picture] { picture.DrawAhead(); }));
 }
 
-// A script played in the window on the real clock (its screenshots are rendered offscreen).
+// A script played in the window on the real clock (its screenshots are rendered offscreen, at the
+// canvas's size in the window).
 int PlayInWindow(platform::Window& window, const CommandLine& cl, engine::AudioOutput& audio,
                  engine::UrlOpener& urls, app::StoreOpening store) {
   platform::OffscreenRenderer screenshots;
   app::Game game(cl.game, audio, urls, &screenshots, std::move(store));
   bool open = true;
   const auto realTime = [&](double seconds) { return open = window.RunFor(game.engine(), seconds); };
-  automation::ScenarioRunner runner(game, {.screenshotDirectory = cl.screenshots, .realTime = realTime},
-                                    std::cout, std::cerr);
+  // Screenshots at the size the canvas shows in the window, to set beside captures of it.
+  const float scale = window.CanvasScale();
+  const automation::ScenarioOptions options{.screenshotDirectory = cl.screenshots,
+                                            .screenshotWidth = static_cast<int>(std::lround(720 * scale)),
+                                            .screenshotHeight = static_cast<int>(std::lround(1280 * scale)),
+                                            .realTime = realTime};
+  automation::ScenarioRunner runner(game, options, std::cout, std::cerr);
   const bool ok = runner.RunFile(*cl.script);
   if (open) game.engine().NotifyQuit();
   return ok ? 0 : 1;
