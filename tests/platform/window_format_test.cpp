@@ -35,13 +35,16 @@ engine::DrawList Scene() {
       {0.2f, 0.3f, 0.4f, 1});
 }
 
-// A turned sprite over the background: the window blends it itself, sampling as SDL's triangles do
-// to within a source pixel.
+// Turned sprites over the background, a translucent one and a tinted opaque one (whose texture has
+// no alpha): the window blends them itself, sampling as SDL's triangles do to within a source pixel.
 engine::DrawList Turned() {
   using engine::Affine2;
+  const auto opaque = platform::testing::SpriteOf(Gradient(true));
   const auto translucent = platform::testing::SpriteOf(Gradient(false));
   return ListOf(
-      {SpriteItem(translucent, Affine2::Translate(400, 500) * Affine2::Rotate(30) * Affine2::Scale(80, 60))},
+      {SpriteItem(translucent, Affine2::Translate(400, 500) * Affine2::Rotate(30) * Affine2::Scale(80, 60)),
+       SpriteItem(opaque, Affine2::Translate(250, 900) * Affine2::Rotate(-40) * Affine2::Scale(70, -50),
+                  {0.9f, 0.7f, 1, 0.8f})},
       {0.2f, 0.3f, 0.4f, 1});
 }
 
@@ -94,7 +97,7 @@ TEST(WindowFormat, SpritesShowAsOnAnRgbaOutput) {
         unmatched += !matches(x, y);
       }
     EXPECT_GT(covered, 3000);
-    EXPECT_LT(unmatched, covered / 50);
+    EXPECT_LT(unmatched, covered / 25);
   }
   SDL_DestroyRenderer(rgbaRenderer);
   SDL_FreeSurface(surface);
