@@ -5,6 +5,7 @@
 #endif
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <future>
@@ -34,6 +35,7 @@ constexpr const char* kUsage =
     "  --lang CODE             language (en, ko, ja, ...; default from the locale)\n"
     "  --headless              run without a window (needs --script)\n"
     "  --script FILE           run a scenario script on a virtual clock\n"
+    "  --window                with --script: play it in the window on the real clock\n"
     "  --clock \"YYYY-MM-DD HH:MM:SS\"  the local clock at start (headless)\n"
     "  --seed N                random numbers\n"
     "  --screenshot-dir DIR    where the script's screenshots go\n"
@@ -46,6 +48,7 @@ struct CommandLine {
   std::optional<std::filesystem::path> script;
   std::filesystem::path screenshots = ".";
   bool headless = false;
+  bool window = false;  // a script plays in the window
 };
 
 bool ParseSeed(const std::string& text, uint64_t& seed) {
@@ -70,6 +73,8 @@ std::optional<int> Parse(int argc, char** argv, CommandLine& cl) {
     if (arg == "--version") return std::cout << "vesprin7 " << V7_VERSION << "\n", 0;
     if (arg == "--headless")
       cl.headless = true;
+    else if (arg == "--window")
+      cl.window = true;
     else if (arg == "--screenshot")
       continue;  // scripts always render their screenshots offscreen
     else if ((arg == "--data") && (v = value()))
@@ -98,6 +103,8 @@ std::optional<int> Parse(int argc, char** argv, CommandLine& cl) {
   levels.push_back(app::BuiltInAssets());
   cl.game.resourceFolders = levels;
   if (cl.headless && !cl.script) return std::cerr << "vesprin7: --headless needs --script FILE\n", 2;
+  if (cl.window && (!cl.script || cl.headless || cl.game.clockStart))
+    return std::cerr << "vesprin7: --window needs --script FILE, and no --headless or --clock\n", 2;
   return std::nullopt;
 }
 
@@ -160,6 +167,26 @@ void DrawLogoAhead(HeadStart& ahead, float shownScale) {
   ahead.jobs.push_back(Ahead([picture = pictures.backdrop] { picture.DrawAhead(); }, Awaited::kNo));
 }
 
+// A script played in the window on the real clock (its screenshots are rendered offscreen, at the
+// canvas's size in the window).
+int PlayInWindow(platform::Window& window, const CommandLine& cl, engine::AudioOutput& audio,
+                 engine::UrlOpener& urls, app::StoreOpening store) {
+  platform::OffscreenRenderer screenshots;
+  app::Game game(cl.game, audio, urls, &screenshots, std::move(store));
+  bool open = true;
+  const auto realTime = [&](double seconds) { return open = window.RunFor(game.engine(), seconds); };
+  // Screenshots at the size the canvas shows in the window, to set beside captures of it.
+  const float scale = window.CanvasScale();
+  const automation::ScenarioOptions options{.screenshotDirectory = cl.screenshots,
+                                            .screenshotWidth = static_cast<int>(std::lround(720 * scale)),
+                                            .screenshotHeight = static_cast<int>(std::lround(1280 * scale)),
+                                            .realTime = realTime};
+  automation::ScenarioRunner runner(game, options, std::cout, std::cerr);
+  const bool ok = runner.RunFile(*cl.script);
+  if (open) game.engine().NotifyQuit();
+  return ok ? 0 : 1;
+}
+
 int RunWindow(CommandLine& cl) {
   cl.game.dataDirectory = cl.data.value_or(app::DefaultDataDirectory());
   cl.game.serviceOutcomes = services::Outcomes::ForWindow();  // the player is asked to sign in
@@ -177,6 +204,7 @@ int RunWindow(CommandLine& cl) {
   cl.game.preDrawHalved = true;
   cl.game.preDrawScale = window->CanvasScale();
   cl.game.boardsInBackground = true;
+  if (cl.script) return PlayInWindow(*window, cl, audio, urls, std::move(ahead.store));
   app::Game game(cl.game, audio, urls, nullptr, std::move(ahead.store));
   window->Run(game.engine());
   platform::SavePlacement(window->Placement(), placementFile);
@@ -197,5 +225,5 @@ int main(int argc, char** argv) {
   ReturnLargeBlocksWhenFreed();
   CommandLine cl;
   if (auto status = Parse(argc, argv, cl)) return *status;
-  return cl.script ? RunScript(cl) : RunWindow(cl);
+  return cl.script && !cl.window ? RunScript(cl) : RunWindow(cl);
 }

@@ -169,6 +169,10 @@ bool ScenarioRunner::RunText(const std::string& text, const std::string& fileNam
     if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
     const std::string t = Trim(line);
     if (t.empty() || t[0] == '#') continue;
+    if (closed_) {
+      errors_ << fileName << ":" << number << ": the window was closed\n";
+      return false;
+    }
     std::string failure;
     if (!RunLine(t, failure)) {
       errors_ << fileName << ":" << number << ": " << failure << "\n";
@@ -179,6 +183,10 @@ bool ScenarioRunner::RunText(const std::string& text, const std::string& fileNam
 }
 
 void ScenarioRunner::Frames(int count) {
+  if (options_.realTime) {
+    closed_ = closed_ || !options_.realTime(count * kFrame);
+    return;
+  }
   for (int i = 0; i < count; ++i) {
     host_.engine().Frame(kFrame);
     host_.clock().Advance(kFrame);

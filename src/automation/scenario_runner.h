@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@ namespace automation {
 struct ScenarioOptions {
   std::filesystem::path screenshotDirectory = ".";
   int screenshotWidth = 720, screenshotHeight = 1280;
+  // When set, the script plays in a window on the real clock: the game runs for the seconds given
+  // (false once the window is closed) where it would otherwise run frames on the virtual clock.
+  std::function<bool(double seconds)> realTime{};
 };
 
 class ScenarioRunner {
@@ -32,6 +36,7 @@ class ScenarioRunner {
   std::ostream& out_;
   std::ostream& errors_;
   bool killed_ = false;
+  bool closed_ = false;                 // the window the script played in was closed
   std::filesystem::path scriptFolder_;  // where files named by the script are found
 };
 

@@ -82,6 +82,13 @@ void Scene::Walk(GameObject& object, const std::function<void(GameObject&)>& fn)
   for (size_t i = 0; i < object.children().size(); ++i) Walk(*object.children()[i], fn);
 }
 
+GameObject* Scene::FindFirst(GameObject& object, const std::function<bool(GameObject&)>& test) {
+  if (test(object)) return &object;
+  for (size_t i = 0; i < object.children().size(); ++i)
+    if (GameObject* found = FindFirst(*object.children()[i], test)) return found;
+  return nullptr;
+}
+
 GameObject* Scene::FindWithTag(std::string_view tag) const {
   auto all = FindAllWithTag(tag);
   return all.empty() ? nullptr : all.front();

@@ -48,12 +48,12 @@ class Scene {
   GameObject* FindAny(std::string_view name) const;  // by name, live or not
   // The one component of that type name in the scene (nullptr when none or several).
   Component* FindUniqueComponent(std::string_view typeName) const;
+  // The first live object's in scene order (the walk stops there: the camera, found every frame,
+  // comes first).
   template <class T>
   T* FindObjectOfType() const {
     T* found = nullptr;
-    Walk(*root_, [&](GameObject& o) {
-      if (!found && o.IsLive()) found = o.GetComponent<T>();
-    });
+    FindFirst(*root_, [&](GameObject& o) { return o.IsLive() && (found = o.GetComponent<T>()) != nullptr; });
     return found;
   }
 
@@ -64,6 +64,8 @@ class Scene {
   std::vector<Component*> LiveComponents() const;
   void LiveSetChanged() { liveListValid_ = false; }
   static void Walk(GameObject& object, const std::function<void(GameObject&)>& fn);
+  // Walks as Walk does until `test` holds: that object, or nullptr.
+  static GameObject* FindFirst(GameObject& object, const std::function<bool(GameObject&)>& test);
 
   // Called by objects whose live state changed.
   void NotifyShown(Component& c);

@@ -261,6 +261,24 @@ TEST_F(ScenarioRunnerTest, WaitRunsWholeFramesAndTheClockMovesOnCommand) {
   EXPECT_EQ(host_.clock().Now(), engine::DateTime(2026, 12, 31, 21, 30, 0));
 }
 
+// In a window the host's real-time runner takes the frames' time; once the window is closed the
+// rest of the script does not run.
+TEST_F(ScenarioRunnerTest, InAWindowTimePassesThroughTheHostUntilTheWindowCloses) {
+  std::vector<double> asked;
+  options_.realTime = [&](double seconds) {
+    asked.push_back(seconds);
+    return asked.size() < 3;
+  };
+  EXPECT_FALSE(Run("wait 0.5\nframes 3\nback\ncall GM.AddCoin\nwait 1\n"));
+  EXPECT_EQ(errors_.str(), "test.scn:4: the window was closed\n");
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_NEAR(asked[0], 0.5, 1e-9);
+  EXPECT_NEAR(asked[1], 3.0 / 60, 1e-9);
+  EXPECT_NEAR(asked[2], 1.0 / 60, 1e-9);
+  EXPECT_EQ(host_.engine().clock().frame, 0u);
+  EXPECT_EQ(host_.hub().Coins, 0);
+}
+
 TEST_F(ScenarioRunnerTest, InputReachesButtonsTilesAndTheBackKey) {
   EXPECT_TRUE(
       Run("frames 1\npress GM.StartBtn\nexpect GM.Coins == 1\ntap 1\ntap 1\nexpect tile 1.Taps == 2\n"

@@ -58,11 +58,10 @@ TEST_F(WindowBoardsTest, TheEndlessCardStartsItsStageWithoutWaitingInAFrame) {
       << errors();
   auto* stages = Hub().gameObject().GetComponent<EndlessStages>();
   ASSERT_NE(stages, nullptr);
-  int frames = 0;
-  while (Hub().GS != board::GameState::Play && frames < 600) {
-    Frames(1);
-    ++frames;
-  }
+  // The board comes from a thread: frames run until it is there (real time bounds the wait, as
+  // frames may run faster than the thread).
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (Hub().GS != board::GameState::Play && std::chrono::steady_clock::now() < deadline) Frames(1);
   EXPECT_EQ(Hub().GS, board::GameState::Play);
   EXPECT_EQ(stages->StageNum, 501);
   EXPECT_EQ(stages->WaitingStage, 0);

@@ -1,8 +1,10 @@
 // A window drawn by the processor renderer gets sprite textures in its own pixel format: the
 // picture it shows is the one an RGBA output shows (within SDL's blending rounding), for opaque and
-// translucent sprites, scaled, tinted, fading, turned and partly outside the output, and a dimmer.
+// translucent sprites, scaled, tinted, fading and partly outside the output, and a dimmer; turned
+// ones within a source pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -27,10 +29,22 @@ engine::DrawList Scene() {
        SpriteItem(translucent, Affine2::Translate(200, 300) * Affine2::Scale(150, -100)),
        SpriteItem(opaque, Affine2::Translate(500, 900) * Affine2::Scale(61, -43), {0.6f, 0.9f, 1, 0.5f}),
        SpriteItem(translucent, Affine2::Translate(100, 1100) * Affine2::Scale(400, -300), {1, 1, 1, 0.7f}),
-       SpriteItem(translucent, Affine2::Translate(400, 500) * Affine2::Rotate(30) * Affine2::Scale(80, 60)),
        SpriteItem(translucent, Affine2::Translate(500, 200) * Affine2::Scale(61, -43), {0.8f, 0.5f, 1, 0.6f}),
        SpriteItem(platform::testing::Solid(platform::testing::kWhite),
                   Affine2::Translate(360, 640) * Affine2::Scale(1000, 1500), {0.1f, 0.2f, 0.3f, 0.6f})},
+      {0.2f, 0.3f, 0.4f, 1});
+}
+
+// Turned sprites over the background, a translucent one and a tinted opaque one (whose texture has
+// no alpha): the window blends them itself, sampling as SDL's triangles do to within a source pixel.
+engine::DrawList Turned() {
+  using engine::Affine2;
+  const auto opaque = platform::testing::SpriteOf(Gradient(true));
+  const auto translucent = platform::testing::SpriteOf(Gradient(false));
+  return ListOf(
+      {SpriteItem(translucent, Affine2::Translate(400, 500) * Affine2::Rotate(30) * Affine2::Scale(80, 60)),
+       SpriteItem(opaque, Affine2::Translate(250, 900) * Affine2::Rotate(-40) * Affine2::Scale(70, -50),
+                  {0.9f, 0.7f, 1, 0.8f})},
       {0.2f, 0.3f, 0.4f, 1});
 }
 
@@ -61,6 +75,29 @@ TEST(WindowFormat, SpritesShowAsOnAnRgbaOutput) {
       for (size_t i = 0; i < a.size(); ++i) differing += !platform::testing::Near(a[i], b[i], 2);
       EXPECT_EQ(differing, 0) << "frame " << frame;
     }
+    // The turned sprite covers the same pixels, and most of them show the same source pixel.
+    const engine::DrawList turned = Turned();
+    inWindow.Draw(turned, "en");
+    inRgba.Draw(turned, "en");
+    const std::vector<engine::Rgba> a = Shown(windowRenderer), b = Shown(rgbaRenderer);
+    const engine::Rgba background = b[0];
+    // A pixel of the window matches when the RGBA output shows its colour there or one pixel away.
+    const auto matches = [&](int x, int y) {
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int u = std::clamp(x + dx, 0, kWidth - 1), v = std::clamp(y + dy, 0, kHeight - 1);
+          if (platform::testing::Near(a[y * kWidth + x], b[v * kWidth + u], 2)) return true;
+        }
+      return false;
+    };
+    int covered = 0, unmatched = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        covered += !platform::testing::Near(b[y * kWidth + x], background, 2);
+        unmatched += !matches(x, y);
+      }
+    EXPECT_GT(covered, 3000);
+    EXPECT_LT(unmatched, covered / 25);
   }
   SDL_DestroyRenderer(rgbaRenderer);
   SDL_FreeSurface(surface);

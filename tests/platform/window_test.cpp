@@ -298,6 +298,30 @@ TEST_F(WindowLoopTest, AHostPacedLoopCountsSlowFramesInRealTimeFromWhenTheSceneS
   EXPECT_DOUBLE_EQ(deltas[5], 1.0);
 }
 
+// A script playing in the window runs it for a time at a go: the game keeps its frame rate and real
+// time across the calls, input given between two calls reaches the game, and closing ends it.
+TEST_F(WindowLoopTest, TimedRunsKeepRealTimeAcrossCallsUntilTheWindowCloses) {
+  Record record;
+  auto fixture = MakeFixture(record, [](Script&, int) {});
+  auto window = Window::Open({});
+  ASSERT_TRUE(window);
+  const auto wallStart = std::chrono::steady_clock::now();
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(window->RunFor(*fixture.engine, 0.125));
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  EXPECT_NEAR(wall, 0.5, 0.05);
+  EXPECT_NEAR(record.frames, 30, 4);
+  EXPECT_NEAR(fixture.engine->clock().realTime, wall, 0.05);
+  PushMouse(SDL_MOUSEBUTTONDOWN, 100, 400);
+  ASSERT_TRUE(window->RunFor(*fixture.engine, 1.0 / 60));
+  PushMouse(SDL_MOUSEBUTTONUP, 100, 400);
+  ASSERT_TRUE(window->RunFor(*fixture.engine, 1.0 / 60));
+  EXPECT_EQ(record.taps, 1);
+  EXPECT_EQ(record.quits, 0);
+  Script::PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+  EXPECT_FALSE(window->RunFor(*fixture.engine, 1));
+  EXPECT_EQ(record.quits, 1);
+}
+
 // The scale the art is drawn ahead for: the canvas fitted into the window, bars aside.
 TEST_F(WindowLoopTest, TheCanvasScaleIsTheFittedCanvas) {
   const struct {

@@ -352,6 +352,7 @@ void DrawListRenderer::DrawQuad(SDL_Texture* texture, const std::vector<Vec2>& c
       SDL_RenderCopyExF(renderer_, texture, nullptr, &copy->rect, copy->angle, nullptr, copy->flip);
     return;
   }
+  if (BlendQuadHere(texture, corners, tint)) return;
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -386,6 +387,30 @@ bool DrawListRenderer::BlendCopyHere(SDL_Texture* texture, const SDL_FRect& rect
   if (!target || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
   BlendCopy({static_cast<const uint32_t*>(pixels), pitch, width, height}, *target, static_cast<int>(rect.x),
             static_cast<int>(rect.y), tint, clip_);
+  SDL_UnlockTexture(texture);
+  return true;
+}
+
+// A turned or slanted copy of a lockable texture, blended here: SDL draws those as two triangles
+// through its general per-pixel path, the dearest of all (a tile turning, the clear's spin).
+bool DrawListRenderer::BlendQuadHere(SDL_Texture* texture, const std::vector<Vec2>& corners, SDL_Color tint) {
+  const Vec2 opposite = corners[2] - corners[1] - (corners[3] - corners[0]);
+  if (std::abs(opposite.x) > 1e-2f || std::abs(opposite.y) > 1e-2f) return false;  // not a parallelogram
+  Uint32 format = 0;
+  int access = 0, width = 0, height = 0;
+  SDL_QueryTexture(texture, &format, &access, &width, &height);
+  if (access != SDL_TEXTUREACCESS_STREAMING || !BlendsInto(format)) return false;
+  SDL_Surface* target = BlendTarget();
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!target || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+  // Corners on half pixels, as SDL's triangles have them.
+  const auto half = [](float v) { return std::trunc(v * 2) / 2; };
+  const SDL_FPoint quad[3] = {{half(corners[0].x), half(corners[0].y)},
+                              {half(corners[1].x), half(corners[1].y)},
+                              {half(corners[3].x), half(corners[3].y)}};
+  BlendQuad({static_cast<const uint32_t*>(pixels), pitch, width, height}, format != SDL_PIXELFORMAT_ARGB8888,
+            *target, quad, tint, clip_);
   SDL_UnlockTexture(texture);
   return true;
 }

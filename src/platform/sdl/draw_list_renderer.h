@@ -109,6 +109,7 @@ class DrawListRenderer {
                 bool opaque = false);
   SDL_Surface* BlendTarget();
   bool BlendCopyHere(SDL_Texture* texture, const SDL_FRect& rect, SDL_Color tint);
+  bool BlendQuadHere(SDL_Texture* texture, const std::vector<engine::Vec2>& corners, SDL_Color tint);
   bool FillUniform(const SpriteTexture& sprite, const std::vector<engine::Vec2>& corners,
                    engine::Color color);
   const SpriteTexture& TextureFor(const engine::Picture& picture, engine::Vec2 shown);

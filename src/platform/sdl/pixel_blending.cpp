@@ -3,6 +3,10 @@
 // Four pixels at a time where the processor has SSE2, one at a time otherwise and at row ends.
 #include "platform/sdl/pixel_blending.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -87,6 +91,18 @@ bool Visible(const SDL_Surface& target, const SDL_Rect& clip, SDL_Rect& area) {
   return SDL_IntersectRect(&clip, &whole, &inside) && SDL_IntersectRect(&area, &inside, &area);
 }
 
+// Narrows [lo, hi) to the steps i at which `value + i * step` lies in [0, 1).
+void KeepInUnit(double value, double step, double& lo, double& hi) {
+  constexpr double kFlat = 1e-12;
+  if (std::abs(step) < kFlat) {
+    if (value < 0 || value >= 1) hi = lo;
+    return;
+  }
+  const double zero = -value / step, one = (1 - value) / step;
+  lo = std::max(lo, std::min(zero, one));
+  hi = std::min(hi, std::max(zero, one));
+}
+
 }  // namespace
 
 bool BlendsInto(Uint32 format) {
@@ -101,6 +117,46 @@ void BlendCopy(const PixelRows& source, SDL_Surface& target, int x, int y, SDL_C
     const auto* from = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(source.pixels) +
                                                          (row - y) * source.pitch);
     BlendRow(from + (area.x - x), 0, Row(target, row) + area.x, area.w, tint, Kept(target));
+  }
+}
+
+void BlendQuad(const PixelRows& source, bool opaque, SDL_Surface& target, const SDL_FPoint quad[3],
+               SDL_Color tint, const SDL_Rect& clip) {
+  const double ux = quad[1].x - quad[0].x, uy = quad[1].y - quad[0].y;
+  const double vx = quad[2].x - quad[0].x, vy = quad[2].y - quad[0].y;
+  const double det = ux * vy - uy * vx;
+  if (std::abs(det) < 1e-9 || source.width <= 0 || source.height <= 0) return;
+  // Where a target point lies across (s) and down (t) the source, 0 to 1 each: linear in x and y.
+  const double sx = vy / det, sy = -vx / det, tx = -uy / det, ty = ux / det;
+  const double xs[] = {quad[0].x, quad[1].x, quad[2].x, quad[1].x + vx};
+  const double ys[] = {quad[0].y, quad[1].y, quad[2].y, quad[1].y + vy};
+  const int left = static_cast<int>(std::floor(*std::min_element(xs, xs + 4)));
+  const int top = static_cast<int>(std::floor(*std::min_element(ys, ys + 4)));
+  SDL_Rect area{left, top, static_cast<int>(std::ceil(*std::max_element(xs, xs + 4))) - left,
+                static_cast<int>(std::ceil(*std::max_element(ys, ys + 4))) - top};
+  if (!Visible(target, clip, area)) return;
+  std::vector<uint32_t> row(static_cast<size_t>(area.w));
+  const uint32_t cover = opaque ? 0xff000000u : 0;
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    // At the centre of the row's first pixel.
+    const double dx = area.x + 0.5 - quad[0].x, dy = y + 0.5 - quad[0].y;
+    const double s0 = dx * sx + dy * sy, t0 = dx * tx + dy * ty;
+    double lo = 0, hi = area.w;
+    KeepInUnit(s0, sx, lo, hi);
+    KeepInUnit(t0, tx, lo, hi);
+    const int first = std::max(0, static_cast<int>(std::ceil(lo))),
+              end = std::min(area.w, static_cast<int>(std::ceil(hi)));
+    for (int i = first; i < end; ++i) {
+      const int column =
+          std::clamp(static_cast<int>((s0 + i * sx) * (source.width - 1)), 0, source.width - 1);
+      const int line =
+          std::clamp(static_cast<int>((t0 + i * tx) * (source.height - 1)), 0, source.height - 1);
+      const auto* from = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(source.pixels) +
+                                                           line * source.pitch);
+      row[static_cast<size_t>(i - first)] = from[column] | cover;
+    }
+    if (end > first)
+      BlendRow(row.data(), 0, Row(target, y) + area.x + first, end - first, tint, Kept(target));
   }
 }
 

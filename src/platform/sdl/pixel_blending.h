@@ -1,6 +1,6 @@
 // Tinted blending straight into a window's 32-bit pixels, with the rounding of SDL's own software
 // copies and fills (a picture shows the same either way) but without their general per-pixel path,
-// which makes fading and tinted sprites the processor renderer's largest cost.
+// which makes fading and tinted sprites, and turned ones, the processor renderer's largest cost.
 #pragma once
 
 #include <SDL.h>
@@ -23,6 +23,14 @@ bool BlendsInto(Uint32 format);
 // `tint`, inside `clip` only.
 void BlendCopy(const PixelRows& source, SDL_Surface& target, int x, int y, SDL_Color tint,
                const SDL_Rect& clip);
+
+// `source` laid on the parallelogram `quad` of `target` (the target points of the source's top-left,
+// top-right and bottom-left corners; the fourth follows), each target pixel whose centre lies inside
+// taking the source pixel under that centre (the corners' pixels at the quad's corners, as SDL's
+// triangles sample), blended as BlendCopy does, inside `clip` only. An `opaque` source's alpha bytes
+// are not read: all its pixels cover.
+void BlendQuad(const PixelRows& source, bool opaque, SDL_Surface& target, const SDL_FPoint quad[3],
+               SDL_Color tint, const SDL_Rect& clip);
 
 // `colour`, of the alpha it has, blended over `rect` of `target`, inside `clip` only.
 void BlendFill(SDL_Surface& target, const SDL_Rect& rect, SDL_Color colour, const SDL_Rect& clip);

@@ -124,6 +124,8 @@ class FramePacer {
   Uint64 next_, lastEnd_;
 };
 
+}  // namespace
+
 // The loop draws a frame only when its draw list differs from the one on screen (or the window
 // needs repainting), and rests while nothing moves: it waits for an event, or for the next
 // scheduled call when one is due.
@@ -139,10 +141,13 @@ class WindowLoop {
   WindowLoop(const WindowLoop&) = delete;
   WindowLoop& operator=(const WindowLoop&) = delete;
 
-  void Run(bool vsync);
+  // Turns the loop until the window closes (false: the engine has heard NotifyQuit then) or, when
+  // given, `seconds` of real time have passed (true).
+  bool Run(std::optional<double> seconds = std::nullopt);
   // One turn of the loop that never waits, for a host that calls it once per display frame: the
   // waiting events, one frame, a drawing when the picture changed. False when the app is to close.
   bool Step();
+  engine::Engine& engine() const { return engine_; }
 
  private:
   bool Paused() const { return !focused_ || minimized_; }
@@ -172,7 +177,10 @@ class WindowLoop {
   bool keepsPicture_ = KeepsPicture(renderer_);
   std::optional<engine::DrawList> shown_;
   std::string shownScene_;
-  Uint64 last_ = Now();  // when the last frame began
+  FramePacer pacer_{engine_.targetFrameRate, HasVsync(renderer_)};
+  std::optional<double> rest_ = 0.0;  // how long the loop may rest before its next frame
+  bool eventsTaken_ = false;          // a timed run ended between taking events and the frame
+  Uint64 last_ = Now();               // when the last frame began
   Uint64 firstFrame_ = 0;
   bool pointerHeld_ = false;
   std::optional<SDL_FingerID> finger_;   // the finger that holds the pointer
@@ -180,6 +188,8 @@ class WindowLoop {
   std::map<SDL_JoystickID, SDL_GameController*> controllers_;
   StickSteps stick_;
 };
+
+namespace {
 
 // How long the loop may rest after a frame, in seconds: nothing while anything moves, the time to
 // the next scheduled call otherwise (empty: until an event), forever while paused.
@@ -189,24 +199,44 @@ std::optional<double> RestAfterFrame(const engine::Engine& engine, bool changed,
   return engine.SecondsToNextDue();
 }
 
-void WindowLoop::Run(bool vsync) {
-  FramePacer pacer(engine_.targetFrameRate, vsync);
+}  // namespace
+
+bool WindowLoop::Run(std::optional<double> seconds) {
+  const Uint64 end = seconds ? Now() + static_cast<Uint64>(*seconds * SDL_GetPerformanceFrequency()) : 0;
+  const auto left = [&]() -> std::optional<double> {
+    if (!seconds) return std::nullopt;
+    const Uint64 now = Now();
+    return now >= end ? 0.0 : static_cast<double>(end - now) / SDL_GetPerformanceFrequency();
+  };
   engine_.SetWakeUp([] {
     SDL_Event wake{};
     wake.type = SDL_USEREVENT;
     SDL_PushEvent(&wake);
   });
-  last_ = Now();
-  std::optional<double> rest = 0.0;
-  while (PumpEvents(rest)) {
+  bool open = true;
+  for (;;) {
+    const std::optional<double> time = left();
+    const std::optional<double> rest = time && (!rest_ || *rest_ > *time) ? time : rest_;
+    if (!eventsTaken_ && !PumpEvents(rest)) {
+      open = false;
+      break;
+    }
+    eventsTaken_ = true;
+    // Time is up with the events taken: what the caller does next acts as input of the coming frame.
+    if (seconds && left() == 0.0) break;
+    eventsTaken_ = false;
     // After a rest the game catches up to the scheduled call it rested for.
     const std::optional<bool> changed = Turn(std::max(kMaxFrameSeconds, rest.value_or(0.0)));
-    if (!changed) break;
-    rest = RestAfterFrame(engine_, *changed, Paused());
-    if (rest == 0.0) pacer.EndFrame();
+    if (!changed) {
+      open = false;
+      break;
+    }
+    rest_ = RestAfterFrame(engine_, *changed, Paused());
+    if (rest_ == 0.0) pacer_.EndFrame();
   }
   engine_.SetWakeUp(nullptr);
-  engine_.NotifyQuit();
+  if (!open) engine_.NotifyQuit();
+  return open;
 }
 
 bool WindowLoop::Step() {
@@ -440,6 +470,8 @@ bool WindowLoop::NoteSceneShown() {
   return true;
 }
 
+namespace {
+
 // Gives the window the icon in the PNG file at `path`; a missing icon leaves the default one.
 void SetIcon(SDL_Window* window, const std::filesystem::path& path) {
   if (path.empty()) return;
@@ -471,8 +503,8 @@ struct Window::Parts {
   WindowHandle window;
   RendererHandle renderer;
   std::optional<DrawListRenderer> drawer;
-  WindowPlacement windowed;              // the last size and position outside fullscreen
-  std::unique_ptr<WindowLoop> stepping;  // the loop that Step turns, made on the first call
+  WindowPlacement windowed;          // the last size and position outside fullscreen
+  std::unique_ptr<WindowLoop> loop;  // made on the first call that turns it
 };
 
 Window::Window(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
@@ -516,17 +548,18 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   return std::unique_ptr<Window>(new Window(std::move(parts)));
 }
 
-void Window::Run(engine::Engine& engine) {
-  WindowLoop loop(engine, parts_->window.get(), parts_->renderer.get(), *parts_->drawer,
-                  [this] { NoteWindowedPlacement(); });
-  loop.Run(HasVsync(parts_->renderer.get()));
-}
+void Window::Run(engine::Engine& engine) { LoopOf(engine).Run(); }
 
-bool Window::Step(engine::Engine& engine) {
-  if (!parts_->stepping)
-    parts_->stepping = std::make_unique<WindowLoop>(engine, parts_->window.get(), parts_->renderer.get(),
-                                                    *parts_->drawer, [this] { NoteWindowedPlacement(); });
-  return parts_->stepping->Step();
+bool Window::RunFor(engine::Engine& engine, double seconds) { return LoopOf(engine).Run(seconds); }
+
+bool Window::Step(engine::Engine& engine) { return LoopOf(engine).Step(); }
+
+// The loop of this engine, kept from one call to the next; a new one for another engine (a restart).
+WindowLoop& Window::LoopOf(engine::Engine& engine) {
+  if (!parts_->loop || &parts_->loop->engine() != &engine)
+    parts_->loop = std::make_unique<WindowLoop>(engine, parts_->window.get(), parts_->renderer.get(),
+                                                *parts_->drawer, [this] { NoteWindowedPlacement(); });
+  return *parts_->loop;
 }
 
 void Window::NoteWindowedPlacement() {

@@ -18,6 +18,8 @@ struct WindowOptions {
   bool softwareRenderer = false;  // skip the hardware renderer
 };
 
+class WindowLoop;
+
 class Window {
  public:
   // Opens the window and shows its background at once, before the game is built; null (with an
@@ -35,6 +37,9 @@ class Window {
   // Game time follows real time here even when frames come slowly (up to a second a frame).
   // False once the game is to close (the engine has heard NotifyQuit then).
   bool Step(engine::Engine& engine);
+  // Runs the game in the window for `seconds` of real time, as Run does (a script playing in the
+  // window). False once the window is closed (the engine has heard NotifyQuit then).
+  bool RunFor(engine::Engine& engine, double seconds);
   // The window's placement now: its size and position as they were before going fullscreen.
   WindowPlacement Placement() const;
   // Output pixels per canvas pixel now: how large the art shows (half size or less is drawn halved).
@@ -43,6 +48,7 @@ class Window {
  private:
   struct Parts;
   explicit Window(std::unique_ptr<Parts> parts);
+  WindowLoop& LoopOf(engine::Engine& engine);
   void NoteWindowedPlacement();
   std::unique_ptr<Parts> parts_;
 };
