@@ -217,7 +217,8 @@ bool WindowLoop::Run(std::optional<double> seconds) {
   for (;;) {
     const std::optional<double> time = left();
     const std::optional<double> rest = time && (!rest_ || *rest_ > *time) ? time : rest_;
-    if (!eventsTaken_ && !PumpEvents(rest)) {
+    // Events taken as the last call ended are in; what came since the call began is taken at once.
+    if (!PumpEvents(eventsTaken_ ? std::optional<double>(0.0) : rest)) {
       open = false;
       break;
     }
