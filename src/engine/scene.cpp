@@ -145,6 +145,22 @@ std::vector<Component*> Scene::LiveComponents() const {
   return liveList_;
 }
 
+void Scene::ShowsNext(GameObject& object) {
+  for (const auto& coming : coming_)
+    if (coming.lock().get() == &object) return;
+  coming_.push_back(object.weak_from_this());
+}
+
+std::vector<const GameObject*> Scene::ComingScreens() const {
+  std::erase_if(coming_, [this](const std::weak_ptr<GameObject>& coming) {
+    const auto object = coming.lock();
+    return !object || object->IsLive() || object->scene() != this;
+  });
+  std::vector<const GameObject*> screens;
+  for (const auto& coming : coming_) screens.push_back(coming.lock().get());
+  return screens;
+}
+
 void Scene::NotifyShown(Component& c) {
   engine_.physics().Track(c);
   if (!c.started_) startsPending_ = true;

@@ -65,6 +65,13 @@ class Scene {
   void LiveSetChanged() { liveListValid_ = false; }
   static void Walk(GameObject& object, const std::function<void(GameObject&)>& fn);
 
+  // A hidden object likely shown next (the menu a title leads to): a window gets its textures and
+  // texts ready while the screen before rests, so that its first frame is cheap. Forgotten once
+  // it shows or goes.
+  void ShowsNext(GameObject& object);
+  // The objects said to show next that are still hidden.
+  std::vector<const GameObject*> ComingScreens() const;
+
   // Called by objects whose live state changed.
   void NotifyShown(Component& c);
   void NotifyHidden(Component& c);
@@ -82,6 +89,7 @@ class Scene {
   std::shared_ptr<GameObject> root_;
   bool running_ = false;
   std::vector<PendingDestroy> destroyQueue_;
+  mutable std::vector<std::weak_ptr<GameObject>> coming_;
   mutable std::vector<Component*> liveList_;
   mutable bool liveListValid_ = false;
   bool startsPending_ = false;  // a component became live that has not started yet

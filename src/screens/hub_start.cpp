@@ -68,7 +68,11 @@ void GameManager::Start() {
   Invoke(&GameManager::StartButtonON, 2.0);
 }
 
-void GameManager::StartButtonON() { Show(StartBtnOBJ); }
+void GameManager::StartButtonON() {
+  Show(StartBtnOBJ);
+  // A touch leads to the main menu: the window gets it ready while the title waits.
+  if (MainUi) gameObject().scene()->ShowsNext(*MainUi.get());
+}
 
 engine::Routine GameManager::StartTextOnOff() {
   while (true) {
