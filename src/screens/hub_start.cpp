@@ -12,6 +12,7 @@ namespace board {
 
 using engine::Hide;
 using engine::Show;
+using engine::ShowsNext;
 
 void GameManager::DescribeTitle(engine::TypeBuilder<GameManager>& t) {
   t.Op("StartButtonON", &GameManager::StartButtonON)
@@ -71,7 +72,7 @@ void GameManager::Start() {
 void GameManager::StartButtonON() {
   Show(StartBtnOBJ);
   // A touch leads to the main menu: the window gets it ready while the title waits.
-  if (MainUi) gameObject().scene()->ShowsNext(*MainUi.get());
+  ShowsNext(MainUi);
 }
 
 engine::Routine GameManager::StartTextOnOff() {
