@@ -50,11 +50,7 @@ class Scene {
   Component* FindUniqueComponent(std::string_view typeName) const;
   template <class T>
   T* FindObjectOfType() const {
-    T* found = nullptr;
-    Walk(*root_, [&](GameObject& o) {
-      if (!found && o.IsLive()) found = o.GetComponent<T>();
-    });
-    return found;
+    return FirstLiveOfType<T>(*root_);
   }
 
   // Every component of every live object, in scene order (parents first, components in order).
@@ -83,6 +79,15 @@ class Scene {
   };
   friend class Engine;
   void Detach(GameObject& object);
+  // In scene order; the walk ends at the first found, and skips what is not live (nor is below it).
+  template <class T>
+  static T* FirstLiveOfType(const GameObject& o) {
+    if (!o.IsLive()) return nullptr;
+    if (T* found = o.GetComponent<T>()) return found;
+    for (size_t i = 0; i < o.children().size(); ++i)
+      if (T* found = FirstLiveOfType<T>(*o.children()[i])) return found;
+    return nullptr;
+  }
 
   Engine& engine_;
   std::string name_;
