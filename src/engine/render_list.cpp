@@ -174,6 +174,27 @@ DrawList BuildDrawList(const Scene& scene) {
   return list;
 }
 
+// The first camera of objects active from the root down, live or not.
+const Camera* FirstActiveCamera(const GameObject& o) {
+  if (!o.activeSelf()) return nullptr;
+  if (const Camera* camera = o.GetComponent<Camera>()) return camera;
+  for (const auto& child : o.children())
+    if (const Camera* camera = FirstActiveCamera(*child)) return camera;
+  return nullptr;
+}
+
+DrawList BuildDrawListOnceRun(const Scene& scene) {
+  DrawList list;
+  std::vector<Layer> sprites, canvases;
+  size_t sequence = 0;
+  const GameObject& root = scene.root();
+  WalkWorldFrom(root, WorldToScreen(FirstActiveCamera(root)), sprites, canvases, sequence,
+                Showing::kOnceShown);
+  AppendSorted(sprites, list.items);
+  AppendSorted(canvases, list.items);
+  return list;
+}
+
 DrawList BuildComingDrawList(const Scene& scene) {
   DrawList list;
   std::vector<Layer> sprites, canvases;

@@ -1,6 +1,6 @@
 // A screen said to show next: its draw items, before it shows, are those it shows once shown
 // (placed through its parents, clipped by their scroll view, its hidden parts left out), and it is
-// forgotten once it shows.
+// forgotten once it shows. A scene built ahead likewise shows the items it draws once it runs.
 #include <gtest/gtest.h>
 
 #include "engine/render_list.h"
@@ -82,6 +82,31 @@ TEST(ComingScreen, AWorldObjectIsPlacedThroughTheCamera) {
   board->SetActive(true);
   ASSERT_EQ(coming.items.size(), 1u);
   EXPECT_EQ(coming.items, BuildDrawList(f.scene()).items);
+}
+
+TEST(ComingScreen, ASceneBuiltAheadShowsTheItemsItDrawsOnceRun) {
+  EngineFixture f;
+  f.engine->RegisterScene("Next", [](Scene& s) {
+    GameObject& camera = s.Add(GameObject::Create("Camera"));
+    camera.AddComponent<Camera>();
+    camera.SetLocalPosition({0, 4, 0});
+    auto sprite = std::make_shared<Sprite>();
+    sprite->image = std::make_shared<Image>(50, 50);
+    s.Add(GameObject::Create("Backdrop")).AddComponent<SpriteRenderer>().sprite = sprite;
+    GameObject& canvas = s.Add(GameObject::Create("Canvas"));
+    canvas.AddComponent<Canvas>();
+    ImageOn(Child(canvas, "Title", {0, 300, 0}), 400);
+    ImageOn(Child(canvas, "Menu", {}, false), 720);
+  });
+  EXPECT_EQ(f.engine->SceneBuiltAhead(), nullptr);
+  f.engine->PrepareScene("Next");
+  f.Frames(2);  // a part a frame
+  ASSERT_NE(f.engine->SceneBuiltAhead(), nullptr);
+  const DrawList ahead = BuildDrawListOnceRun(*f.engine->SceneBuiltAhead());
+  EXPECT_EQ(ahead.items.size(), 2u) << "the backdrop and the title, not the hidden menu";
+  f.engine->LoadScene("Next");
+  EXPECT_EQ(f.engine->SceneBuiltAhead(), nullptr);
+  EXPECT_EQ(ahead.items, BuildDrawList(f.scene()).items) << "placed through its camera alike";
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ constexpr double kMaxFrameSeconds = 0.1;
 constexpr double kMaxHostFrameSeconds = 1.0;
 constexpr double kLongestWaitSeconds = 3600;  // its milliseconds fit SDL's int
 // Getting the coming screen ready goes on in a frame until this long after the frame began.
-constexpr double kReadyingSeconds = 0.008;
+constexpr double kReadyingSeconds = 0.004;
 
 Uint64 Now() { return SDL_GetPerformanceCounter(); }
 
@@ -424,13 +424,18 @@ bool WindowLoop::DrawIfChanged() {
 // up; true when they are all made (or there are none).
 bool WindowLoop::ReadyComingScreens(Uint64 frameStart) {
   if (!engine_.HasScene()) return true;
+  // A scene built ahead shows next (the title after the logo), else the screens said to come.
+  const engine::Scene* next = engine_.SceneBuiltAhead();
   // Once made, it all stays until the renderer lets something go or other screens are coming.
-  Readied now{engine_.scene().ComingScreens(), drawer_.LetGo()};
+  Readied now{next ? std::vector<const engine::GameObject*>{&next->root()} : engine_.scene().ComingScreens(),
+              drawer_.LetGo()};
   if (now.screens.empty() || now == readied_) return true;
+  // A frame that took its time already leaves it to the next one.
   const auto until = frameStart + static_cast<Uint64>(kReadyingSeconds * SDL_GetPerformanceFrequency());
-  if (!drawer_.Prepare(engine::BuildComingDrawList(engine_.scene()), engine_.language(),
-                       [until] { return Now() >= until; }))
-    return false;
+  if (Now() >= until) return false;
+  const engine::DrawList coming =
+      next ? engine::BuildDrawListOnceRun(*next) : engine::BuildComingDrawList(engine_.scene());
+  if (!drawer_.Prepare(coming, engine_.language(), [until] { return Now() >= until; })) return false;
   now.letGo = drawer_.LetGo();
   readied_ = std::move(now);
   return true;
