@@ -58,10 +58,11 @@ TEST_F(WindowBoardsTest, TheEndlessCardStartsItsStageWithoutWaitingInAFrame) {
       << errors();
   auto* stages = Hub().gameObject().GetComponent<EndlessStages>();
   ASSERT_NE(stages, nullptr);
-  int frames = 0;
-  while (Hub().GS != board::GameState::Play && frames < 600) {
+  // The board is made on a worker thread, however fast the frames run: they go on meanwhile.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (Hub().GS != board::GameState::Play && std::chrono::steady_clock::now() < deadline) {
     Frames(1);
-    ++frames;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_EQ(Hub().GS, board::GameState::Play);
   EXPECT_EQ(stages->StageNum, 501);
