@@ -1,5 +1,6 @@
 // How fast scenario scripts run the whole game on the virtual clock (on the main menu and in the
-// heaviest stage), and the CPU cost of the slowest frame of a tour from the logo through a cleared stage.
+// heaviest stage), the CPU cost of the slowest frame of a tour from the logo through a cleared
+// stage, and of the main menu's first opening.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -139,6 +140,25 @@ void BM_SlowestFrameOfATour(benchmark::State& state) {
   state.counters["main_load_frame_ms"] = costs.mainLoad * 1000;
 }
 BENCHMARK(BM_SlowestFrameOfATour)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The main menu's first opening, 0.7 s after the title's touch: the frame that marks its objects
+// live (the skins page among them, set up beside the screen), and the frame after, in which they
+// start.
+void BM_FirstOpeningOfTheMenu(benchmark::State& state) {
+  double opening = 0, starting = 0;
+  for (auto _ : state) {
+    HeadlessGame game;
+    game.Run("wait 5.2\npress GM.StartBtnOBJ\nwait 0.6");
+    double frame = 0;
+    for (int i = 0; i < 30 && !game.TryRun("expect GM.GS == Main"); ++i) frame = game.TimedFrame();
+    opening += frame;
+    starting += game.TimedFrame();
+  }
+  const auto perOpening = [&state](double seconds) { return seconds * 1000 / state.iterations(); };
+  state.counters["opening_frame_ms"] = perOpening(opening);
+  state.counters["next_frame_ms"] = perOpening(starting);
+}
+BENCHMARK(BM_FirstOpeningOfTheMenu)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

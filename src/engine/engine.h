@@ -73,6 +73,10 @@ class Engine {
   // The scene was loaded after the last frame: its components start in the next one, so a picture
   // of it now would show it as built, not as it starts.
   bool SceneAwaitsFirstFrame() const { return sceneAwaitsFirstFrame_; }
+  // The scene built ahead, once every part of it is built; null before and without one.
+  const Scene* SceneBuiltAhead() const {
+    return prepared_ && prepared_->build.Done() ? prepared_->scene.get() : nullptr;
+  }
   Scene& scene() { return *scene_; }
   bool HasScene() const { return scene_ != nullptr; }
 

@@ -25,19 +25,20 @@ void GameObject::SetActive(bool active) {
   RefreshLive(parent_ ? parent_->live_ : (scene_ && scene_->Running() && &scene_->root() == this));
 }
 
+// Only a subtree whose top changed is walked: below an object that stays as it was, every object
+// stays as it was too.
 void GameObject::RefreshLive(bool parentLive) {
   const bool live = parentLive && active_ && !pendingDestroy_ && scene_ && scene_->Running();
-  if (live != live_) {
-    live_ = live;
-    if (scene_) scene_->LiveSetChanged();
-    for (size_t i = 0; i < components_.size(); ++i) {
-      if (live)
-        scene_->NotifyShown(*components_[i]);
-      else
-        scene_->NotifyHidden(*components_[i]);
-      // A handler may have changed this object's state again; stop following a stale change.
-      if (live_ != live) return;
-    }
+  if (live == live_) return;
+  live_ = live;
+  if (scene_) scene_->LiveSetChanged();
+  for (size_t i = 0; i < components_.size(); ++i) {
+    if (live)
+      scene_->NotifyShown(*components_[i]);
+    else
+      scene_->NotifyHidden(*components_[i]);
+    // A handler may have changed this object's state again; stop following a stale change.
+    if (live_ != live) return;
   }
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshLive(live_);
 }

@@ -91,21 +91,30 @@ ScreenRect ViewportRect(const GameObject& o, const ScrollView& view, const Affin
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-void WalkCanvas(const GameObject& o, const Affine2& parentToScreen, std::optional<ScreenRect> clip,
-                std::vector<DrawItem>& out) {
-  if (!o.IsLive()) return;
+// Which objects a walk takes: those live now, or those that show once the walk's first object
+// is shown (active ones below it, whatever its own flag).
+enum class Showing { kLive, kOnceShown };
+
+bool Shows(const GameObject& o, Showing showing) {
+  return showing == Showing::kLive ? o.IsLive() : o.activeSelf();
+}
+
+// The object at the walk's start, or one below it that shows.
+void WalkCanvasFrom(const GameObject& o, const Affine2& parentToScreen, std::optional<ScreenRect> clip,
+                    std::vector<DrawItem>& out, Showing showing) {
   const Affine2 toScreen = parentToScreen * o.LocalMatrix();
   AddWidgets(o, toScreen, clip, out);
   if (auto* view = o.GetComponent<ScrollView>()) clip = ViewportRect(o, *view, toScreen);
-  for (auto& child : o.children()) WalkCanvas(*child, toScreen, clip, out);
+  for (auto& child : o.children())
+    if (Shows(*child, showing)) WalkCanvasFrom(*child, toScreen, clip, out, showing);
 }
 
-void WalkWorld(const GameObject& o, const Affine2& worldToScreen, std::vector<Layer>& sprites,
-               std::vector<Layer>& canvases, size_t& sequence) {
-  if (!o.IsLive()) return;
+void WalkWorldFrom(const GameObject& o, const Affine2& worldToScreen, std::vector<Layer>& sprites,
+                   std::vector<Layer>& canvases, size_t& sequence, Showing showing) {
   if (auto* canvas = o.GetComponent<Canvas>()) {
     Layer layer{canvas->sortingOrder, sequence++, {}};
-    for (auto& child : o.children()) WalkCanvas(*child, kCanvasToScreen, std::nullopt, layer.items);
+    for (auto& child : o.children())
+      if (Shows(*child, showing)) WalkCanvasFrom(*child, kCanvasToScreen, std::nullopt, layer.items, showing);
     canvases.push_back(std::move(layer));
     return;
   }
@@ -120,7 +129,26 @@ void WalkWorld(const GameObject& o, const Affine2& worldToScreen, std::vector<La
     item.sprite = sr->sprite;
     sprites.push_back({sr->sortingOrder, sequence++, {std::move(item)}});
   }
-  for (auto& child : o.children()) WalkWorld(*child, worldToScreen, sprites, canvases, sequence);
+  for (auto& child : o.children())
+    if (Shows(*child, showing)) WalkWorldFrom(*child, worldToScreen, sprites, canvases, sequence, showing);
+}
+
+// A screen as it shows once shown, placed through its parents (inside their canvas, when on one).
+void AddComing(const GameObject& screen, const Affine2& worldToScreen, std::vector<Layer>& sprites,
+               std::vector<Layer>& canvases, size_t& sequence) {
+  std::vector<const GameObject*> above;  // from the screen's parent up to below its canvas
+  const GameObject* at = screen.parent();
+  for (; at && !at->GetComponent<Canvas>(); at = at->parent()) above.push_back(at);
+  if (!at) return WalkWorldFrom(screen, worldToScreen, sprites, canvases, sequence, Showing::kOnceShown);
+  Affine2 toScreen = kCanvasToScreen;
+  std::optional<ScreenRect> clip;
+  for (auto it = above.rbegin(); it != above.rend(); ++it) {
+    toScreen = toScreen * (*it)->LocalMatrix();
+    if (auto* view = (*it)->GetComponent<ScrollView>()) clip = ViewportRect(**it, *view, toScreen);
+  }
+  Layer layer{at->GetComponent<Canvas>()->sortingOrder, sequence++, {}};
+  WalkCanvasFrom(screen, toScreen, clip, layer.items, Showing::kOnceShown);
+  canvases.push_back(std::move(layer));
 }
 
 void AppendSorted(std::vector<Layer>& layers, std::vector<DrawItem>& out) {
@@ -139,7 +167,41 @@ DrawList BuildDrawList(const Scene& scene) {
   if (camera) list.background = camera->background;
   std::vector<Layer> sprites, canvases;
   size_t sequence = 0;
-  WalkWorld(scene.root(), WorldToScreen(camera), sprites, canvases, sequence);
+  if (scene.root().IsLive())
+    WalkWorldFrom(scene.root(), WorldToScreen(camera), sprites, canvases, sequence, Showing::kLive);
+  AppendSorted(sprites, list.items);
+  AppendSorted(canvases, list.items);
+  return list;
+}
+
+// The first camera of objects active from the root down, live or not.
+const Camera* FirstActiveCamera(const GameObject& o) {
+  if (!o.activeSelf()) return nullptr;
+  if (const Camera* camera = o.GetComponent<Camera>()) return camera;
+  for (const auto& child : o.children())
+    if (const Camera* camera = FirstActiveCamera(*child)) return camera;
+  return nullptr;
+}
+
+DrawList BuildDrawListOnceRun(const Scene& scene) {
+  DrawList list;
+  std::vector<Layer> sprites, canvases;
+  size_t sequence = 0;
+  const GameObject& root = scene.root();
+  WalkWorldFrom(root, WorldToScreen(FirstActiveCamera(root)), sprites, canvases, sequence,
+                Showing::kOnceShown);
+  AppendSorted(sprites, list.items);
+  AppendSorted(canvases, list.items);
+  return list;
+}
+
+DrawList BuildComingDrawList(const Scene& scene) {
+  DrawList list;
+  std::vector<Layer> sprites, canvases;
+  size_t sequence = 0;
+  const Affine2 worldToScreen = WorldToScreen(FindCamera(scene));
+  for (const GameObject* screen : scene.ComingScreens())
+    AddComing(*screen, worldToScreen, sprites, canvases, sequence);
   AppendSorted(sprites, list.items);
   AppendSorted(canvases, list.items);
   return list;

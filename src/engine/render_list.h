@@ -54,6 +54,11 @@ struct DrawList {
 };
 
 DrawList BuildDrawList(const Scene& scene);
+// The items of the scene's coming screens (Scene::ShowsNext) as they show once shown, for a back
+// end to get ready ahead; in drawing order among themselves.
+DrawList BuildComingDrawList(const Scene& scene);
+// A scene built and not run yet, as it shows once it runs (before its starts change anything).
+DrawList BuildDrawListOnceRun(const Scene& scene);
 
 // Reference pixels per world unit for a camera of this half height.
 inline float PixelsPerUnit(float halfHeight) { return 1280.0f / (2.0f * halfHeight); }

@@ -82,13 +82,6 @@ void Scene::Walk(GameObject& object, const std::function<void(GameObject&)>& fn)
   for (size_t i = 0; i < object.children().size(); ++i) Walk(*object.children()[i], fn);
 }
 
-GameObject* Scene::FindFirst(GameObject& object, const std::function<bool(GameObject&)>& test) {
-  if (test(object)) return &object;
-  for (size_t i = 0; i < object.children().size(); ++i)
-    if (GameObject* found = FindFirst(*object.children()[i], test)) return found;
-  return nullptr;
-}
-
 GameObject* Scene::FindWithTag(std::string_view tag) const {
   auto all = FindAllWithTag(tag);
   return all.empty() ? nullptr : all.front();
@@ -150,6 +143,22 @@ std::vector<Component*> Scene::LiveComponents() const {
     liveListValid_ = true;
   }
   return liveList_;
+}
+
+void Scene::ShowsNext(GameObject& object) {
+  for (const auto& coming : coming_)
+    if (coming.lock().get() == &object) return;
+  coming_.push_back(object.weak_from_this());
+}
+
+std::vector<const GameObject*> Scene::ComingScreens() const {
+  std::erase_if(coming_, [this](const std::weak_ptr<GameObject>& coming) {
+    const auto object = coming.lock();
+    return !object || object->IsLive() || object->scene() != this;
+  });
+  std::vector<const GameObject*> screens;
+  for (const auto& coming : coming_) screens.push_back(coming.lock().get());
+  return screens;
 }
 
 void Scene::NotifyShown(Component& c) {

@@ -52,9 +52,7 @@ class Scene {
   // comes first).
   template <class T>
   T* FindObjectOfType() const {
-    T* found = nullptr;
-    FindFirst(*root_, [&](GameObject& o) { return o.IsLive() && (found = o.GetComponent<T>()) != nullptr; });
-    return found;
+    return FirstLiveOfType<T>(*root_);
   }
 
   // Every component of every live object, in scene order (parents first, components in order).
@@ -64,8 +62,13 @@ class Scene {
   std::vector<Component*> LiveComponents() const;
   void LiveSetChanged() { liveListValid_ = false; }
   static void Walk(GameObject& object, const std::function<void(GameObject&)>& fn);
-  // Walks as Walk does until `test` holds: that object, or nullptr.
-  static GameObject* FindFirst(GameObject& object, const std::function<bool(GameObject&)>& test);
+
+  // A hidden object likely shown next (the menu a title leads to): a window gets its textures and
+  // texts ready while the screen before rests, so that its first frame is cheap. Forgotten once
+  // it shows or goes.
+  void ShowsNext(GameObject& object);
+  // The objects said to show next that are still hidden.
+  std::vector<const GameObject*> ComingScreens() const;
 
   // Called by objects whose live state changed.
   void NotifyShown(Component& c);
@@ -78,12 +81,22 @@ class Scene {
   };
   friend class Engine;
   void Detach(GameObject& object);
+  // In scene order; the walk ends at the first found, and skips what is not live (nor is below it).
+  template <class T>
+  static T* FirstLiveOfType(const GameObject& o) {
+    if (!o.IsLive()) return nullptr;
+    if (T* found = o.GetComponent<T>()) return found;
+    for (size_t i = 0; i < o.children().size(); ++i)
+      if (T* found = FirstLiveOfType<T>(*o.children()[i])) return found;
+    return nullptr;
+  }
 
   Engine& engine_;
   std::string name_;
   std::shared_ptr<GameObject> root_;
   bool running_ = false;
   std::vector<PendingDestroy> destroyQueue_;
+  mutable std::vector<std::weak_ptr<GameObject>> coming_;
   mutable std::vector<Component*> liveList_;
   mutable bool liveListValid_ = false;
   bool startsPending_ = false;  // a component became live that has not started yet

@@ -82,6 +82,9 @@ void SetShown(const ObjectRef& object, bool shown) {
 }
 void Show(const ObjectRef& object) { SetShown(object, true); }
 void Hide(const ObjectRef& object) { SetShown(object, false); }
+void ShowsNext(const ObjectRef& object) {
+  if (GameObject* o = object.get(); o && o->scene()) o->scene()->ShowsNext(*o);
+}
 
 void SetText(const ObjectRef& object, const std::string& text) {
   if (GameObject* o = object.get())

@@ -12,6 +12,7 @@ namespace board {
 
 using engine::Hide;
 using engine::Show;
+using engine::ShowsNext;
 
 void GameManager::DescribeTitle(engine::TypeBuilder<GameManager>& t) {
   t.Op("StartButtonON", &GameManager::StartButtonON)
@@ -68,7 +69,11 @@ void GameManager::Start() {
   Invoke(&GameManager::StartButtonON, 2.0);
 }
 
-void GameManager::StartButtonON() { Show(StartBtnOBJ); }
+void GameManager::StartButtonON() {
+  Show(StartBtnOBJ);
+  // A touch leads to the main menu: the window gets it ready while the title waits.
+  ShowsNext(MainUi);
+}
 
 engine::Routine GameManager::StartTextOnOff() {
   while (true) {

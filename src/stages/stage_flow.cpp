@@ -98,6 +98,9 @@ engine::Routine GameManager::PlayButton2() {
   for (auto* ref : {&CollectCoinsOBJ, &GameUi, &TitleUi, &MainUi, &ClearTextOBJ, &AddCountOn_Eff, &OptionUi,
                     &HintTouchEff})
     engine::Hide(*ref);
+  // The stage's bars show at the end of the way in: the window gets them ready meanwhile.
+  engine::ShowsNext(GameUi);
+  engine::ShowsNext(InGameUpUi);
   b_TimeMode = false;
   // A turn item armed and not used does not carry over into this stage.
   b_TurnItem = false;
@@ -190,6 +193,7 @@ engine::Routine GameManager::GoHome2() {
   if (_NextLevel) {
     co_await engine::NextFrame();
   } else {
+    engine::ShowsNext(MainUi);
     Restart(SeneEffect2);
     co_await engine::WaitForSeconds(0.5);
   }

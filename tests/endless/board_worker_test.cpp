@@ -58,10 +58,12 @@ TEST_F(WindowBoardsTest, TheEndlessCardStartsItsStageWithoutWaitingInAFrame) {
       << errors();
   auto* stages = Hub().gameObject().GetComponent<EndlessStages>();
   ASSERT_NE(stages, nullptr);
-  // The board comes from a thread: frames run until it is there (real time bounds the wait, as
-  // frames may run faster than the thread).
+  // The board is made on a worker thread, however fast the frames run: they go on meanwhile.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (Hub().GS != board::GameState::Play && std::chrono::steady_clock::now() < deadline) Frames(1);
+  while (Hub().GS != board::GameState::Play && std::chrono::steady_clock::now() < deadline) {
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   EXPECT_EQ(Hub().GS, board::GameState::Play);
   EXPECT_EQ(stages->StageNum, 501);
   EXPECT_EQ(stages->WaitingStage, 0);

@@ -271,6 +271,22 @@ TEST(EngineTest, FindByTagSeesLiveObjectsOnly) {
   EXPECT_EQ(found[1]->name(), "hex2");
 }
 
+TEST(EngineTest, FindObjectOfTypeGivesTheFirstLiveOneInSceneOrder) {
+  Probe *hidden = nullptr, *inner = nullptr, *last = nullptr;
+  EngineFixture f([&](Scene& s) {
+    s.Add(MakeProbe("hidden", &hidden)).SetActive(false);
+    GameObject& outer = s.Add(GameObject::Create("outer"));
+    outer.AddChild(MakeProbe("inner", &inner));
+    s.Add(MakeProbe("last", &last));
+  });
+  f.Frames(1);
+  EXPECT_EQ(f.scene().FindObjectOfType<Probe>(), inner) << "below an earlier object, before a later one";
+  f.scene().FindAny("outer")->SetActive(false);
+  EXPECT_EQ(f.scene().FindObjectOfType<Probe>(), last);
+  f.scene().FindAny("last")->SetActive(false);
+  EXPECT_EQ(f.scene().FindObjectOfType<Probe>(), nullptr);
+}
+
 TEST(EngineTest, DestructionHappensAtTheEndOfTheFrame) {
   EngineFixture f([&](Scene& s) { s.Add(MakeProbe("p")); });
   f.Frames(1);

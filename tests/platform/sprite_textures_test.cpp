@@ -78,4 +78,17 @@ TEST_F(SpriteTextures, AHalvedTextureShownLargerIsMadeAgainWithFewerHalvings) {
   EXPECT_FALSE(counted.sprite->image.Halved().IsDrawn()) << "the pixels live on as the texture alone";
 }
 
+TEST_F(SpriteTextures, PixelsDrawnAheadAtTheOtherSizeThanTheTexturesAreLetGoToo) {
+  platform::DrawListRenderer drawer{renderer_.get(), platform::PixelKeeping::kReleaseAfterUpload,
+                                    platform::TextureDetail::kShownSize};
+  for (const bool halvedAhead : {true, false}) {
+    CountedSprite counted;
+    const engine::Picture& full = counted.sprite->image;
+    (halvedAhead ? full.Halved() : full).DrawAhead();
+    Show(counted, drawer, halvedAhead ? 600 : 100);  // a full texture, or a halved one
+    EXPECT_FALSE(full.IsDrawn()) << "drawn ahead halved: " << halvedAhead;
+    EXPECT_FALSE(full.Halved().IsDrawn()) << "drawn ahead halved: " << halvedAhead;
+  }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/log.h"
 #include "localization/line_breaks.h"
@@ -177,6 +178,34 @@ void DrawListRenderer::Draw(const engine::DrawList& list, const std::string& lan
   DropStaleTextures();
 }
 
+bool DrawListRenderer::Prepare(const engine::DrawList& list, const std::string& language,
+                               const std::function<bool()>& timeUp) {
+  const Letterbox box = CurrentLetterbox();
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const SDL_Rect whole{0, 0, width, height};
+  const bool leftOut = std::exchange(leftOut_, false);
+  preparing_ = true;
+  bool done = true;
+  // The time is looked at once something was made: items made before cost next to nothing.
+  const uint64_t madeBefore = made_;
+  for (const DrawItem& item : list.items) {
+    if (made_ != madeBefore && timeUp()) {
+      done = false;
+      break;
+    }
+    if (!ApplyClip(item, box, whole)) continue;
+    if (item.kind == DrawItem::Kind::Sprite)
+      DrawSprite(item, box);
+    else
+      DrawText(item, box, language);
+  }
+  preparing_ = false;
+  leftOut_ = leftOut;  // of the last drawing, not of this
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  return done;
+}
+
 std::optional<SDL_Rect> DrawListRenderer::ChangedRegion(const engine::DrawList& before,
                                                         const engine::DrawList& after) const {
   const auto& a = before.items;
@@ -248,7 +277,12 @@ void DrawListRenderer::DrawSprite(const DrawItem& item, const Letterbox& box) {
   const std::vector<Vec2> corners = OutputCorners(item.toScreen, box, item.localMin, item.localMax);
   const Vec2 shown{std::hypot(corners[1].x - corners[0].x, corners[1].y - corners[0].y),
                    std::hypot(corners[3].x - corners[0].x, corners[3].y - corners[0].y)};
-  const SpriteTexture& sprite = TextureFor(item.sprite->image, shown);
+  // Getting ready draws no picture: the pre-drawer's workers do, or the frame that shows it.
+  const engine::Picture& picture = item.sprite->image;
+  if (preparing_ && !HasTexture(picture, shown) &&
+      !(Halvings(picture, shown) > 0 ? picture.Halved() : picture).IsDrawn())
+    return;
+  const SpriteTexture& sprite = TextureFor(picture, shown);
   SDL_Texture* texture = sprite.texture;
   if (!texture) return;
   if (item.outline && item.outlineWidth > 0) {
@@ -271,6 +305,7 @@ bool DrawListRenderer::FillUniform(const SpriteTexture& sprite, const std::vecto
   if (!sprite.uniform) return false;
   const auto copy = AsAlignedCopy(corners);
   if (!copy) return false;
+  if (preparing_) return true;
   const SDL_Color tint = ToSdl(color);
   const auto tinted = [](int channel, int by) { return static_cast<Uint8>(channel * by / 255); };
   const engine::Rgba& c = *sprite.uniform;
@@ -338,7 +373,12 @@ void DrawListRenderer::DrawQuad(SDL_Texture* texture, const std::vector<Vec2>& c
   static constexpr float kUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
   const SDL_Color tint = ToSdl(color);
-  if (const auto copy = AsAlignedCopy(corners)) {
+  const auto copy = AsAlignedCopy(corners);
+  if (preparing_) {
+    if (copy && scaled_.Prepare(texture, copy->rect, itemBounds_, drawCount_)) ++made_;
+    return;
+  }
+  if (copy) {
     // A plain copy needs no turned scratch picture; one of the shown size needs no scaling.
     texture = scaled_.At(texture, copy->rect, itemBounds_, drawCount_);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
@@ -439,6 +479,13 @@ const DrawListRenderer::SpriteTexture& DrawListRenderer::TextureFor(const engine
   return it->second;
 }
 
+// A texture that serves the picture shown at this size is made.
+bool DrawListRenderer::HasTexture(const engine::Picture& picture, Vec2 shown) const {
+  const auto it = sprites_.find(picture.Key());
+  return it != sprites_.end() && !it->second.picture.expired() &&
+         it->second.halvings <= Halvings(picture, shown);
+}
+
 // A picture of half the canvas or more that has no texture yet and that a worker draws now.
 bool DrawListRenderer::ShowsLater(const engine::Picture& picture) const {
   constexpr float kLargePixels = kReferenceWidth * kReferenceHeight / 2;
@@ -459,6 +506,7 @@ int DrawListRenderer::Halvings(const engine::Picture& picture, Vec2 shown) const
 
 void DrawListRenderer::DropSprite(std::map<const void*, SpriteTexture>::iterator sprite) {
   spriteBytes_ -= sprite->second.bytes;
+  ++letGo_;
   scaled_.Forget(sprite->second.texture);
   DestroyTexture(sprite->second.texture);
   sprites_.erase(sprite);
@@ -500,7 +548,12 @@ SDL_Texture* DrawListRenderer::Upload(const engine::Picture& full, int halvings,
     }
   }
   PrepareTexture(texture);
-  if (keeping_ == PixelKeeping::kReleaseAfterUpload) picture.Release();
+  // Both sizes: pixels drawn ahead at the size the texture was not made from would stay held.
+  if (keeping_ == PixelKeeping::kReleaseAfterUpload) {
+    full.Release();
+    full.Halved().Release();
+  }
+  ++made_;
   return texture;
 }
 
@@ -563,6 +616,7 @@ SDL_Texture* DrawListRenderer::RenderText(const TextKey& key, int outline, int* 
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   if (texture) {
+    ++made_;
     PrepareTexture(texture);
     if (width) *width = surface->w;
     if (height) *height = surface->h;
@@ -580,6 +634,7 @@ void DrawListRenderer::DropStaleTextures() {
   DropLeastRecentSprites();
   std::erase_if(texts_, [this](auto& entry) {
     if (drawCount_ - entry.second.lastUsed <= kTextKeepDraws) return false;
+    ++letGo_;
     scaled_.Forget(entry.second.fill);
     scaled_.Forget(entry.second.outline);
     DestroyTexture(entry.second.fill);

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -53,9 +54,19 @@ class DrawListRenderer {
   // caller presents.
   void Draw(const engine::DrawList& list, const std::string& language, const SDL_Rect* region = nullptr);
 
+  // Makes what `list` needs when drawn (textures, texts, scaled copies) ahead, item by item, until
+  // `timeUp` says so, drawing nothing: a screen about to show then finds them made. A picture not
+  // drawn yet is left to whoever draws it. True when nothing is left to make.
+  bool Prepare(const engine::DrawList& list, const std::string& language,
+               const std::function<bool()>& timeUp);
+
   // The output pixels where two lists of one background may show differently: around the items
   // between their common first and last ones. Empty when they show the same.
   std::optional<SDL_Rect> ChangedRegion(const engine::DrawList& before, const engine::DrawList& after) const;
+
+  // How many textures and scaled copies were let go so far: what Prepare made may be gone once
+  // this grew.
+  uint64_t LetGo() const { return letGo_ + scaled_.Dropped(); }
 
   // The last Draw left out a picture still being drawn: a full draw later shows it.
   bool LeftOutPictures() const { return leftOut_; }
@@ -113,6 +124,7 @@ class DrawListRenderer {
   bool FillUniform(const SpriteTexture& sprite, const std::vector<engine::Vec2>& corners,
                    engine::Color color);
   const SpriteTexture& TextureFor(const engine::Picture& picture, engine::Vec2 shown);
+  bool HasTexture(const engine::Picture& picture, engine::Vec2 shown) const;
   int Halvings(const engine::Picture& picture, engine::Vec2 shown) const;
   bool ShowsLater(const engine::Picture& picture) const;
   void DropSprite(std::map<const void*, SpriteTexture>::iterator sprite);
@@ -132,8 +144,11 @@ class DrawListRenderer {
   TextureDetail detail_;
   LargePictureInProgress inProgress_;
   bool leftOut_ = false;
-  SDL_Rect itemBounds_{};  // where the item being drawn may show: the canvas and its clip
-  SDL_Rect clip_{};        // those bounds within the area drawn
+  bool preparing_ = false;  // items are made ready, not drawn
+  uint64_t made_ = 0;       // textures and scaled copies made so far
+  uint64_t letGo_ = 0;      // textures let go so far
+  SDL_Rect itemBounds_{};   // where the item being drawn may show: the canvas and its clip
+  SDL_Rect clip_{};         // those bounds within the area drawn
   std::map<const void*, SpriteTexture> sprites_;  // by Picture::Key()
   size_t spriteBytes_ = 0;
   std::map<TextKey, TextTexture> texts_;

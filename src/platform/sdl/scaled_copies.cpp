@@ -32,36 +32,61 @@ ScaledCopies::~ScaledCopies() {
 
 SDL_Texture* ScaledCopies::At(SDL_Texture* source, const SDL_FRect& shown, const SDL_Rect& bounds,
                               uint64_t frame) {
+  const std::optional<Key> key = Wanted(source, shown, bounds);
+  if (!key) return source;
+  auto it = copies_.find(*key);
+  if (it == copies_.end()) {
+    // A size shown briefly (a sprite growing) is not worth a copy.
+    const auto seen = seen_.try_emplace(*key, Sighting{frame, 0}).first;
+    if (seen->second.frame != frame) seen->second = {frame, seen->second.frames + 1};
+    if (seen->second.frames < kSteadyFrames) return source;
+    seen_.erase(seen);
+    it = Made(*key);
+  }
+  it->second.lastUsed = frame;
+  return it->second.texture ? it->second.texture : source;
+}
+
+bool ScaledCopies::Prepare(SDL_Texture* source, const SDL_FRect& shown, const SDL_Rect& bounds,
+                           uint64_t frame) {
+  const std::optional<Key> key = Wanted(source, shown, bounds);
+  if (!key) return false;
+  auto it = copies_.find(*key);
+  const bool made = it == copies_.end();
+  if (made) it = Made(*key);
+  it->second.lastUsed = frame;
+  return made;
+}
+
+// The copy that shows `source` on `shown`, when one is worth having.
+std::optional<ScaledCopies::Key> ScaledCopies::Wanted(SDL_Texture* source, const SDL_FRect& shown,
+                                                      const SDL_Rect& bounds) const {
   const int width = static_cast<int>(shown.w), height = static_cast<int>(shown.h);
   int sourceWidth = 0, sourceHeight = 0;
   SDL_QueryTexture(source, nullptr, nullptr, &sourceWidth, &sourceHeight);
   if (!scalesOnProcessor_ || width <= 0 || height <= 0 || (width == sourceWidth && height == sourceHeight))
-    return source;
+    return std::nullopt;
   // SDL scales only the part that shows, to fit it: a copy of the whole would show otherwise. A
   // part redrawn (the rest of the output keeps its picture) is cropped from a copy, so that it
-  // matches the rest. A size shown briefly (a sprite growing) is not worth a copy. Past the
-  // output's edges SDL scales the whole into a scratch picture and copies that: so does a copy.
+  // matches the rest. Past the output's edges SDL scales the whole into a scratch picture and
+  // copies that: so does a copy.
   int outputWidth = 0, outputHeight = 0;
   SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
   const bool pastOutput =
       shown.x < 0 || shown.y < 0 || shown.x + shown.w > outputWidth || shown.y + shown.h > outputHeight;
   if (!pastOutput && (shown.x < bounds.x || shown.y < bounds.y || shown.x + shown.w > bounds.x + bounds.w ||
                       shown.y + shown.h > bounds.y + bounds.h))
-    return source;
-  const Key key{source, width, height};
-  auto it = copies_.find(key);
-  if (it == copies_.end()) {
-    const auto seen = seen_.try_emplace(key, Sighting{frame, 0}).first;
-    if (seen->second.frame != frame) seen->second = {frame, seen->second.frames + 1};
-    if (seen->second.frames < kSteadyFrames) return source;
-    seen_.erase(seen);
-    it = copies_.try_emplace(key).first;
-    it->second.texture = Make(source, width, height);
-    it->second.bytes = static_cast<size_t>(width) * height * 4;
-    bytes_ += it->second.bytes;
-  }
-  it->second.lastUsed = frame;
-  return it->second.texture ? it->second.texture : source;
+    return std::nullopt;
+  return Key{source, width, height};
+}
+
+std::map<ScaledCopies::Key, ScaledCopies::Copy>::iterator ScaledCopies::Made(const Key& key) {
+  const auto [source, width, height] = key;
+  const auto it = copies_.try_emplace(key).first;
+  it->second.texture = Make(source, width, height);
+  it->second.bytes = static_cast<size_t>(width) * height * 4;
+  bytes_ += it->second.bytes;
+  return it;
 }
 
 // The source's pixels scaled onto a fresh texture, untinted and unblended; the renderer's target,
@@ -139,6 +164,7 @@ void ScaledCopies::Trim(uint64_t frame) {
 
 void ScaledCopies::Drop(std::map<Key, Copy>::iterator copy) {
   bytes_ -= copy->second.bytes;
+  ++dropped_;
   if (copy->second.texture) SDL_DestroyTexture(copy->second.texture);
   copies_.erase(copy);
 }

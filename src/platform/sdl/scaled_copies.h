@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace platform {
@@ -24,10 +25,15 @@ class ScaledCopies {
   // copies are not worth making (a renderer that scales on a GPU); else a copy, made now when missing,
   // blended as the source is and untinted. `frame` counts the caller's frames; copies of this frame stay.
   SDL_Texture* At(SDL_Texture* source, const SDL_FRect& shown, const SDL_Rect& bounds, uint64_t frame);
+  // Makes the copy At would draw for `shown` now, steady or not, for a picture about to show.
+  // True when it made one.
+  bool Prepare(SDL_Texture* source, const SDL_FRect& shown, const SDL_Rect& bounds, uint64_t frame);
   // Drops the copies of a texture about to be destroyed.
   void Forget(SDL_Texture* source);
   // Drops copies not drawn for a while, and the least recently drawn beyond the byte budget.
   void Trim(uint64_t frame);
+  // How many copies were dropped so far.
+  uint64_t Dropped() const { return dropped_; }
 
  private:
   using Key = std::tuple<SDL_Texture*, int, int>;
@@ -37,6 +43,8 @@ class ScaledCopies {
     uint64_t lastUsed = 0;
   };
 
+  std::optional<Key> Wanted(SDL_Texture* source, const SDL_FRect& shown, const SDL_Rect& bounds) const;
+  std::map<Key, Copy>::iterator Made(const Key& key);
   SDL_Texture* Make(SDL_Texture* source, int width, int height);
   SDL_Texture* Lockable(SDL_Texture* drawn, Uint32 format, int width, int height);
   void Drop(std::map<Key, Copy>::iterator copy);
@@ -50,6 +58,7 @@ class ScaledCopies {
   };
   std::map<Key, Sighting> seen_;  // sizes without a copy asked for in the last frame
   size_t bytes_ = 0;
+  uint64_t dropped_ = 0;
 };
 
 }  // namespace platform

@@ -29,6 +29,8 @@ constexpr double kMaxFrameSeconds = 0.1;
 // follows real time there up to this much a frame, so that the logo and the title keep their pace.
 constexpr double kMaxHostFrameSeconds = 1.0;
 constexpr double kLongestWaitSeconds = 3600;  // its milliseconds fit SDL's int
+// Getting the coming screen ready goes on in a frame until this long after the frame began.
+constexpr double kReadyingSeconds = 0.004;
 
 Uint64 Now() { return SDL_GetPerformanceCounter(); }
 
@@ -163,6 +165,7 @@ class WindowLoop {
   engine::Vec2 FingerToOutput(const SDL_TouchFingerEvent& finger) const;
   engine::Vec2 OutputSize() const;
   bool DrawIfChanged();
+  bool ReadyComingScreens(Uint64 frameStart);
   bool NoteSceneShown();
 
   engine::Engine& engine_;
@@ -176,6 +179,12 @@ class WindowLoop {
   // next: a frame redraws only where its list changed.
   bool keepsPicture_ = KeepsPicture(renderer_);
   std::optional<engine::DrawList> shown_;
+  struct Readied {
+    std::vector<const engine::GameObject*> screens;
+    uint64_t letGo = 0;  // the renderer's count then
+    bool operator==(const Readied&) const = default;
+  };
+  Readied readied_;  // the coming screens last made ready
   std::string shownScene_;
   FramePacer pacer_{engine_.targetFrameRate, HasVsync(renderer_)};
   std::optional<double> rest_ = 0.0;  // how long the loop may rest before its next frame
@@ -191,11 +200,12 @@ class WindowLoop {
 
 namespace {
 
-// How long the loop may rest after a frame, in seconds: nothing while anything moves, the time to
+// How long the loop may rest after a frame, in seconds: nothing while anything moves or the loop
+// has more to do, the time to
 // the next scheduled call otherwise (empty: until an event), forever while paused.
-std::optional<double> RestAfterFrame(const engine::Engine& engine, bool changed, bool paused) {
+std::optional<double> RestAfterFrame(const engine::Engine& engine, bool busy, bool paused) {
   if (paused) return std::nullopt;
-  if (changed || engine.Moving()) return 0.0;
+  if (busy || engine.Moving()) return 0.0;
   return engine.SecondsToNextDue();
 }
 
@@ -227,12 +237,12 @@ bool WindowLoop::Run(std::optional<double> seconds) {
     if (seconds && left() == 0.0) break;
     eventsTaken_ = false;
     // After a rest the game catches up to the scheduled call it rested for.
-    const std::optional<bool> changed = Turn(std::max(kMaxFrameSeconds, rest.value_or(0.0)));
-    if (!changed) {
+    const std::optional<bool> busy = Turn(std::max(kMaxFrameSeconds, rest.value_or(0.0)));
+    if (!busy) {
       open = false;
       break;
     }
-    rest_ = RestAfterFrame(engine_, *changed, Paused());
+    rest_ = RestAfterFrame(engine_, *busy, Paused());
     if (rest_ == 0.0) pacer_.EndFrame();
   }
   engine_.SetWakeUp(nullptr);
@@ -246,8 +256,10 @@ bool WindowLoop::Step() {
   return false;
 }
 
-// Runs one engine frame of the time since the last one (at most `longest` seconds) and draws it
-// when its picture changed. Whether it drew; empty when the game asked to quit.
+// Runs one engine frame of the time since the last one (at most `longest` seconds), draws it when
+// its picture changed, and gets the coming screens ready in the rest of the frame's time. Whether
+// the next frame follows at once (it drew, or more is to be got ready); empty when the game asked
+// to quit.
 std::optional<bool> WindowLoop::Turn(double longest) {
   const Uint64 now = Now();
   const double dt = std::min(longest, static_cast<double>(now - last_) / SDL_GetPerformanceFrequency());
@@ -255,7 +267,9 @@ std::optional<bool> WindowLoop::Turn(double longest) {
   engine_.Frame(dt);
   if (engine_.QuitRequested()) return std::nullopt;
   // A scene just loaded is drawn once its components have started, in the next frame.
-  return !minimized_ && !engine_.SceneAwaitsFirstFrame() && DrawIfChanged();
+  if (minimized_ || engine_.SceneAwaitsFirstFrame()) return false;
+  const bool drew = DrawIfChanged();
+  return !ReadyComingScreens(now) || drew;
 }
 
 // Waits up to `rest` seconds for an event (forever when empty), then takes every waiting one.
@@ -456,6 +470,27 @@ bool WindowLoop::DrawIfChanged() {
   repaint_ = drawer_.LeftOutPictures();  // drawn again in full until every picture shows
   // A scene's clock runs from when it shows, not while its first picture was being painted.
   if (NoteSceneShown()) last_ = Now();
+  return true;
+}
+
+// Makes the textures and texts of the screens likely shown next until the frame's time for it is
+// up; true when they are all made (or there are none).
+bool WindowLoop::ReadyComingScreens(Uint64 frameStart) {
+  if (!engine_.HasScene()) return true;
+  // A scene built ahead shows next (the title after the logo), else the screens said to come.
+  const engine::Scene* next = engine_.SceneBuiltAhead();
+  // Once made, it all stays until the renderer lets something go or other screens are coming.
+  Readied now{next ? std::vector<const engine::GameObject*>{&next->root()} : engine_.scene().ComingScreens(),
+              drawer_.LetGo()};
+  if (now.screens.empty() || now == readied_) return true;
+  // A frame that took its time already leaves it to the next one.
+  const auto until = frameStart + static_cast<Uint64>(kReadyingSeconds * SDL_GetPerformanceFrequency());
+  if (Now() >= until) return false;
+  const engine::DrawList coming =
+      next ? engine::BuildDrawListOnceRun(*next) : engine::BuildComingDrawList(engine_.scene());
+  if (!drawer_.Prepare(coming, engine_.language(), [until] { return Now() >= until; })) return false;
+  now.letGo = drawer_.LetGo();
+  readied_ = std::move(now);
   return true;
 }
 
