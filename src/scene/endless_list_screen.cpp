@@ -94,14 +94,8 @@ GameObject& BuildEndlessList(GameObject& page, board::GameManager& hub) {
     stages->EndlessListOBJ = ObjectRef(&panel);
   BuildHeader(scene, panel, list);
 
-  Panel(panel, "ListFrame", {0, kViewportY}, {kViewport.x + 20, kViewport.y + 16}, art::PanelStyle::kInset);
-  GameObject& scroll = Node(panel, "EndlessScrollRect", {0, kViewportY});
-  GameObject& content = Node(scroll, "Content");
-  auto& view = scroll.AddComponent<engine::ScrollView>();
-  view.content = ObjectRef(&content);
-  view.viewport = kViewport;
-  view.contentHeight = kViewport.y;
-  view.Apply();
+  auto [scroll, content] = FramedScrollView(panel, "ListFrame", "EndlessScrollRect", {0, kViewportY},
+                                            kViewport, {20, 16}, kViewport.y);
   list.ScrollOBJ = ObjectRef(&scroll);
   list.RowStep = kRowStep;
   list.ListMargin = kListMargin;

@@ -95,16 +95,9 @@ void BuildAchievementsPanel(GameObject& canvas, services::LocalServicePanels& pa
   panels.AchievementSummaryTxt = ObjectRef(
       &Label(panel, "Summary", {0, kHeight / 2 - 122}, "", font::kSmall, palette::kTextAccent, {560, 40}));
   const float viewY = kHeight / 2 - 160 - kListViewport.y / 2;
-  Panel(panel, "ListFrame", {0, viewY}, {kListViewport.x + 16, kListViewport.y + 16},
-        art::PanelStyle::kInset);
-  GameObject& scroll = Node(panel, "List", {0, viewY});
-  GameObject& content = Node(scroll, "Content");
-  auto& view = scroll.AddComponent<engine::ScrollView>();
-  view.content = ObjectRef(&content);
-  view.viewport = kListViewport;
   const auto& all = services::Achievements();
-  view.contentHeight = kAchievementRowStep * static_cast<float>(all.size());
-  view.Apply();
+  auto [scroll, content] = FramedScrollView(panel, "ListFrame", "List", {0, viewY}, kListViewport, {16, 16},
+                                            kAchievementRowStep * static_cast<float>(all.size()));
   for (size_t i = 0; i < all.size(); ++i) AchievementRow(content, panels, all[i], static_cast<int>(i));
   panels.AchievementScroll = ObjectRef(&scroll);
   panels.AchievementsPanelOBJ = ObjectRef(&root);

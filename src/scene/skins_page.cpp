@@ -79,14 +79,8 @@ GameObject& SkinButton(GameObject& content, board::GameManager& hub, int skin) {
 }
 
 void BuildSkinGrid(GameObject& page, board::GameManager& hub) {
-  Panel(page, "GridFrame", {0, kViewportY}, {kViewport.x, kViewport.y + 12}, art::PanelStyle::kInset);
-  GameObject& scroll = Node(page, "SkinScrollRect", {0, kViewportY});
-  GameObject& content = Node(scroll, "Content");
-  auto& view = scroll.AddComponent<engine::ScrollView>();
-  view.content = ObjectRef(&content);
-  view.viewport = kViewport;
-  view.contentHeight = ContentHeight();
-  view.Apply();
+  auto [scroll, content] = FramedScrollView(page, "GridFrame", "SkinScrollRect", {0, kViewportY}, kViewport,
+                                            {0, 12}, ContentHeight());
   for (int skin = 0; skin < board::GameManager::kSkinCount; ++skin) SkinButton(content, hub, skin);
   // Over the buttons: the marker of the skin in use and the flash of a new one.
   GameObject& marker = Image(content, "SkinSelectEff", CellPosition(0), art::Highlight(kCell + 4, kCell + 4),

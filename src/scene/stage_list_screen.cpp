@@ -148,14 +148,8 @@ GameObject& Marker(GameObject& content) {
 }
 
 void BuildStageScroll(engine::Scene& scene, GameObject& list, board::GameManager& hub) {
-  Panel(list, "ListFrame", {0, kViewportY}, {kViewport.x + 20, kViewport.y + 16}, art::PanelStyle::kInset);
-  GameObject& scroll = Node(list, "LevelScrollRect", {0, kViewportY});
-  GameObject& content = Node(scroll, "Content");
-  auto& view = scroll.AddComponent<engine::ScrollView>();
-  view.content = ObjectRef(&content);
-  view.viewport = kViewport;
-  view.contentHeight = kContentHeight;
-  view.Apply();
+  auto [scroll, content] = FramedScrollView(list, "ListFrame", "LevelScrollRect", {0, kViewportY}, kViewport,
+                                            {20, 16}, kContentHeight);
   hub.LevelScrollRect = ObjectRef(&scroll);
 
   GameObject& marker = Marker(content);

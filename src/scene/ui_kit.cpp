@@ -49,6 +49,19 @@ GameObject& Panel(GameObject& parent, const std::string& name, Vec2 position, Ve
                {}, true);
 }
 
+FramedScroll FramedScrollView(GameObject& parent, const std::string& frameName, const std::string& name,
+                              Vec2 position, Vec2 viewport, Vec2 border, float contentHeight) {
+  Panel(parent, frameName, position, {viewport.x + border.x, viewport.y + border.y}, art::PanelStyle::kInset);
+  GameObject& scroll = Node(parent, name, position);
+  GameObject& content = Node(scroll, "Content");
+  auto& view = scroll.AddComponent<engine::ScrollView>();
+  view.content = engine::ObjectRef(&content);
+  view.viewport = viewport;
+  view.contentHeight = contentHeight;
+  view.Apply();
+  return {scroll, content};
+}
+
 GameObject& Scrim(GameObject& parent, const std::string& name) {
   // An elastic pop-in of the panel it belongs to dips below half size: the layer still covers the
   // screen then, so nothing beneath shows or takes a tap.

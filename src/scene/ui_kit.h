@@ -35,6 +35,14 @@ GameObject& Image(GameObject& parent, const std::string& name, Vec2 position, en
 // A raised panel whose body is `size`; it takes the taps that land on it.
 GameObject& Panel(GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
                   art::PanelStyle style = art::PanelStyle::kWindow);
+// A scroll view of `viewport` in an inset frame `border` larger than it, both centred at `position`;
+// rows go into `content`.
+struct FramedScroll {
+  GameObject& scroll;
+  GameObject& content;
+};
+FramedScroll FramedScrollView(GameObject& parent, const std::string& frameName, const std::string& name,
+                              Vec2 position, Vec2 viewport, Vec2 border, float contentHeight);
 // A full-screen dim layer that keeps taps from what lies beneath.
 GameObject& Scrim(GameObject& parent, const std::string& name);
 GameObject& Label(GameObject& parent, const std::string& name, Vec2 position, const std::string& text,
