@@ -288,20 +288,25 @@ class Session {
     Input("service " + answer + "\n");
   }
 
-  // A restart, or a killed process started again: what was stored stays stored.
+  // A restart, or a killed process started again: what was stored stays stored, also while another
+  // process holds the file locked. Only a store already playing on from memory (the player was told it
+  // cannot save) loses what was earned since.
   void Restart() {
+    const bool saving = !StoreInMemory();
     const std::vector<int> before = StoredWallet();
     Input(Roll(2) == 0 ? "restart\n" : "kill\nrestart\n");
-    if (!before.empty() && StoredWallet() != before)
+    if (saving && StoredWallet() != before)
       Fail("the wallet and stocks changed across a restart",
            "expect pref coins == " + std::to_string(before[0]));
   }
 
-  // The sealed wallet and stocks; empty while the store lives only in memory (a restart loses it) or
-  // its file is locked (a restart plays on from what it can read of it).
-  std::vector<int> StoredWallet() {
+  bool StoreInMemory() {
     const auto* store = dynamic_cast<const engine::SqlitePreferences*>(&game_.engine().preferences());
-    if (!store || store->InMemory() || storeLock_) return {};
+    return !store || store->InMemory();
+  }
+
+  // The sealed wallet and stocks.
+  std::vector<int> StoredWallet() {
     std::vector<int> values;
     for (const char* key : {"coins", "hintitemnum", "turnitemnum", "returnitemnum"})
       values.push_back(game_.game().SealedInt(key));
