@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <system_error>
 
@@ -121,6 +122,21 @@ bool MoveAside(const fs::path& path, const fs::path& target) {
       fs::rename(companion, WithSuffix(target, suffix), error);
   }
   return true;
+}
+
+// Copies the database file and its log into a fresh folder of the system's temporary space; the copy's
+// path, or empty when it could not be made.
+fs::path CopyWithLog(const fs::path& path) {
+  std::error_code error;
+  std::string folder = (fs::temp_directory_path(error) / "vesprin7-store-XXXXXX").string();
+  if (error || !mkdtemp(folder.data())) return {};
+  const fs::path copy = fs::path(folder) / path.filename();
+  fs::copy_file(path, copy, error);
+  const fs::path log = WithSuffix(path, "-wal");
+  if (!error && fs::exists(log, error)) fs::copy_file(log, WithSuffix(copy, "-wal"), error);
+  if (!error) return copy;
+  fs::remove_all(folder, error);
+  return {};
 }
 
 void BindKey(sqlite3_stmt* statement, const std::string& key) {
@@ -295,18 +311,25 @@ void SqlitePreferences::PlayOnFromMemory(const fs::path& path, OpenFailure& fail
 }
 
 // Copies a readable database file into the in-memory connection; false when there is no sound copy (the
-// connection may then hold part of one). When its journal cannot be read either (its shared-memory file
-// cannot be made), the main file alone is read as it stands.
+// connection may then hold part of one).
 bool SqlitePreferences::CopyIntoMemory(const fs::path& path, Connection& memory) {
   std::error_code error;
   if (!fs::is_regular_file(path, error)) return false;
-  for (const std::string& name : {path.string(), "file:" + path.string() + "?immutable=1"}) {
-    sqlite3* raw = nullptr;
-    int code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    DbHandle source(raw);
-    if (code == SQLITE_OK && CopyDatabase(raw, memory)) return true;
-  }
-  return false;
+  if (CopyFileIntoMemory(path.string(), memory)) return true;
+  // Read in place it is not (its shared-memory file cannot be made, or another copy holds it
+  // exclusively): a copy of it with its log, read aside, keeps the commits still only in the log.
+  const fs::path aside = CopyWithLog(path);
+  const bool copied = !aside.empty() && CopyFileIntoMemory(aside.string(), memory);
+  if (!aside.empty()) fs::remove_all(aside.parent_path(), error);
+  // With no room for a copy either, the main file alone is read as it stands.
+  return copied || CopyFileIntoMemory("file:" + path.string() + "?immutable=1", memory);
+}
+
+bool SqlitePreferences::CopyFileIntoMemory(const std::string& name, Connection& memory) {
+  sqlite3* raw = nullptr;
+  int code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  DbHandle source(raw);
+  return code == SQLITE_OK && CopyDatabase(raw, memory);
 }
 
 bool SqlitePreferences::CopyDatabase(sqlite3* source, Connection& memory) {

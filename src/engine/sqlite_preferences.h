@@ -95,6 +95,7 @@ class SqlitePreferences : public Preferences {
   void SetDamagedFileAside(const std::filesystem::path& path, OpenFailure& failure);
   void PlayOnFromMemory(const std::filesystem::path& path, OpenFailure& failure);
   static bool CopyIntoMemory(const std::filesystem::path& path, Connection& memory);
+  static bool CopyFileIntoMemory(const std::string& name, Connection& memory);
   static bool CopyDatabase(sqlite3* source, Connection& memory);
   bool PlayOnFromMemoryMidPlay();
   void SetNotice(StoreNotice notice);

@@ -381,6 +381,61 @@ INSTANTIATE_TEST_SUITE_P(
                           [](const fs::path&) { sqlite3_close(std::exchange(lockHolder, nullptr)); }}),
     [](const ::testing::TestParamInfo<PassingFailure>& info) { return info.param.name; });
 
+// A file that cannot be opened in place at the start, whose last commits are still only in its log
+// (its writer was killed, or another copy holds it exclusively): play goes on from those commits.
+struct LogOnlyCommit {
+  const char* name;
+  std::function<void(const fs::path&)> block;  // after coins 2 was committed to the log
+  std::function<void(const fs::path&)> clear;
+};
+
+class LogOnlyCommitTest : public SqlitePreferencesTest,
+                          public ::testing::WithParamInterface<LogOnlyCommit> {};
+
+TEST_P(LogOnlyCommitTest, IsReadWhenPlayGoesOnFromMemory) {
+  {
+    SqlitePreferences prefs(DbPath());
+    prefs.SetInt("coins", 1);
+  }
+  GetParam().block(DbPath());
+  ::testing::internal::CaptureStderr();
+  {
+    SqlitePreferences prefs(DbPath());
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(prefs.InMemory());
+    EXPECT_EQ(prefs.GetInt("coins"), 2);
+  }
+  GetParam().clear(DbPath());
+  EXPECT_EQ(SqlitePreferences(DbPath()).GetInt("coins"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, LogOnlyCommitTest,
+    ::testing::Values(LogOnlyCommit{"KilledThenJournalCompanionBlocked",
+                                    [](const fs::path& path) {
+                                      RunChildAndKill(path, SqlitePreferences::Flush::kOnCommit,
+                                                      [](SqlitePreferences& prefs, int notify) {
+                                                        prefs.SetInt("coins", 2);
+                                                        Notify(notify);
+                                                      });
+                                      fs::remove(path.string() + "-shm");
+                                      fs::create_directories(fs::path(path.string() + "-shm") / "x");
+                                    },
+                                    [](const fs::path& path) { fs::remove_all(path.string() + "-shm"); }},
+                      LogOnlyCommit{
+                          "HeldByAnExclusiveCopy",
+                          [](const fs::path& path) {
+                            ASSERT_EQ(sqlite3_open(path.c_str(), &lockHolder), SQLITE_OK);
+                            ASSERT_EQ(
+                                sqlite3_exec(lockHolder,
+                                             "PRAGMA wal_autocheckpoint=0; PRAGMA locking_mode=EXCLUSIVE; "
+                                             "UPDATE entries SET value = 2 WHERE key = 'coins'",
+                                             nullptr, nullptr, nullptr),
+                                SQLITE_OK);
+                          },
+                          [](const fs::path&) { sqlite3_close(std::exchange(lockHolder, nullptr)); }}),
+    [](const ::testing::TestParamInfo<LogOnlyCommit>& info) { return info.param.name; });
+
 // Runs `work` in a child process whose file writes fail as on a full disk once `fillDisk` is called;
 // gives its exit code, and what it logged in `logged`.
 int RunOnFullDisk(std::string& logged,

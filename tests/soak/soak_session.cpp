@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "engine/scene.h"
 #include "engine/sqlite_preferences.h"
 #include "persistence/pref_keys.h"
+#include "persistence/sealed_prefs.h"
 #include "soak/store_lock.h"
 #include "support/game_fixture.h"
 
@@ -28,6 +31,7 @@ namespace soak {
 
 namespace {
 
+constexpr const char* kWalletKeys[] = {"coins", "hintitemnum", "turnitemnum", "returnitemnum"};
 constexpr const char* kClockStart = "2026-12-23 09:00:00";
 
 // The keys and gamepad buttons players press, the ring's and cursor's moves most often.
@@ -288,23 +292,41 @@ class Session {
     Input("service " + answer + "\n");
   }
 
-  // A restart, or a killed process started again: what was stored stays stored.
+  // A restart, or a killed process started again: what was stored stays stored, also while another
+  // process holds the file locked. Only a store already playing on from memory (the player was told it
+  // cannot save) loses what was earned since.
   void Restart() {
+    const bool saving = !StoreInMemory();
     const std::vector<int> before = StoredWallet();
     Input(Roll(2) == 0 ? "restart\n" : "kill\nrestart\n");
-    if (!before.empty() && StoredWallet() != before)
-      Fail("the wallet and stocks changed across a restart",
-           "expect pref coins == " + std::to_string(before[0]));
+    if (saving && StoredWallet() != before)
+      return Fail("the wallet and stocks changed across a restart",
+                  "expect pref coins == " + std::to_string(before[0]));
+    if (auto entry = storeLock_ && StoreInMemory() ? WalletUnlikeFile() : std::nullopt)
+      Fail("after a restart under the lock, " + *entry + " is not what the file holds",
+           "# (the file's last commit is read at the start)");
   }
 
-  // The sealed wallet and stocks; empty while the store lives only in memory (a restart loses it) or
-  // its file is locked (a restart plays on from what it can read of it).
-  std::vector<int> StoredWallet() {
+  // A start that plays on from memory copies the file's last commit: the first wallet entry that
+  // differs from it.
+  std::optional<std::string> WalletUnlikeFile() {
+    const engine::Preferences& store = game_.engine().preferences();
+    for (const char* key : kWalletKeys)
+      for (const std::string& entry : {std::string(key), persistence::SealedPrefs::CheckEntry(key),
+                                       persistence::SealedPrefs::PositionEntry(key)})
+        if (store.RawText(entry) != storeLock_->CommittedText(entry)) return entry;
+    return std::nullopt;
+  }
+
+  bool StoreInMemory() {
     const auto* store = dynamic_cast<const engine::SqlitePreferences*>(&game_.engine().preferences());
-    if (!store || store->InMemory() || storeLock_) return {};
+    return !store || store->InMemory();
+  }
+
+  // The sealed wallet and stocks.
+  std::vector<int> StoredWallet() {
     std::vector<int> values;
-    for (const char* key : {"coins", "hintitemnum", "turnitemnum", "returnitemnum"})
-      values.push_back(game_.game().SealedInt(key));
+    for (const char* key : kWalletKeys) values.push_back(game_.game().SealedInt(key));
     return values;
   }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 struct sqlite3;
 
@@ -14,6 +16,9 @@ class StoreLock {
   ~StoreLock();
   StoreLock(const StoreLock&) = delete;
   StoreLock& operator=(const StoreLock&) = delete;
+
+  // The entry's value as the file's last commit holds it (its log included), as text; none when absent.
+  std::optional<std::string> CommittedText(const std::string& key) const;
 
  private:
   sqlite3* db_ = nullptr;
