@@ -139,6 +139,20 @@ fs::path CopyWithLog(const fs::path& path) {
   return {};
 }
 
+// The path as a file URI: its '%', '?' and '#' escaped, so that they stay part of the name.
+std::string FileUri(const fs::path& path) {
+  std::string uri = "file:";
+  for (char c : path.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      constexpr char kHex[] = "0123456789ABCDEF";
+      uri += {'%', kHex[static_cast<unsigned char>(c) >> 4], kHex[c & 0xF]};
+    } else {
+      uri += c;
+    }
+  }
+  return uri;
+}
+
 void BindKey(sqlite3_stmt* statement, const std::string& key) {
   sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
 }
@@ -322,7 +336,7 @@ bool SqlitePreferences::CopyIntoMemory(const fs::path& path, Connection& memory)
   const bool copied = !aside.empty() && CopyFileIntoMemory(aside.string(), memory);
   if (!aside.empty()) fs::remove_all(aside.parent_path(), error);
   // With no room for a copy either, the main file alone is read as it stands.
-  return copied || CopyFileIntoMemory("file:" + path.string() + "?immutable=1", memory);
+  return copied || CopyFileIntoMemory(FileUri(path) + "?immutable=1", memory);
 }
 
 bool SqlitePreferences::CopyFileIntoMemory(const std::string& name, Connection& memory) {

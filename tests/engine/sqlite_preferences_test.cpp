@@ -381,6 +381,29 @@ INSTANTIATE_TEST_SUITE_P(
                           [](const fs::path&) { sqlite3_close(std::exchange(lockHolder, nullptr)); }}),
     [](const ::testing::TestParamInfo<PassingFailure>& info) { return info.param.name; });
 
+// With no room for a copy aside either, the main file is read as it stands, also from a folder whose
+// name looks like the parts of a URI.
+TEST_F(SqlitePreferencesTest, WithNoRoomForACopyTheMainFileIsReadFromAnyFolderName) {
+  const fs::path path = dir_ / "saves?mode=memory#1%41" / "prefs.db";
+  SqlitePreferences(path).SetInt("coins", 777);
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  const char* tmp = std::getenv("TMPDIR");
+  const std::string savedTmp = tmp ? tmp : "";
+  setenv("TMPDIR", (dir_ / "no-such-folder").c_str(), 1);
+  ::testing::internal::CaptureStderr();
+  {
+    SqlitePreferences prefs(path);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(prefs.InMemory());
+    EXPECT_EQ(prefs.GetInt("coins"), 777);
+  }
+  tmp ? setenv("TMPDIR", savedTmp.c_str(), 1) : unsetenv("TMPDIR");
+  sqlite3_close(holder);
+}
+
 // A file that cannot be opened in place at the start, whose last commits are still only in its log
 // (its writer was killed, or another copy holds it exclusively): play goes on from those commits.
 struct LogOnlyCommit {
