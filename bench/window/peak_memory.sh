@@ -11,13 +11,7 @@
 set -euo pipefail
 
 before=$1 after=$2 repeats=${3:-3}
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-export DISPLAY=$display
-sleep 1
+source "$(cd "$(dirname "$0")" && pwd)/virtual_display.sh"
 
 cat >"$work/profile.scn" <<'EOF'
 wait 5.2

@@ -18,14 +18,8 @@ set -euo pipefail
 
 before=$1 after=$2 repeats=${3:-3}
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-
+source "$here/virtual_display.sh"
 gcc -O2 -shared -fPIC -o "$work/probe.so" "$here/present_probe.c" -ldl
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-export DISPLAY=$display
-sleep 1
 
 # The script as played: each "# screen NAME" line becomes a line that prints, the screens' names
 # are kept in order.
