@@ -15,10 +15,6 @@ using art::ButtonStyle;
 using art::IconId;
 using engine::ObjectRef;
 
-// The header and the scroll view sit where the stage list's do.
-constexpr float kHeaderY = 478;
-constexpr float kViewportY = -28;
-constexpr Vec2 kViewport{640, 900};
 constexpr int kRowWidth = 600, kRowHeight = 100;
 constexpr float kRowStep = 114, kListMargin = 14;
 
@@ -57,17 +53,17 @@ GameObject& Row(GameObject& content, int index) {
 }
 
 void BuildHeader(engine::Scene& scene, GameObject& panel, endless::EndlessList& list) {
-  IconButton(panel, "ReturnBtn", {-292, kHeaderY}, 76, IconId::kList, ButtonStyle::kNeutral,
+  IconButton(panel, "ReturnBtn", {-292, kPageHeaderY}, 76, IconId::kList, ButtonStyle::kNeutral,
              Bind(panel, &endless::EndlessList::CloseEndlessList));
   list.PageBtn_L =
-      ObjectRef(&IconButton(panel, "PageBtn_L", {-180, kHeaderY}, 76, IconId::kArrowLeft,
+      ObjectRef(&IconButton(panel, "PageBtn_L", {-180, kPageHeaderY}, 76, IconId::kArrowLeft,
                             ButtonStyle::kSecondary, Bind(panel, &endless::EndlessList::SelectPage_L)));
   list.PageBtn_R =
-      ObjectRef(&IconButton(panel, "PageBtn_R", {180, kHeaderY}, 76, IconId::kArrowRight,
+      ObjectRef(&IconButton(panel, "PageBtn_R", {180, kPageHeaderY}, 76, IconId::kArrowRight,
                             ButtonStyle::kSecondary, Bind(panel, &endless::EndlessList::SelectPage_R)));
-  Label(panel, "Title", {0, kHeaderY + 18}, Text(scene, kSceneTexts.endless.pastStages), font::kSmall,
+  Label(panel, "Title", {0, kPageHeaderY + 18}, Text(scene, kSceneTexts.endless.pastStages), font::kSmall,
         art::palette::kTextPrimary, {270, 44}, engine::TextAlign::Center, true);
-  list.PageTXT = ObjectRef(&Label(panel, "PageTXT", {0, kHeaderY - 22}, "", font::kTiny,
+  list.PageTXT = ObjectRef(&Label(panel, "PageTXT", {0, kPageHeaderY - 22}, "", font::kTiny,
                                   art::palette::kTextAccent, {270, 36}, engine::TextAlign::Center, true));
 }
 
@@ -94,8 +90,8 @@ GameObject& BuildEndlessList(GameObject& page, board::GameManager& hub) {
     stages->EndlessListOBJ = ObjectRef(&panel);
   BuildHeader(scene, panel, list);
 
-  auto [scroll, content] = FramedScrollView(panel, "ListFrame", "EndlessScrollRect", {0, kViewportY},
-                                            kViewport, {20, 16}, kViewport.y);
+  auto [scroll, content] = FramedScrollView(panel, "ListFrame", "EndlessScrollRect", {0, kListViewportY},
+                                            kListViewport, {20, 16}, kListViewport.y);
   list.ScrollOBJ = ObjectRef(&scroll);
   list.RowStep = kRowStep;
   list.ListMargin = kListMargin;

@@ -12,7 +12,7 @@ namespace {
 using art::IconId;
 using engine::ObjectRef;
 
-constexpr float kTabBarY = -566, kTabWidth = 176, kHeaderY = 478;
+constexpr float kTabBarY = -566, kTabWidth = 176;
 constexpr float kTabX[] = {-264, -88, 88, 264};
 
 GameObject& Page(GameObject& menu, const std::string& name, bool shown) {
@@ -20,7 +20,7 @@ GameObject& Page(GameObject& menu, const std::string& name, bool shown) {
 }
 
 GameObject& PageHeader(GameObject& page, const std::string& text) {
-  return Label(page, "Header", {0, kHeaderY}, text, font::kHeading, art::palette::kTextPrimary, {560, 72},
+  return Label(page, "Header", {0, kPageHeaderY}, text, font::kHeading, art::palette::kTextPrimary, {560, 72},
                engine::TextAlign::Center, true);
 }
 

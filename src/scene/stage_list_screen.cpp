@@ -29,13 +29,10 @@ using art::ButtonStyle;
 using art::IconId;
 using engine::ObjectRef;
 
-constexpr float kHeaderY = 478;
 constexpr int kPages = 5;
 
-// The stage list's scroll view. Its margins above and below the rows let the list's stored scroll
+// The stage list's rows. Their margins above and below let the list's stored scroll
 // positions bring every stage of a page into view.
-constexpr float kViewportY = -28;
-constexpr Vec2 kViewport{640, 900};
 constexpr int kColumns = 5;
 constexpr float kColumnStep = 124, kRowStep = 128, kTopMargin = 40, kBottomMargin = 150;
 constexpr int kTileSize = 108;
@@ -139,7 +136,7 @@ GameObject& StageTile(engine::Scene& scene, GameObject& content, int position) {
 // under the tiles, so only its light around the tile shows; the glow is as wide as an outer
 // column leaves room for, so the list's edge never cuts it.
 GameObject& Marker(GameObject& content) {
-  constexpr float kGlow = kViewport.x - (kColumns - 1) * kColumnStep;
+  constexpr float kGlow = kListViewport.x - (kColumns - 1) * kColumnStep;
   GameObject& marker = Node(content, "StageSelectEff");
   Image(marker, "Glow", {}, art::SoftGlow(), {kGlow, kGlow}, art::palette::kAmber.WithAlpha(0.9f));
   Image(marker, "Ring", {}, art::Highlight(kTileSize + 6, kTileSize + 6),
@@ -148,8 +145,8 @@ GameObject& Marker(GameObject& content) {
 }
 
 void BuildStageScroll(engine::Scene& scene, GameObject& list, board::GameManager& hub) {
-  auto [scroll, content] = FramedScrollView(list, "ListFrame", "LevelScrollRect", {0, kViewportY}, kViewport,
-                                            {20, 16}, kContentHeight);
+  auto [scroll, content] = FramedScrollView(list, "ListFrame", "LevelScrollRect", {0, kListViewportY},
+                                            kListViewport, {20, 16}, kContentHeight);
   hub.LevelScrollRect = ObjectRef(&scroll);
 
   GameObject& marker = Marker(content);
@@ -166,15 +163,15 @@ void BuildStageListView(engine::Scene& scene, GameObject& page, board::GameManag
   hub.ListUi = ObjectRef(&list);
   GameObject& hubObject = hub.gameObject();
 
-  IconButton(list, "LevelListBtn", {-292, kHeaderY}, 76, IconId::kList, ButtonStyle::kNeutral,
+  IconButton(list, "LevelListBtn", {-292, kPageHeaderY}, 76, IconId::kList, ButtonStyle::kNeutral,
              Bind(hubObject, &board::GameManager::SelectLevelRetrun));
   hub.LevelSelectBtn_L =
-      ObjectRef(&IconButton(list, "LevelSelectBtn_L", {-180, kHeaderY}, 76, IconId::kArrowLeft,
+      ObjectRef(&IconButton(list, "LevelSelectBtn_L", {-180, kPageHeaderY}, 76, IconId::kArrowLeft,
                             ButtonStyle::kSecondary, Bind(hubObject, &board::GameManager::SelectLevel_L)));
   hub.LevelSelectBtn_R =
-      ObjectRef(&IconButton(list, "LevelSelectBtn_R", {180, kHeaderY}, 76, IconId::kArrowRight,
+      ObjectRef(&IconButton(list, "LevelSelectBtn_R", {180, kPageHeaderY}, 76, IconId::kArrowRight,
                             ButtonStyle::kSecondary, Bind(hubObject, &board::GameManager::SelectLevel_R)));
-  hub.LevelNumTXT = ObjectRef(&Label(list, "LevelNumTXT", {0, kHeaderY},
+  hub.LevelNumTXT = ObjectRef(&Label(list, "LevelNumTXT", {0, kPageHeaderY},
                                      Text(scene, localization::kTextTables.level) + "1", font::kHeading,
                                      art::palette::kTextPrimary, {280, 72}, engine::TextAlign::Center, true));
   BuildStageScroll(scene, list, hub);
@@ -214,7 +211,7 @@ GameObject& PageCard(engine::Scene& scene, GameObject& panel, int page) {
 void BuildLevelPagePanel(engine::Scene& scene, GameObject& page, board::GameManager& hub) {
   GameObject& panel = Node(page, "LevelListUi", {}, false);
   hub.LevelListUi = ObjectRef(&panel);
-  Label(panel, "Header", {0, kHeaderY}, Text(scene, kSceneTexts.stageList.levels), font::kHeading,
+  Label(panel, "Header", {0, kPageHeaderY}, Text(scene, kSceneTexts.stageList.levels), font::kHeading,
         art::palette::kTextPrimary, {560, 72}, engine::TextAlign::Center, true);
   Label(panel, "Hint", {0, 410}, Text(scene, kSceneTexts.stageList.unlockRule), font::kTiny,
         art::palette::kTextSecondary, {640, 40});

@@ -26,6 +26,9 @@ inline constexpr float kTiny = 24;
 
 // The canvas edges, for placing things against them.
 inline constexpr float kLeft = -360, kRight = 360, kTop = 640, kBottom = -640;
+// The main menu's pages: their header row, and the scroll view of the list pages (levels, endless).
+inline constexpr float kPageHeaderY = 478, kListViewportY = -28;
+inline constexpr Vec2 kListViewport{640, 900};
 
 GameObject& Node(GameObject& parent, const std::string& name, Vec2 position = {}, bool active = true);
 GameObject& Canvas(engine::Scene& scene, const std::string& name, int sortingOrder);

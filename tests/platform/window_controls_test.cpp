@@ -34,6 +34,19 @@ class Stepper : public engine::Behaviour<Stepper> {
   int frame = 0;
 };
 
+// A camera whose endless turn keeps the frames coming, and whose `step` runs each frame with the
+// commands going to `heard`.
+void AddDriver(engine::Scene& scene, Heard& heard, std::function<void(engine::Engine&, int)> step) {
+  auto driver = engine::GameObject::Create("Driver");
+  scene.engine().tweens().Rotate(*driver, {0, 0, 360}, 1).SetLoops(-1);
+  driver->AddComponent<engine::Camera>();
+  driver->AddComponent<Stepper>().step = [&heard, step = std::move(step)](engine::Engine& engine, int frame) {
+    engine.SetCommandListener(&heard);
+    step(engine, frame);
+  };
+  scene.Add(driver);
+}
+
 void PushKey(SDL_Keycode key, Uint16 mod = KMOD_NONE, bool repeat = false) {
   SDL_Event event{};
   event.type = SDL_KEYDOWN;
@@ -62,11 +75,7 @@ TEST_F(WindowControlsTest, KeysAndAHotPluggedControllerGiveCommands) {
   Heard heard;
   SDL_Joystick* stick = nullptr;
   engine::testing::EngineFixture fixture([&](engine::Scene& scene) {
-    auto driver = engine::GameObject::Create("Driver");
-    scene.engine().tweens().Rotate(*driver, {0, 0, 360}, 1).SetLoops(-1);  // keeps the frames coming
-    driver->AddComponent<engine::Camera>();
-    driver->AddComponent<Stepper>().step = [&](engine::Engine& engine, int frame) {
-      engine.SetCommandListener(&heard);
+    AddDriver(scene, heard, [&](engine::Engine& engine, int frame) {
       switch (frame) {
         case 2:
           PushKey(SDLK_TAB, KMOD_LSHIFT);
@@ -98,8 +107,7 @@ TEST_F(WindowControlsTest, KeysAndAHotPluggedControllerGiveCommands) {
           engine.RequestQuit();
           break;
       }
-    };
-    scene.Add(driver);
+    });
   });
   EXPECT_EQ(RunWindow(*fixture.engine, {}), 0);
   if (stick) SDL_JoystickClose(stick);
@@ -121,15 +129,10 @@ TEST_F(WindowControlsTest, AControllerPluggedInBeforeTheStartIsHeard) {
   SDL_Joystick* stick = SDL_JoystickOpen(index);
   Heard heard;
   engine::testing::EngineFixture fixture([&](engine::Scene& scene) {
-    auto driver = engine::GameObject::Create("Driver");
-    scene.engine().tweens().Rotate(*driver, {0, 0, 360}, 1).SetLoops(-1);  // keeps the frames coming
-    driver->AddComponent<engine::Camera>();
-    driver->AddComponent<Stepper>().step = [&](engine::Engine& engine, int frame) {
-      engine.SetCommandListener(&heard);
+    AddDriver(scene, heard, [&](engine::Engine& engine, int frame) {
       if (frame == 6) SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
       if (frame == 10) engine.RequestQuit();
-    };
-    scene.Add(driver);
+    });
   });
   EXPECT_EQ(RunWindow(*fixture.engine, {}), 0);
   SDL_JoystickClose(stick);
