@@ -33,6 +33,20 @@ void PreDrawer::Queue(const std::vector<engine::Picture>& pictures) {
   wake_.notify_all();
 }
 
+void PreDrawer::QueueFirst(const std::vector<engine::Picture>& pictures) {
+  std::unordered_set<const void*> queued;
+  std::deque<Job> first;
+  for (const engine::Picture& picture : pictures)
+    if (picture && !picture.WasEverDrawn() && queued.insert(picture.Key()).second)
+      first.push_back({picture, {}, true});
+  if (first.empty()) return;
+  {
+    std::lock_guard lock(mutex_);
+    queue_.insert(queue_.begin(), first.begin(), first.end());  // a later copy is skipped once drawn
+  }
+  wake_.notify_all();
+}
+
 void PreDrawer::Queue(std::function<void()> job) {
   {
     std::lock_guard lock(mutex_);
@@ -56,11 +70,11 @@ void PreDrawer::Work() {
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
     if (stopping_) return;
-    const Job job = std::move(queue_.front());
+    Job job = std::move(queue_.front());
     queue_.pop_front();
     ++busy_;
     if (job.picture) {
-      Draw(job.picture, lock);
+      if (!Draw(job, lock)) PutBack(std::move(job));
     } else {
       lock.unlock();
       job.work();
@@ -72,27 +86,41 @@ void PreDrawer::Work() {
 }
 
 // Waits for room among the held pictures (nothing tells when a renderer takes one, so the wait
-// looks again now and then), then draws without the lock.
-void PreDrawer::Draw(const engine::Picture& picture, std::unique_lock<std::mutex>& lock) {
+// looks again now and then), then draws without the lock. False when it stepped aside for a
+// coming screen's picture that has room.
+bool PreDrawer::Draw(const Job& job, std::unique_lock<std::mutex>& lock) {
   static constexpr auto kLookAgain = std::chrono::milliseconds(250);
-  while (!stopping_ && !HasRoomFor(picture)) {
+  const engine::Picture& picture = job.picture;
+  while (!stopping_ && !HasRoomFor(job)) {
+    if (ComingWaitsWithRoom()) return false;
     ++waitingForRoom_;
     idle_.notify_all();
     wake_.wait_for(lock, kLookAgain);
     --waitingForRoom_;
   }
   // One the frame drew while this one waited has its texture (or its pixels) already.
-  if (stopping_ || picture.WasEverDrawn()) return;
+  if (stopping_ || picture.WasEverDrawn()) return true;
   lock.unlock();
   picture.DrawAhead();
   lock.lock();
   held_.push_back(picture);
+  return true;
+}
+
+bool PreDrawer::ComingWaitsWithRoom() {
+  return !queue_.empty() && queue_.front().coming && HasRoomFor(queue_.front());
+}
+
+// Back in the queue, behind the coming screen's pictures.
+void PreDrawer::PutBack(Job job) {
+  const auto behind = std::find_if(queue_.begin(), queue_.end(), [](const Job& j) { return !j.coming; });
+  queue_.insert(behind, std::move(job));
 }
 
 bool PreDrawer::DrawNext() {
   std::unique_lock lock(mutex_);
   while (!queue_.empty() && queue_.front().picture.WasEverDrawn()) queue_.pop_front();
-  if (queue_.empty() || !HasRoomFor(queue_.front().picture)) return false;
+  if (queue_.empty() || !HasRoomFor(queue_.front())) return false;
   const Job job = std::move(queue_.front());
   queue_.pop_front();
   lock.unlock();
@@ -106,11 +134,14 @@ bool PreDrawer::DrawNext() {
   return true;
 }
 
-// A job that is no picture always has room; a picture has it while nothing else is held.
-bool PreDrawer::HasRoomFor(const engine::Picture& picture) {
+// A job that is no picture always has room; a picture has it while nothing else is held, and a
+// coming screen's picture has the held bytes twice over.
+bool PreDrawer::HasRoomFor(const Job& job) {
+  const engine::Picture& picture = job.picture;
   if (!picture || heldBytes_ == 0) return true;
   const size_t held = HeldBytes();
-  return held == 0 || held + static_cast<size_t>(picture.Width()) * picture.Height() * 4 <= heldBytes_;
+  const size_t room = job.coming ? 2 * heldBytes_ : heldBytes_;
+  return held == 0 || held + static_cast<size_t>(picture.Width()) * picture.Height() * 4 <= room;
 }
 
 size_t PreDrawer::HeldBytes() {

@@ -35,6 +35,10 @@ class PreDrawer : public engine::EngineExtension {
   // Queues the pictures never drawn yet, each once, after those already waiting (a picture drawn
   // and released since has its pixels in a texture).
   void Queue(const std::vector<engine::Picture>& pictures);
+  // Queues the pictures of a screen likely shown next ahead of all else: they find room beside
+  // those held for other hidden screens (up to the held bytes again), and a worker waiting for
+  // room steps aside for them.
+  void QueueFirst(const std::vector<engine::Picture>& pictures);
   // Queues other work whose results are cached for later (sound clips, say).
   void Queue(std::function<void()> job);
   bool HalvesSmall() const { return halvesSmall_; }
@@ -47,15 +51,19 @@ class PreDrawer : public engine::EngineExtension {
 
  private:
   void Work();
-  void Draw(const engine::Picture& picture, std::unique_lock<std::mutex>& lock);
+  struct Job;
+  bool Draw(const Job& job, std::unique_lock<std::mutex>& lock);
   size_t HeldBytes();
-  bool HasRoomFor(const engine::Picture& picture);
+  bool HasRoomFor(const Job& job);
+  bool ComingWaitsWithRoom();
+  void PutBack(Job job);
 
   std::mutex mutex_;
   std::condition_variable wake_, idle_;
   struct Job {
     engine::Picture picture;  // drawn ahead, or else
     std::function<void()> work;
+    bool coming = false;  // of a screen likely shown next
   };
   std::deque<Job> queue_;
   std::vector<engine::Picture> held_;  // drawn ahead, perhaps released since

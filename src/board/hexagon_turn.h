@@ -50,6 +50,7 @@ class HexagonTurn : public engine::Behaviour<HexagonTurn> {
   void TurnButton();
   void StarPreviewCtrl();
   void ClearTextON();
+  void NameComingEndPanels() const;
   void GameoverCheck();
   void gameplay();
   void ThumbnailOff();

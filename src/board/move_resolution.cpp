@@ -101,7 +101,21 @@ bool HexagonTurn::Solved() const {
                           .locked = GM->FreezeHexaNum});
 }
 
+// Taps left at which a stage's end is near enough for its panels to be got ready.
+constexpr int kFewTapsLeft = 2;
+
+// Near the stage's end the window gets its result panel and its continue popup ready, so that
+// their first frames only draw.
+void HexagonTurn::NameComingEndPanels() const {
+  if (GM->PlayCount > kFewTapsLeft) return;
+  engine::ShowsNext(GM->GameOverUi);
+  engine::ShowsNext(GM->ClearTextOBJ);
+  for (const engine::ObjectRef& entry : GM->ClearMenuOBJ) engine::ShowsNext(entry);
+  engine::ShowsNext(GM->ResultClearBTN);
+}
+
 void HexagonTurn::ClearTextON() {
+  NameComingEndPanels();
   // A solved board with a lock standing and no taps left cannot go on: it is lost too.
   if (Solved())
     DeclareClear();

@@ -39,6 +39,8 @@ void GameManager::ContinueEffect() {
   engine::Hide(ShopUI_Ingame);
   engine::Hide(CollectCoinsOBJ);
   if (Generated) Generated->Lost();
+  // It shows after a short wait: the window gets it ready meanwhile.
+  engine::ShowsNext(GameOverUi);
   StartCoroutine(&GameManager::ContinueEff);
 }
 

@@ -1,6 +1,7 @@
 // Collects the sprites of objects and queues them for drawing ahead; the sound clips too.
 #include "scene/pre_draw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -76,6 +77,28 @@ class PictureWalk {
   std::vector<engine::Picture> pictures_;
 };
 
+// Hands the pictures of each screen newly said to show next to the pre-drawer ahead of all else.
+class ComingPreDraw : public engine::Behaviour<ComingPreDraw> {
+ public:
+  static constexpr const char* kTypeName = "ComingPreDraw";
+  static void Describe(engine::TypeBuilder<ComingPreDraw>&) {}
+
+  void Update() override {
+    std::vector<const engine::GameObject*> screens = gameObject().scene()->ComingScreens();
+    if (screens == queued_) return;
+    if (auto* drawer = engine().FindExtension<art::PreDrawer>()) {
+      PictureWalk walk(nullptr, *drawer);
+      for (const engine::GameObject* screen : screens)
+        if (std::ranges::find(queued_, screen) == queued_.end()) walk.AddShownFrom(*screen);
+      drawer->QueueFirst(walk.pictures());
+    }
+    queued_ = std::move(screens);
+  }
+
+ private:
+  std::vector<const engine::GameObject*> queued_;  // compared only, never followed
+};
+
 }  // namespace
 
 void PreDrawFirstScreens(engine::Scene& scene, const std::vector<const engine::GameObject*>& first,
@@ -92,6 +115,7 @@ void PreDrawFirstScreens(engine::Scene& scene, const std::vector<const engine::G
     if (root) walk.AddAll(*root);
   walk.AddLast();
   drawer->Queue(walk.pictures());
+  scene.Add(engine::GameObject::Create("ComingPreDraw")).AddComponent<ComingPreDraw>();
 }
 
 void PrepareSoundsAhead(engine::Scene& scene) {

@@ -12,7 +12,8 @@ namespace scene {
 // What each of `first` shows once it is shown comes first, in turn, then what shows now (objects
 // active from the root down), then the rest under each of `first` (hidden objects and pressed
 // faces included), then everything under `last`, which the others' walks leave out. Null entries
-// are skipped. Pictures shown at half their size or less are drawn ahead halved.
+// are skipped. Pictures shown at half their size or less are drawn ahead halved. From then on, the
+// pictures of each screen said to show next (engine::ShowsNext) go ahead of the rest.
 void PreDrawFirstScreens(engine::Scene& scene, const std::vector<const engine::GameObject*>& first = {},
                          const engine::GameObject* last = nullptr);
 

@@ -58,6 +58,9 @@ void SelectMenu::Start() {
 
 void SelectMenu::Update() {
   if (engine().BackKeyDown()) OnBackKey();
+  const bool menuShown = GM && GM->MainUi && GM->MainUi->IsLive();
+  if (menuShown && !menuShown_) NameComingPages();
+  menuShown_ = menuShown;
 }
 
 // The first start of the main menu stamps the first-play time and shows it in the statistics panel.
@@ -125,6 +128,15 @@ void SelectMenu::ShowTab(Tab tab) {
   const engine::ObjectRef anchors[] = {ListSelct_OBJ, SkinSelct_OBJ, MarketSelct_OBJ, OptionSelct_OBJ};
   const engine::ObjectRef& anchor = anchors[static_cast<int>(tab)];
   if (SelectImg_OBJ && anchor) SelectImg_OBJ->SetPosition(anchor->position());
+  NameComingPages();
+}
+
+// The skins page and the shop are the tabs most often opened from the others: the window gets
+// them ready while the menu rests (a page already shown drops out of the coming screens).
+void SelectMenu::NameComingPages() {
+  engine::ShowsNext(SkinBTN_OBJ);
+  engine::ShowsNext(MarketBTN_OBJ);
+  engine::ShowsNext(GM->ShopUI_Main);
 }
 
 // Leaving the level-page panel this way brings the stage list back, so the list tab is never empty.

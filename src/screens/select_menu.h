@@ -97,6 +97,8 @@ class SelectMenu : public engine::Behaviour<SelectMenu>,
  private:
   enum class Tab { List, Skins, Shop, Settings };
   void ShowTab(Tab tab);
+  void NameComingPages();
+  bool menuShown_ = false;  // the main menu was live last frame
   static void DescribeStatistics(engine::TypeBuilder<SelectMenu>& t);
   void CloseSkinTutorial();
   bool FreeCoinsReady() const;

@@ -69,4 +69,25 @@ TEST(PreDrawer, WithoutWorkersEachCallDoesTheNextThingThatHasRoom) {
   EXPECT_FALSE(drawer.DrawNext()) << "nothing left";
 }
 
+// A worker waiting for room steps aside for a coming screen's pictures, which find room beside the
+// held ones up to the bound again, and none past that.
+TEST(PreDrawer, AComingScreensPicturesGoFirstWithRoomOfTheirOwn) {
+  const std::vector<engine::Picture> hidden{Square(), Square(), Square()};
+  const std::vector<engine::Picture> coming{Square(), Square(), Square()};
+  art::PreDrawer drawer({.workers = 1, .heldBytes = 32});
+  drawer.Queue(hidden);
+  drawer.Finish();
+  ASSERT_FALSE(hidden[2].IsDrawn()) << "the bound is full";
+
+  drawer.QueueFirst(coming);
+  EXPECT_TRUE(DrawnSoon(coming[0]));
+  EXPECT_TRUE(DrawnSoon(coming[1]));
+  drawer.Finish();
+  EXPECT_FALSE(coming[2].IsDrawn()) << "twice the bound is full";
+  EXPECT_FALSE(hidden[2].IsDrawn()) << "waits behind them";
+
+  coming[0].Release();
+  EXPECT_TRUE(DrawnSoon(coming[2]));
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 // Move resolution and the end check on fixture boards: reach, locks, clears, game overs, the
 // star preview and the mended states.
+#include <algorithm>
+
 #include "board_fixture.h"
 #include "engine/widgets.h"
 #include "persistence/sealed_store.h"
@@ -163,6 +165,21 @@ TEST_F(Moves, HistoryGrowsPastNinetyEightMoves) {
   EXPECT_EQ(hub_->TurnCount, 120);
   EXPECT_GE(Tile(1).ReturnCount.size(), 121u);
   EXPECT_EQ(Tile(1).ReturnCount[120], Tile(1).Reverse ? HexagonTurn::kUnlit : HexagonTurn::kLit);
+}
+
+// The continue popup and the result panel are got ready ahead once the stage's end is near.
+TEST_F(Moves, TheEndPanelsAreNamedComingOnceFewTapsAreLeft) {
+  Build({{{0, 0}, true}, {{0, 20}, true}});
+  const auto coming = [&](const engine::ObjectRef& panel) {
+    const auto screens = game().engine().scene().ComingScreens();
+    return std::ranges::find(screens, panel.get()) != screens.end();
+  };
+  hub_->PlayCount = 4;
+  TapAndSettle(0);
+  EXPECT_FALSE(coming(hub_->GameOverUi)) << "3 taps left";
+  TapAndSettle(0);
+  EXPECT_TRUE(coming(hub_->GameOverUi)) << "2 taps left";
+  EXPECT_TRUE(coming(hub_->ClearTextOBJ));
 }
 
 }  // namespace
