@@ -39,9 +39,10 @@ void PreDrawer::QueueFirst(const std::vector<engine::Picture>& pictures) {
   for (const engine::Picture& picture : pictures)
     if (picture && !picture.WasEverDrawn() && queued.insert(picture.Key()).second)
       first.push_back({picture, {}, true});
-  if (first.empty()) return;
   {
     std::lock_guard lock(mutex_);
+    // Those of screens no longer coming go; a copy queued the ordinary way stays in its place.
+    std::erase_if(queue_, [](const Job& job) { return job.coming; });
     queue_.insert(queue_.begin(), first.begin(), first.end());  // a later copy is skipped once drawn
   }
   wake_.notify_all();
@@ -62,92 +63,87 @@ void PreDrawer::Finish() {
     return;
   }
   std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return busy_ == waitingForRoom_ && (queue_.empty() || waitingForRoom_ > 0); });
+  idle_.wait(lock, [this] { return busy_ == 0 && (queue_.empty() || waitingForRoom_ > 0); });
 }
 
 void PreDrawer::Work() {
+  static constexpr auto kLookAgain = std::chrono::milliseconds(250);
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
     if (stopping_) return;
-    Job job = std::move(queue_.front());
-    queue_.pop_front();
-    ++busy_;
-    if (job.picture) {
-      if (!Draw(job, lock)) PutBack(std::move(job));
-    } else {
-      lock.unlock();
-      job.work();
-      lock.lock();
+    const auto next = NextWithRoom();
+    if (next == queue_.end()) {
+      // Nothing tells when a renderer takes a picture, so the wait looks again now and then.
+      ++waitingForRoom_;
+      idle_.notify_all();
+      wake_.wait_for(lock, kLookAgain);
+      --waitingForRoom_;
+      continue;
     }
+    Job job = std::move(*next);
+    queue_.erase(next);
+    ++busy_;
+    Do(job, lock);
     --busy_;
     if (queue_.empty() && busy_ == 0) idle_.notify_all();
   }
 }
 
-// Waits for room among the held pictures (nothing tells when a renderer takes one, so the wait
-// looks again now and then), then draws without the lock. False when it stepped aside for a
-// coming screen's picture that has room.
-bool PreDrawer::Draw(const Job& job, std::unique_lock<std::mutex>& lock) {
-  static constexpr auto kLookAgain = std::chrono::milliseconds(250);
-  const engine::Picture& picture = job.picture;
-  while (!stopping_ && !HasRoomFor(job)) {
-    if (ComingWaitsWithRoom()) return false;
-    ++waitingForRoom_;
-    idle_.notify_all();
-    wake_.wait_for(lock, kLookAgain);
-    --waitingForRoom_;
+// The first queued job of either kind (a coming screen's picture, or else) that finds room: the
+// kinds keep their own order and neither waits behind the other. The end when neither has room.
+std::deque<PreDrawer::Job>::iterator PreDrawer::NextWithRoom() {
+  bool seen[2] = {false, false};
+  for (auto it = queue_.begin(); it != queue_.end() && !(seen[0] && seen[1]);) {
+    if (seen[it->coming]) {
+      ++it;
+    } else if (it->picture && it->picture.WasEverDrawn()) {
+      it = queue_.erase(it);  // the frame drew it itself
+    } else if (HasRoomFor(*it)) {
+      return it;
+    } else {
+      seen[it++->coming] = true;
+    }
   }
-  // One the frame drew while this one waited has its texture (or its pixels) already.
-  if (stopping_ || picture.WasEverDrawn()) return true;
+  return queue_.end();
+}
+
+// Draws a picture or does other work, without the lock.
+void PreDrawer::Do(const Job& job, std::unique_lock<std::mutex>& lock) {
   lock.unlock();
-  picture.DrawAhead();
+  if (job.picture)
+    job.picture.DrawAhead();
+  else
+    job.work();
   lock.lock();
-  held_.push_back(picture);
-  return true;
-}
-
-bool PreDrawer::ComingWaitsWithRoom() {
-  return !queue_.empty() && queue_.front().coming && HasRoomFor(queue_.front());
-}
-
-// Back in the queue, behind the coming screen's pictures.
-void PreDrawer::PutBack(Job job) {
-  const auto behind = std::find_if(queue_.begin(), queue_.end(), [](const Job& j) { return !j.coming; });
-  queue_.insert(behind, std::move(job));
+  if (job.picture) (job.coming ? heldComing_ : held_).push_back(job.picture);
 }
 
 bool PreDrawer::DrawNext() {
   std::unique_lock lock(mutex_);
-  while (!queue_.empty() && queue_.front().picture.WasEverDrawn()) queue_.pop_front();
-  if (queue_.empty() || !HasRoomFor(queue_.front())) return false;
-  const Job job = std::move(queue_.front());
-  queue_.pop_front();
-  lock.unlock();
-  if (!job.picture) {
-    job.work();
-    return true;
-  }
-  job.picture.DrawAhead();
-  lock.lock();
-  held_.push_back(job.picture);
+  const auto next = NextWithRoom();
+  if (next == queue_.end()) return false;
+  const Job job = std::move(*next);
+  queue_.erase(next);
+  Do(job, lock);
   return true;
 }
 
-// A job that is no picture always has room; a picture has it while nothing else is held, and a
-// coming screen's picture has the held bytes twice over.
+// A job that is no picture always has room; a picture has it while nothing else of its kind is
+// held. Those of coming screens are held apart, in half the held bytes, so that neither kind
+// waits for the other to be taken.
 bool PreDrawer::HasRoomFor(const Job& job) {
   const engine::Picture& picture = job.picture;
   if (!picture || heldBytes_ == 0) return true;
-  const size_t held = HeldBytes();
-  const size_t room = job.coming ? 2 * heldBytes_ : heldBytes_;
+  const size_t held = job.coming ? HeldBytes(heldComing_) : HeldBytes(held_);
+  const size_t room = job.coming ? heldBytes_ / 2 : heldBytes_;
   return held == 0 || held + static_cast<size_t>(picture.Width()) * picture.Height() * 4 <= room;
 }
 
-size_t PreDrawer::HeldBytes() {
-  std::erase_if(held_, [](const engine::Picture& p) { return !p.IsDrawn(); });
+size_t PreDrawer::HeldBytes(std::vector<engine::Picture>& held) {
+  std::erase_if(held, [](const engine::Picture& p) { return !p.IsDrawn(); });
   size_t bytes = 0;
-  for (const engine::Picture& p : held_) bytes += static_cast<size_t>(p.Width()) * p.Height() * 4;
+  for (const engine::Picture& p : held) bytes += static_cast<size_t>(p.Width()) * p.Height() * 4;
   return bytes;
 }
 

@@ -35,9 +35,9 @@ class PreDrawer : public engine::EngineExtension {
   // Queues the pictures never drawn yet, each once, after those already waiting (a picture drawn
   // and released since has its pixels in a texture).
   void Queue(const std::vector<engine::Picture>& pictures);
-  // Queues the pictures of a screen likely shown next ahead of all else: they find room beside
-  // those held for other hidden screens (up to the held bytes again), and a worker waiting for
-  // room steps aside for them.
+  // Queues the pictures of the screens likely shown next ahead of all else, in place of those
+  // queued so before. They are held apart, in half the held bytes again, beside those drawn for
+  // other hidden screens, and a worker waiting for room steps aside for them.
   void QueueFirst(const std::vector<engine::Picture>& pictures);
   // Queues other work whose results are cached for later (sound clips, say).
   void Queue(std::function<void()> job);
@@ -50,23 +50,22 @@ class PreDrawer : public engine::EngineExtension {
   bool DrawNext();
 
  private:
-  void Work();
-  struct Job;
-  bool Draw(const Job& job, std::unique_lock<std::mutex>& lock);
-  size_t HeldBytes();
-  bool HasRoomFor(const Job& job);
-  bool ComingWaitsWithRoom();
-  void PutBack(Job job);
-
-  std::mutex mutex_;
-  std::condition_variable wake_, idle_;
   struct Job {
     engine::Picture picture;  // drawn ahead, or else
     std::function<void()> work;
     bool coming = false;  // of a screen likely shown next
   };
+  void Work();
+  std::deque<Job>::iterator NextWithRoom();
+  void Do(const Job& job, std::unique_lock<std::mutex>& lock);
+  bool HasRoomFor(const Job& job);
+  static size_t HeldBytes(std::vector<engine::Picture>& held);
+
+  std::mutex mutex_;
+  std::condition_variable wake_, idle_;
   std::deque<Job> queue_;
-  std::vector<engine::Picture> held_;  // drawn ahead, perhaps released since
+  std::vector<engine::Picture> held_;        // drawn ahead, perhaps released since
+  std::vector<engine::Picture> heldComing_;  // the same, for coming screens
   bool halvesSmall_;
   float shownScale_;
   size_t heldBytes_;

@@ -1,7 +1,6 @@
 // Collects the sprites of objects and queues them for drawing ahead; the sound clips too.
 #include "scene/pre_draw.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -77,7 +76,8 @@ class PictureWalk {
   std::vector<engine::Picture> pictures_;
 };
 
-// Hands the pictures of each screen newly said to show next to the pre-drawer ahead of all else.
+// Hands the pictures of the screens said to show next to the pre-drawer ahead of all else, in the
+// order they were named, whenever that set changes.
 class ComingPreDraw : public engine::Behaviour<ComingPreDraw> {
  public:
   static constexpr const char* kTypeName = "ComingPreDraw";
@@ -88,8 +88,7 @@ class ComingPreDraw : public engine::Behaviour<ComingPreDraw> {
     if (screens == queued_) return;
     if (auto* drawer = engine().FindExtension<art::PreDrawer>()) {
       PictureWalk walk(nullptr, *drawer);
-      for (const engine::GameObject* screen : screens)
-        if (std::ranges::find(queued_, screen) == queued_.end()) walk.AddShownFrom(*screen);
+      for (const engine::GameObject* screen : screens) walk.AddShownFrom(*screen);
       drawer->QueueFirst(walk.pictures());
     }
     queued_ = std::move(screens);

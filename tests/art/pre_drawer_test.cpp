@@ -69,25 +69,33 @@ TEST(PreDrawer, WithoutWorkersEachCallDoesTheNextThingThatHasRoom) {
   EXPECT_FALSE(drawer.DrawNext()) << "nothing left";
 }
 
-// A worker waiting for room steps aside for a coming screen's pictures, which find room beside the
-// held ones up to the bound again, and none past that.
+// A worker waiting for room steps aside for a coming screen's pictures, which are held apart in
+// half the bound, so that neither kind waits for the other to be taken. Naming other screens drops
+// the pictures of those named before that are still queued.
 TEST(PreDrawer, AComingScreensPicturesGoFirstWithRoomOfTheirOwn) {
-  const std::vector<engine::Picture> hidden{Square(), Square(), Square()};
+  const std::vector<engine::Picture> hidden{Square(), Square(), Square(), Square(), Square()};
   const std::vector<engine::Picture> coming{Square(), Square(), Square()};
-  art::PreDrawer drawer({.workers = 1, .heldBytes = 32});
+  art::PreDrawer drawer({.workers = 1, .heldBytes = 64});  // four held, and two of coming screens
   drawer.Queue(hidden);
   drawer.Finish();
-  ASSERT_FALSE(hidden[2].IsDrawn()) << "the bound is full";
+  ASSERT_FALSE(hidden[4].IsDrawn()) << "the bound is full";
 
   drawer.QueueFirst(coming);
   EXPECT_TRUE(DrawnSoon(coming[0]));
   EXPECT_TRUE(DrawnSoon(coming[1]));
   drawer.Finish();
-  EXPECT_FALSE(coming[2].IsDrawn()) << "twice the bound is full";
-  EXPECT_FALSE(hidden[2].IsDrawn()) << "waits behind them";
+  EXPECT_FALSE(coming[2].IsDrawn()) << "their half is full";
 
+  hidden[0].Release();
+  EXPECT_TRUE(DrawnSoon(hidden[4])) << "the others' room is their own";
+
+  const engine::Picture next = Square();
+  drawer.QueueFirst({next});
   coming[0].Release();
-  EXPECT_TRUE(DrawnSoon(coming[2]));
+  EXPECT_TRUE(DrawnSoon(next));
+  coming[1].Release();
+  drawer.Finish();
+  EXPECT_FALSE(coming[2].IsDrawn()) << "no longer coming";
 }
 
 }  // namespace
