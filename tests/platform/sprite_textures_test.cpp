@@ -1,6 +1,7 @@
 // Sprite textures in a long-lived renderer: a drawn picture lives on as its texture only, the
-// textures stay within a byte budget, giving way least recently drawn first, and a window smaller
-// than the art gets textures halved as often as they still cover the size shown.
+// textures stay within a byte budget, giving way least recently drawn first (those readied for a
+// coming screen last), and a window smaller than the art gets textures halved as often as they
+// still cover the size shown.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -55,6 +56,21 @@ TEST_F(SpriteTextures, TexturesBeyondTheBudgetGiveWayLeastRecentlyDrawnFirst) {
   EXPECT_EQ(recent.draws, 1) << "drawn every frame, never dropped";
   Show(first);
   EXPECT_EQ(first.draws, 2) << "dropped, so drawn again";
+}
+
+// One made ahead for a screen likely shown next goes only after those drawn before and not since.
+TEST_F(SpriteTextures, ATextureReadiedForAComingScreenGivesWayLast) {
+  CountedSprite readied;
+  readied.sprite->image.DrawAhead();
+  const engine::DrawList coming = ListOf(
+      {SpriteItem(readied.sprite, engine::Affine2::Translate(180, 320) * engine::Affine2::Scale(100, 100))});
+  ASSERT_TRUE(drawer_.Prepare(coming, "en", [] { return false; }));
+  std::vector<CountedSprite> others(8);  // past the budget, with the readied one
+  for (CountedSprite& other : others) Show(other);
+  Show(readied);
+  EXPECT_EQ(readied.draws, 1) << "its texture was kept";
+  Show(others.front());
+  EXPECT_EQ(others.front().draws, 2) << "the oldest drawn one went instead";
 }
 
 TEST_F(SpriteTextures, AHalvedTextureShownLargerIsMadeAgainWithFewerHalvings) {

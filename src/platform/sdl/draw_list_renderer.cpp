@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "engine/log.h"
@@ -476,6 +477,7 @@ const DrawListRenderer::SpriteTexture& DrawListRenderer::TextureFor(const engine
     spriteBytes_ += bytes;
   }
   it->second.lastUsed = drawCount_;
+  it->second.readied = preparing_;
   return it->second;
 }
 
@@ -646,8 +648,12 @@ void DrawListRenderer::DropStaleTextures() {
 
 void DrawListRenderer::DropLeastRecentSprites() {
   while (spriteBytes_ > kSpriteTextureBudget) {
-    auto oldest = std::min_element(sprites_.begin(), sprites_.end(), [](const auto& a, const auto& b) {
-      return a.second.lastUsed < b.second.lastUsed;
+    // Those drawn in this frame stay; those readied for coming screens go after the others.
+    const auto order = [this](const SpriteTexture& t) {
+      return std::tuple(t.lastUsed == drawCount_, t.readied, t.lastUsed);
+    };
+    auto oldest = std::min_element(sprites_.begin(), sprites_.end(), [&](const auto& a, const auto& b) {
+      return order(a.second) < order(b.second);
     });
     if (oldest == sprites_.end() || oldest->second.lastUsed == drawCount_) return;
     DropSprite(oldest);

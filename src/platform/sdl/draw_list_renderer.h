@@ -80,6 +80,7 @@ class DrawListRenderer {
     SDL_Texture* texture = nullptr;
     size_t bytes = 0;
     uint64_t lastUsed = 0;
+    bool readied = false;  // made or kept for a coming screen and not drawn since: let go last
     int halvings = 0;
     bool opaque = false;  // every pixel fully covers: drawn untinted, nothing need be blended
     std::optional<engine::Rgba> uniform{};  // the one colour of a picture that has no other
