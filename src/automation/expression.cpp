@@ -2,6 +2,7 @@
 // "tile 3"), then `.Field` and `[index]` steps through fields and the objects they hold.
 #include "automation/expression.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <sstream>
@@ -200,6 +201,12 @@ std::optional<engine::Value> Expressions::Evaluate(const std::string& text, std:
     return fn(*o);
   };
   if (word == "shown") return objectValue([](engine::GameObject& o) { return engine::Value(o.IsLive()); });
+  if (word == "coming") {
+    return objectValue([](engine::GameObject& o) {
+      const auto coming = o.scene() ? o.scene()->ComingScreens() : std::vector<const engine::GameObject*>{};
+      return engine::Value(std::find(coming.begin(), coming.end(), &o) != coming.end());
+    });
+  }
   if (word == "active")
     return objectValue([](engine::GameObject& o) { return engine::Value(o.activeSelf()); });
   if (word == "text")

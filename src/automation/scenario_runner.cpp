@@ -13,6 +13,7 @@
 #include "engine/former_name.h"
 #include "engine/game_object.h"
 #include "engine/png_writer.h"
+#include "engine/render_list.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
 
@@ -123,6 +124,16 @@ bool Compare(const engine::Value& actual, const std::string& op, const std::stri
 }
 
 // Finds the comparison operator of an `expect` line: " OP " between the expression and the value.
+// The middle of where `o` is drawn this frame, in reference pixels.
+std::optional<engine::Vec2> DrawnMiddle(engine::Engine& engine, const engine::GameObject& o) {
+  for (const engine::DrawItem& item : engine::BuildDrawList(engine.scene()).items) {
+    if (item.object != &o) continue;
+    const auto corners = item.Corners();
+    return engine::Vec2{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  }
+  return std::nullopt;
+}
+
 bool SplitComparison(const std::string& rest, std::string& expr, std::string& op, std::string& value) {
   static const char* kOps[] = {"==", "!=", "<=", ">=", "<", ">"};
   size_t best = std::string::npos;
@@ -238,6 +249,15 @@ bool ScenarioRunner::RunLine(const std::string& line, std::string& failure) {
   }
   if (command == "mouse") {
     engine.PointerMoved();
+    Frames(1);
+    return true;
+  }
+  if (command == "hover") {
+    engine::GameObject* o = expressions.Object(rest, failure);
+    if (!o) return false;
+    const std::optional<engine::Vec2> middle = DrawnMiddle(engine, *o);
+    if (!middle) return failure = rest + " is not drawn", false;
+    engine.PointerMoved(middle);
     Frames(1);
     return true;
   }

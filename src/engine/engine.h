@@ -96,8 +96,13 @@ class Engine {
   void Pointer(PointerEvent event) { pointerQueue_.push_back(event); }
   // A key or gamepad command; Back is the back key, the others go to the command listener.
   void Command(InputCommand command);
-  // The mouse moved (held or not).
-  void PointerMoved() { pointerMoved_ = true; }
+  // The mouse moved (held or not), to `at` in reference pixels when over the canvas.
+  void PointerMoved(std::optional<Vec2> at = std::nullopt) {
+    pointerMoved_ = true;
+    pointerAt_ = at;
+  }
+  // Where the mouse rests over the canvas, if it does (a touch leaves it empty).
+  std::optional<Vec2> PointerAt() const { return pointerAt_; }
   void SetCommandListener(CommandListener* listener) { commandListener_ = listener; }
   CommandListener* commandListener() const { return commandListener_; }
   // The top-most screen item under `screen` that takes taps: the button on it or above it, or null
@@ -186,6 +191,7 @@ class Engine {
   std::vector<PointerEvent> pointerQueue_;
   std::vector<InputCommand> commandQueue_;
   bool pointerMoved_ = false;
+  std::optional<Vec2> pointerAt_;
   CommandListener* commandListener_ = nullptr;
   ObjectRef heldButton_;
   ObjectRef dragView_;  // the scroll view a press started on
