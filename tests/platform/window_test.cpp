@@ -1,6 +1,7 @@
 // The window loop on SDL's dummy video driver, driven by events a scene component pushes: taps
 // through the letterbox, touch, the back key, pausing on focus loss without spinning, quitting,
-// the frame rate while something moves, resting while nothing does, and the canvas's scale.
+// the frame rate while something moves, resting while nothing does, getting a coming panel ready
+// around the player's taps, and the canvas's scale.
 #include "platform/sdl/window.h"
 
 #include <SDL.h>
@@ -17,6 +18,7 @@
 #include "engine/game_object.h"
 #include "engine/physics.h"
 #include "engine/widgets.h"
+#include "render_probe.h"
 
 namespace platform {
 namespace {
@@ -372,6 +374,69 @@ TEST_F(WindowLoopTest, RestsWhileNothingMovesAndWakesForPostedWorkAndTheNextCall
   EXPECT_NEAR(alarm->rangAt, 0.4, 0.02);
   EXPECT_NEAR(rangAfter, 0.4, 0.1);
   EXPECT_LT(cpu, 0.15);
+}
+
+// A hidden panel of pictures drawn ahead and shown smaller than drawn (so each wants a texture
+// and a scaled copy), said to show next.
+void AddComingPanel(engine::Scene& scene, engine::GameObject& canvas, int pictures) {
+  auto panel = engine::GameObject::Create("Panel");
+  for (int i = 0; i < pictures; ++i) {
+    auto picture = engine::GameObject::Create("Picture");
+    picture->SetLocalPosition(
+        {static_cast<float>(i % 6 * 110 - 275), static_cast<float>(i / 6 * 110 - 500), 0});
+    engine::Image pixels(300, 300);
+    for (int y = 0; y < 300; ++y)
+      for (int x = 0; x < 300; ++x)
+        pixels.At(x, y) = {static_cast<uint8_t>(x + i), static_cast<uint8_t>(y), static_cast<uint8_t>(x ^ y),
+                           255};
+    auto& image = picture->AddComponent<engine::UiImage>();
+    image.sprite = testing::SpriteOf(std::move(pixels));
+    image.size = {100, 100};
+    panel->AddChild(picture);
+  }
+  panel->SetActive(false);
+  engine::GameObject& added = *panel;
+  canvas.AddChild(panel);
+  scene.ShowsNext(added);
+}
+
+// The panel is made ready in slices while nothing moves; a tap that comes meanwhile is taken in
+// the very next frame, and once the panel is ready the loop rests until its next call.
+TEST_F(WindowLoopTest, GetsAComingPanelReadyAroundATapThenRests) {
+  Record record;
+  int tappedInFrame = 0;
+  engine::testing::EngineFixture fixture([&](engine::Scene& scene) {
+    auto clockwork = engine::GameObject::Create("Clockwork");
+    auto& script = clockwork->AddComponent<Script>();
+    script.record = &record;
+    script.step = [&](Script&, int frame) {
+      if (frame == 2) {
+        PushMouse(SDL_MOUSEBUTTONDOWN, 300, 480);
+        PushMouse(SDL_MOUSEBUTTONUP, 300, 480);
+      }
+      if (record.taps > 0 && tappedInFrame == 0) tappedInFrame = frame;
+    };
+    clockwork->AddComponent<Alarm>().after = 0.8;
+    scene.Add(clockwork);
+    auto canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto half = engine::GameObject::Create("LeftHalf");
+    half->SetLocalPosition({-180, 0, 0});
+    half->AddComponent<engine::UiImage>().size = {360, 1280};
+    half->AddComponent<Pad>().record = &record;
+    half->AddComponent<engine::Button>().onClick.push_back({engine::ObjectRef(half.get()), "Pad", "Tap"});
+    canvas->AddChild(half);
+    AddComingPanel(scene, *canvas, 120);
+    scene.Add(canvas);
+  });
+  WindowOptions options;
+  options.placement.width = 800;
+  options.placement.height = 960;
+  EXPECT_EQ(RunWindow(*fixture.engine, options), 0);
+
+  EXPECT_EQ(record.taps, 1);
+  EXPECT_EQ(tappedInFrame, 3) << "the tap waited for no slice of the panel";
+  EXPECT_LT(record.frames, 30) << "then the loop rested";
 }
 
 }  // namespace

@@ -34,6 +34,14 @@ constexpr double kReadyingSeconds = 0.004;
 
 Uint64 Now() { return SDL_GetPerformanceCounter(); }
 
+// A press, a key or a button waits to be taken: getting screens ready gives way to it at once.
+bool PressWaiting() {
+  SDL_PumpEvents();
+  return SDL_HasEvents(SDL_KEYDOWN, SDL_KEYUP) || SDL_HasEvents(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP) ||
+         SDL_HasEvents(SDL_FINGERDOWN, SDL_FINGERUP) ||
+         SDL_HasEvents(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP);
+}
+
 struct VideoSession {
   bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   ~VideoSession() {
@@ -161,6 +169,7 @@ class WindowLoop {
   void HandleController(const SDL_Event& event);
   bool Press(engine::PointerEvent::Kind kind, engine::Vec2 output);
   void Drag(engine::Vec2 output);
+  std::optional<engine::Vec2> OverCanvas(int x, int y) const;
   engine::Vec2 WindowToOutput(float x, float y) const;
   engine::Vec2 FingerToOutput(const SDL_TouchFingerEvent& finger) const;
   engine::Vec2 OutputSize() const;
@@ -313,7 +322,8 @@ bool WindowLoop::Handle(const SDL_Event& event) {
       HandleController(event);
       break;
     case SDL_MOUSEMOTION:
-      if (event.motion.which != SDL_TOUCH_MOUSEID) engine_.PointerMoved();
+      if (event.motion.which != SDL_TOUCH_MOUSEID)
+        engine_.PointerMoved(OverCanvas(event.motion.x, event.motion.y));
       if (event.motion.which != SDL_TOUCH_MOUSEID && pointerHeld_ && !finger_)
         Drag(WindowToOutput(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
       break;
@@ -323,9 +333,7 @@ bool WindowLoop::Handle(const SDL_Event& event) {
     case SDL_MOUSEWHEEL: {
       int x = 0, y = 0;
       SDL_GetMouseState(&x, &y);
-      const Letterbox box = drawer_.CurrentLetterbox();
-      const engine::Vec2 output = WindowToOutput(static_cast<float>(x), static_cast<float>(y));
-      if (box.Contains(output)) engine_.Pointer({Kind::Wheel, box.ToReference(output), event.wheel.preciseY});
+      if (const auto at = OverCanvas(x, y)) engine_.Pointer({Kind::Wheel, *at, event.wheel.preciseY});
       break;
     }
     case SDL_FINGERDOWN:
@@ -431,6 +439,14 @@ bool WindowLoop::Press(engine::PointerEvent::Kind kind, engine::Vec2 output) {
 }
 
 // Hands the moves of a held press to the engine, so that scroll views follow the drag.
+// The reference pixel under window point (x, y), when the canvas shows there.
+std::optional<engine::Vec2> WindowLoop::OverCanvas(int x, int y) const {
+  const Letterbox box = drawer_.CurrentLetterbox();
+  const engine::Vec2 output = WindowToOutput(static_cast<float>(x), static_cast<float>(y));
+  if (!box.Contains(output)) return std::nullopt;
+  return box.ToReference(output);
+}
+
 void WindowLoop::Drag(engine::Vec2 output) {
   engine_.Pointer({engine::PointerEvent::Kind::Move, drawer_.CurrentLetterbox().ToReference(output)});
 }
@@ -474,7 +490,7 @@ bool WindowLoop::DrawIfChanged() {
 }
 
 // Makes the textures and texts of the screens likely shown next until the frame's time for it is
-// up; true when they are all made (or there are none).
+// up or the player presses something; true when they are all made (or there are none).
 bool WindowLoop::ReadyComingScreens(Uint64 frameStart) {
   if (!engine_.HasScene()) return true;
   // A scene built ahead shows next (the title after the logo), else the screens said to come.
@@ -485,10 +501,11 @@ bool WindowLoop::ReadyComingScreens(Uint64 frameStart) {
   if (now.screens.empty() || now == readied_) return true;
   // A frame that took its time already leaves it to the next one.
   const auto until = frameStart + static_cast<Uint64>(kReadyingSeconds * SDL_GetPerformanceFrequency());
-  if (Now() >= until) return false;
+  const auto timeUp = [until] { return Now() >= until || PressWaiting(); };
+  if (timeUp()) return false;
   const engine::DrawList coming =
       next ? engine::BuildDrawListOnceRun(*next) : engine::BuildComingDrawList(engine_.scene());
-  if (!drawer_.Prepare(coming, engine_.language(), [until] { return Now() >= until; })) return false;
+  if (!drawer_.Prepare(coming, engine_.language(), timeUp)) return false;
   now.letGo = drawer_.LetGo();
   readied_ = std::move(now);
   return true;
