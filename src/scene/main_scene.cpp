@@ -13,12 +13,34 @@
 #include "scene/screens.h"
 #include "scene/tutorial_overlays.h"
 #include "scene/ui_kit.h"
+#include "screens/likely_press.h"
 #include "screens/select_menu.h"
+#include "services/service_panels.h"
 #include "social/social_manager.h"
 #include "stages/bijungsang.h"
 #include "stages/level_loader.h"
 
 namespace scene {
+
+namespace {
+
+// The popups and panels got ready while the button that opens them is pointed at or focused.
+void NameLikelyPanels(engine::Scene& scene, board::GameManager& hub, const screens::SelectMenu& select,
+                      const social::SocialManager& social) {
+  using engine::ObjectRef;
+  using screens::NameComingWhenLikely;
+  NameComingWhenLikely(hub.HintBtnOBJ, hub.HintUseMenu);
+  NameComingWhenLikely(ObjectRef(scene.root().FindInChildren("StatisticsBtn")), select.StatisticsMenu);
+  NameComingWhenLikely(ObjectRef(scene.root().FindInChildren("CloudBtn")), social.CloudPopUpOBJ);
+  const engine::GameObject* serviceCanvas = scene.root().FindInChildren("ServiceCanvas");
+  if (const auto* panels =
+          serviceCanvas ? serviceCanvas->GetComponent<services::LocalServicePanels>() : nullptr) {
+    NameComingWhenLikely(social.AchievementBTN, panels->AchievementsPanelOBJ);
+    NameComingWhenLikely(social.LeaderBoardBTN, panels->LeaderboardPanelOBJ);
+  }
+}
+
+}  // namespace
 
 engine::SceneBuild BuildMain(engine::Scene& scene) {
   engine::GameObject& camera = AddCameraAndBackdrop(scene);
@@ -79,6 +101,7 @@ engine::SceneBuild BuildMain(engine::Scene& scene) {
   const engine::GameObject* signIn = BuildServicePanels(scene, hub);
   BuildKeyFocus(scene, camera, hub);
   BuildStoreNoticeBanner(scene);
+  NameLikelyPanels(scene, hub, select, socialManager);
   // The title and the panels that show over it at start come first, the skins page's many faces last.
   PreDrawFirstScreens(scene,
                       {hub.TitleUi.get(), socialManager.LoadingUiOBJ.get(), signIn, &glow, hub.MainUi.get()},

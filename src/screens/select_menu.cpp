@@ -129,11 +129,14 @@ void SelectMenu::ShowTab(Tab tab) {
   const engine::ObjectRef& anchor = anchors[static_cast<int>(tab)];
   if (SelectImg_OBJ && anchor) SelectImg_OBJ->SetPosition(anchor->position());
   NameComingPages();
+  if (tab == Tab::Skins) engine::ShowsNext(GM->RandomSkinUI);
 }
 
-// The skins page and the shop are the tabs most often opened from the others: the window gets
-// them ready while the menu rests (a page already shown drops out of the coming screens).
+// From the menu the player most often opens the level pages, the skins page and the shop (and
+// from the skins page the random draw): the window gets them ready while the menu rests, the
+// level pages first (a page already shown drops out of the coming screens).
 void SelectMenu::NameComingPages() {
+  engine::ShowsNext(GM->LevelListUi);
   engine::ShowsNext(SkinBTN_OBJ);
   engine::ShowsNext(MarketBTN_OBJ);
   engine::ShowsNext(GM->ShopUI_Main);

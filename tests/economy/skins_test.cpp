@@ -13,7 +13,6 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/widgets.h"
-#include "screens/select_menu.h"
 
 namespace economy_test {
 namespace {
@@ -59,24 +58,6 @@ TEST_P(ReelAtFrameRate, StopsOnThePrizeSettledBeforeItTurned) {
 
 INSTANTIATE_TEST_SUITE_P(Fps, ReelAtFrameRate, ::testing::Values(10, 60, 240),
                          [](const auto& info) { return std::to_string(info.param) + "fps"; });
-
-// While the menu rests, the skins page and the shop are got ready ahead; a page drops out while
-// it shows and comes back once it is left.
-TEST_F(Skins, TheMenuNamesTheSkinsPageAndTheShopComing) {
-  ASSERT_TRUE(Run("wait 5.2\npress GM.StartBtnOBJ\nwait 0.8\nexpect GM.GS == Main\n")) << errors();
-  const auto& menu = *game().engine().scene().FindObjectOfType<screens::SelectMenu>();
-  const auto coming = [&](const engine::ObjectRef& page) {
-    const auto screens = game().engine().scene().ComingScreens();
-    return std::ranges::find(screens, page.get()) != screens.end();
-  };
-  EXPECT_TRUE(coming(menu.SkinBTN_OBJ));
-  EXPECT_TRUE(coming(Hub().ShopUI_Main));
-  ASSERT_TRUE(Run("call SelectMenu.SelectMarketBtn\n")) << errors();
-  EXPECT_FALSE(coming(Hub().ShopUI_Main)) << "shown";
-  EXPECT_TRUE(coming(menu.SkinBTN_OBJ));
-  ASSERT_TRUE(Run("call SelectMenu.SelectGoMain\n")) << errors();
-  EXPECT_TRUE(coming(Hub().ShopUI_Main)) << "left";
-}
 
 // Every reel holds ten different skins of one grade, never skin 0, pictured at 190 for skins 0-4
 // and 130 for the others; over many reels all three grades come up.

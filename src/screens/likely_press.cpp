@@ -1,0 +1,39 @@
+// Names a panel coming while the button that opens it is pointed at or focused.
+#include "screens/likely_press.h"
+
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/widgets.h"
+#include "screens/key_navigator.h"
+
+namespace screens {
+
+void LikelyPress::Describe(engine::TypeBuilder<LikelyPress>& t) { t.Field("Opens", &LikelyPress::Opens); }
+
+void LikelyPress::Update() {
+  if (Pointed() || Focused()) engine::ShowsNext(Opens);
+}
+
+// The pointer rests inside the button's picture.
+bool LikelyPress::Pointed() const {
+  const std::optional<engine::Vec2> at = engine().PointerAt();
+  const auto* image = gameObject().GetComponent<engine::UiImage>();
+  if (!at || !image) return false;
+  const engine::Affine2 canvasToScreen = engine::Affine2::Translate(360, 640) * engine::Affine2::Scale(1, -1);
+  const engine::Vec2 local = (canvasToScreen * gameObject().WorldMatrix()).Inverse().Apply(*at);
+  return std::abs(local.x) <= image->size.x / 2 && std::abs(local.y) <= image->size.y / 2;
+}
+
+bool LikelyPress::Focused() const {
+  const auto* navigator = dynamic_cast<const KeyNavigator*>(engine().commandListener());
+  return navigator && navigator->b_Shown && !navigator->b_OnBoard &&
+         navigator->Focused.get() == &gameObject();
+}
+
+void NameComingWhenLikely(const engine::ObjectRef& button, const engine::ObjectRef& panel) {
+  if (auto* o = button.get()) o->AddComponent<LikelyPress>().Opens = panel;
+}
+
+}  // namespace screens

@@ -1,0 +1,27 @@
+// A button whose panel is got ready ahead while the button is the likely next press: the pointer
+// rests over it, or it has the key focus ring.
+#pragma once
+
+#include "engine/component.h"
+#include "engine/object_ref.h"
+
+namespace screens {
+
+class LikelyPress : public engine::Behaviour<LikelyPress> {
+ public:
+  static constexpr const char* kTypeName = "LikelyPress";
+  static void Describe(engine::TypeBuilder<LikelyPress>& t);
+
+  void Update() override;
+
+  engine::ObjectRef Opens;  // the panel this button shows
+
+ private:
+  bool Pointed() const;
+  bool Focused() const;
+};
+
+// Gives `button` a LikelyPress that names `panel` coming.
+void NameComingWhenLikely(const engine::ObjectRef& button, const engine::ObjectRef& panel);
+
+}  // namespace screens

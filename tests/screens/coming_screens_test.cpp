@@ -1,0 +1,64 @@
+// What each state names coming, the hidden screens the window gets ready while it rests: one
+// script per state, whose `coming` checks say what is named and what is not.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/game_fixture.h"
+
+namespace {
+
+const std::string kToMenu = "wait 5.2\npress GM.StartBtnOBJ\nwait 0.8\nexpect GM.GS == Main\n";
+const std::string kToSettings = kToMenu + "call SelectMenu.SelectOptionBtn\nwait 0.5\n";
+const std::string kToStage = kToMenu + "set GM.CurrentStageID 20\ncall GM.PlayButton\n";
+
+struct ComingCase {
+  const char* name;
+  std::string script;
+};
+
+class ComingScreens : public testing_support::GameFixture,
+                      public ::testing::WithParamInterface<ComingCase> {};
+
+TEST_P(ComingScreens, AreNamedByTheStateBefore) { ASSERT_TRUE(Run(GetParam().script)) << errors(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    States, ComingScreens,
+    ::testing::Values(
+        ComingCase{"Title", "wait 5.2\nexpect GM.GS == Title\nexpect coming GM.MainUi == true\n"},
+        // The resting menu: its level pages, skins page and shop, but not what opens from those.
+        ComingCase{"Menu", kToMenu + "expect coming GM.LevelListUi == true\n"
+                                     "expect coming SelectMenu.SkinBTN_OBJ == true\n"
+                                     "expect coming GM.ShopUI_Main == true\n"
+                                     "expect coming GM.RandomSkinUI == false\n"
+                                     "expect coming SelectMenu.StatisticsMenu == false\n"},
+        // A page drops out while it shows and comes back once it is left.
+        ComingCase{"SkinsPage", kToMenu + "call SelectMenu.SelectSkinBtn\n"
+                                          "expect coming SelectMenu.SkinBTN_OBJ == false\n"
+                                          "expect coming GM.RandomSkinUI == true\n"
+                                          "call SelectMenu.SelectMarketBtn\n"
+                                          "expect coming GM.ShopUI_Main == false\n"
+                                          "expect coming SelectMenu.SkinBTN_OBJ == true\n"
+                                          "call SelectMenu.SelectGoMain\n"
+                                          "expect coming GM.ShopUI_Main == true\n"},
+        // A panel of the settings page only once the pointer rests on its button.
+        ComingCase{"PointerOverAButton",
+                   kToSettings + "hover object Canvas/MainUi/OptionBTN_OBJ/SettingsList/SoundBtn\n"
+                                 "expect coming SelectMenu.StatisticsMenu == false\n"
+                                 "hover object Canvas/MainUi/OptionBTN_OBJ/SettingsList/StatisticsBtn\n"
+                                 "expect coming SelectMenu.StatisticsMenu == true\n"
+                                 "expect coming SocialManager.CloudPopUpOBJ == false\n"
+                                 "hover SocialManager.LeaderBoardBTN\n"
+                                 "expect coming LocalServicePanels.LeaderboardPanelOBJ == true\n"
+                                 "expect coming LocalServicePanels.AchievementsPanelOBJ == false\n"},
+        // The stage's bars on its way in; its hint popup once the focus ring reaches the hint button.
+        ComingCase{"KeyFocusOnTheHint", kToStage + "expect coming GM.GameUi == true\n"
+                                                   "wait 2.4\nexpect GM.GS == Play\n"
+                                                   "key Tab\nkey Tab\n"
+                                                   "expect coming GM.HintUseMenu == false\n"
+                                                   "key Tab\nexpect KeyNavigator.Focused == HintBtnOBJ\n"
+                                                   "expect coming GM.HintUseMenu == true\n"},
+        ComingCase{"WayHome", kToStage + "wait 2.4\ncall GM.GoHome\nexpect coming GM.MainUi == true\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
