@@ -1,9 +1,10 @@
 // Sprite textures in a long-lived renderer: a drawn picture lives on as its texture only, the
 // textures stay within a byte budget, giving way least recently drawn first (those readied for a
-// coming screen last), and a window smaller than the art gets textures halved as often as they
-// still cover the size shown.
+// coming screen last; readying fills only a share), and a window smaller than the art gets
+// textures halved as often as they still cover the size shown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <vector>
@@ -71,6 +72,26 @@ TEST_F(SpriteTextures, ATextureReadiedForAComingScreenGivesWayLast) {
   EXPECT_EQ(readied.draws, 1) << "its texture was kept";
   Show(others.front());
   EXPECT_EQ(others.front().draws, 2) << "the oldest drawn one went instead";
+}
+
+// Getting ready fills only its share of the budget: the rest stay pixels for the frame that
+// shows them, and no texture gives way for them.
+TEST_F(SpriteTextures, GettingReadyMakesTexturesOnlyWithinItsShareOfTheBudget) {
+  CountedSprite shown;
+  Show(shown);
+  std::vector<CountedSprite> coming(6);
+  engine::DrawList list;
+  for (CountedSprite& picture : coming) {
+    picture.sprite->image.DrawAhead();
+    list.items.push_back(
+        SpriteItem(picture.sprite, engine::Affine2::Translate(180, 320) * engine::Affine2::Scale(100, 100)));
+  }
+  ASSERT_TRUE(drawer_.Prepare(list, "en", [] { return false; }));
+  const auto made = std::count_if(coming.begin(), coming.end(),
+                                  [](const CountedSprite& c) { return !c.sprite->image.IsDrawn(); });
+  EXPECT_EQ(made, 2) << "12 MB with the one shown: a third would pass the share";
+  Show(shown);
+  EXPECT_EQ(shown.draws, 1);
 }
 
 TEST_F(SpriteTextures, AHalvedTextureShownLargerIsMadeAgainWithFewerHalvings) {

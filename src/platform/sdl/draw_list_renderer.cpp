@@ -26,6 +26,9 @@ constexpr float kBarShade = 0.55f;        // the bars' brightness relative to th
 constexpr int kMaxPixelSize = 1024;
 // Sprite textures beyond this many bytes give way, least recently drawn first (never this frame's).
 constexpr size_t kSpriteTextureBudget = size_t{24} << 20;
+// Getting coming screens ready fills the sprite textures up to this much, never past it: what
+// shows now keeps the rest, and readying never makes a shown screen's textures give way.
+constexpr size_t kReadyingTextureBudget = size_t{14} << 20;
 constexpr int kMostHalvings = 3;  // a sprite's texture has at least an eighth of its pixels each way
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 
@@ -278,10 +281,12 @@ void DrawListRenderer::DrawSprite(const DrawItem& item, const Letterbox& box) {
   const std::vector<Vec2> corners = OutputCorners(item.toScreen, box, item.localMin, item.localMax);
   const Vec2 shown{std::hypot(corners[1].x - corners[0].x, corners[1].y - corners[0].y),
                    std::hypot(corners[3].x - corners[0].x, corners[3].y - corners[0].y)};
-  // Getting ready draws no picture: the pre-drawer's workers do, or the frame that shows it.
+  // Getting ready draws no picture (the pre-drawer's workers do, or the frame that shows it), and
+  // makes textures only within its share of their budget.
   const engine::Picture& picture = item.sprite->image;
   if (preparing_ && !HasTexture(picture, shown) &&
-      !(Halvings(picture, shown) > 0 ? picture.Halved() : picture).IsDrawn())
+      (!(Halvings(picture, shown) > 0 ? picture.Halved() : picture).IsDrawn() ||
+       spriteBytes_ + TextureBytes(picture, Halvings(picture, shown)) > kReadyingTextureBudget))
     return;
   const SpriteTexture& sprite = TextureFor(picture, shown);
   SDL_Texture* texture = sprite.texture;
@@ -467,8 +472,7 @@ const DrawListRenderer::SpriteTexture& DrawListRenderer::TextureFor(const engine
   }
   if (it == sprites_.end()) {
     const int halvings = Halvings(picture, shown);
-    const size_t bytes =
-        static_cast<size_t>(Halved(picture.Width(), halvings)) * Halved(picture.Height(), halvings) * 4;
+    const size_t bytes = TextureBytes(picture, halvings);
     it = sprites_.try_emplace(picture.Key()).first;
     it->second.picture = picture.Identity();
     it->second.texture = Upload(picture, halvings, it->second);
@@ -479,6 +483,10 @@ const DrawListRenderer::SpriteTexture& DrawListRenderer::TextureFor(const engine
   it->second.lastUsed = drawCount_;
   it->second.readied = preparing_;
   return it->second;
+}
+
+size_t DrawListRenderer::TextureBytes(const engine::Picture& picture, int halvings) {
+  return static_cast<size_t>(Halved(picture.Width(), halvings)) * Halved(picture.Height(), halvings) * 4;
 }
 
 // A texture that serves the picture shown at this size is made.

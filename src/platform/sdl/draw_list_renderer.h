@@ -127,6 +127,7 @@ class DrawListRenderer {
   const SpriteTexture& TextureFor(const engine::Picture& picture, engine::Vec2 shown);
   bool HasTexture(const engine::Picture& picture, engine::Vec2 shown) const;
   int Halvings(const engine::Picture& picture, engine::Vec2 shown) const;
+  static size_t TextureBytes(const engine::Picture& picture, int halvings);
   bool ShowsLater(const engine::Picture& picture) const;
   void DropSprite(std::map<const void*, SpriteTexture>::iterator sprite);
   SDL_Texture* Upload(const engine::Picture& full, int halvings, SpriteTexture& sprite);
