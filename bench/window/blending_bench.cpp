@@ -41,7 +41,7 @@ void BM_FadingCopyHere(benchmark::State& state) {
   SurfaceHandle window = Surface(540, 960, SDL_PIXELFORMAT_RGB888),
                 sprite = Surface(470, 470, SDL_PIXELFORMAT_ARGB8888);
   const platform::PixelRows rows{static_cast<const uint32_t*>(sprite->pixels), sprite->pitch, 470, 470};
-  for (auto _ : state) platform::BlendCopy(rows, *window, kSprite.x, kSprite.y, kFading, kWindow);
+  for (auto _ : state) platform::BlendCopy(rows, false, *window, kSprite.x, kSprite.y, kFading, kWindow);
 }
 BENCHMARK(BM_FadingCopyHere)->Unit(benchmark::kMillisecond);
 

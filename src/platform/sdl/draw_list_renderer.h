@@ -113,13 +113,16 @@ class DrawListRenderer {
     int pixelSize = 0;
   };
 
+  std::optional<size_t> LastCover(const engine::DrawList& list, const Letterbox& box,
+                                  const SDL_Rect& onCanvas);
   void DrawSprite(const engine::DrawItem& item, const Letterbox& box);
   const Fitted& FitFor(const FitKey& key);
   void DrawText(const engine::DrawItem& item, const Letterbox& box, const std::string& language);
   void DrawQuad(SDL_Texture* texture, const std::vector<engine::Vec2>& corners, engine::Color color,
                 bool opaque = false);
   SDL_Surface* BlendTarget();
-  bool BlendCopyHere(SDL_Texture* texture, const SDL_FRect& rect, SDL_Color tint);
+  bool BlendCopyHere(SDL_Texture* texture, const SDL_FRect& rect, SDL_Color tint, bool opaque);
+  bool ScaledWhole(const SDL_Rect& shown) const;
   bool BlendQuadHere(SDL_Texture* texture, const std::vector<engine::Vec2>& corners, SDL_Color tint);
   bool FillUniform(const SpriteTexture& sprite, const std::vector<engine::Vec2>& corners,
                    engine::Color color);
