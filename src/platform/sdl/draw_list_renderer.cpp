@@ -177,7 +177,6 @@ void DrawListRenderer::Draw(const engine::DrawList& list, const std::string& lan
     SDL_RenderFillRect(renderer_, &area);
   }
   const std::optional<size_t> cover = LastCover(list, box, onCanvas);
-  SDL_RenderSetClipRect(renderer_, &area);  // looking for it set items' clips
   if (!cover) {
     SetDrawColor(renderer_, background.WithAlpha(1));
     SDL_RenderFillRect(renderer_, &canvas);
@@ -272,7 +271,7 @@ std::optional<size_t> DrawListRenderer::LastCover(const engine::DrawList& list, 
   for (size_t i = list.items.size(); i-- > 0;) {
     const DrawItem& item = list.items[i];
     if (item.kind != DrawItem::Kind::Sprite || !item.sprite || item.sprite->image.Empty() ||
-        item.color.ToRgba().a != 255 || !ApplyClip(item, box, onCanvas))
+        item.color.ToRgba().a != 255 || !SetBounds(item, box, onCanvas))
       continue;
     const std::vector<Vec2> corners = OutputCorners(item.toScreen, box, item.localMin, item.localMax);
     const auto copy = AsAlignedCopy(corners);
@@ -292,6 +291,11 @@ std::optional<size_t> DrawListRenderer::LastCover(const engine::DrawList& list, 
 // its viewport. An item out of sight there is left out before its picture or text is made (a
 // page set up beside the screen, say).
 bool DrawListRenderer::ApplyClip(const DrawItem& item, const Letterbox& box, const SDL_Rect& region) {
+  return SetBounds(item, box, region) && SDL_RenderSetClipRect(renderer_, &clip_) == 0;
+}
+
+// Where the item may show (`itemBounds_`, and `clip_` within `region`); false when nowhere.
+bool DrawListRenderer::SetBounds(const DrawItem& item, const Letterbox& box, const SDL_Rect& region) {
   itemBounds_ = {box.x, box.y, box.width, box.height};
   if (item.clip) {
     const Vec2 a = box.ToOutput({item.clip->x, item.clip->y});
@@ -302,8 +306,7 @@ bool DrawListRenderer::ApplyClip(const DrawItem& item, const Letterbox& box, con
   }
   if (!SDL_IntersectRect(&itemBounds_, &region, &clip_)) return false;
   const SDL_Rect covered = OutputBounds(item, box);
-  if (!SDL_HasIntersection(&covered, &clip_)) return false;
-  return SDL_RenderSetClipRect(renderer_, &clip_) == 0;
+  return SDL_HasIntersection(&covered, &clip_);
 }
 
 void DrawListRenderer::DrawSprite(const DrawItem& item, const Letterbox& box) {
@@ -672,7 +675,7 @@ SDL_Texture* DrawListRenderer::RenderText(const TextKey& key, int outline, int* 
     engine::log::Warning("cannot render the text \"" + key.text + "\": " + TTF_GetError());
     return nullptr;
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_Texture* texture = TextureOf(surface);
   if (texture) {
     ++made_;
     PrepareTexture(texture);
@@ -680,6 +683,23 @@ SDL_Texture* DrawListRenderer::RenderText(const TextKey& key, int outline, int* 
     if (height) *height = surface->h;
   }
   SDL_FreeSurface(surface);
+  return texture;
+}
+
+// A texture of a text's pixels; one the window's renderer can lock where it blends copies itself.
+SDL_Texture* DrawListRenderer::TextureOf(SDL_Surface* surface) {
+  if (!blendsHere_) return SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                           surface->w, surface->h);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+    if (texture) SDL_DestroyTexture(texture);
+    return SDL_CreateTextureFromSurface(renderer_, surface);
+  }
+  SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                    SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
+  SDL_UnlockTexture(texture);
   return texture;
 }
 

@@ -134,7 +134,9 @@ class DrawListRenderer {
   SDL_Texture* Upload(const engine::Picture& full, int halvings, SpriteTexture& sprite);
   const TextTexture& TextFor(const TextKey& key);
   SDL_Texture* RenderText(const TextKey& key, int outline, int* width, int* height);
+  SDL_Texture* TextureOf(SDL_Surface* surface);
   bool ApplyClip(const engine::DrawItem& item, const Letterbox& box, const SDL_Rect& region);
+  bool SetBounds(const engine::DrawItem& item, const Letterbox& box, const SDL_Rect& region);
   SDL_Rect OutputBounds(const engine::DrawItem& item, const Letterbox& box) const;
   void DropStaleTextures();
   void DropLeastRecentSprites();
