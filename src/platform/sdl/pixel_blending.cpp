@@ -1,7 +1,8 @@
 // The blending of SDL's software copies, channel by channel: the source tinted, multiplied by its
-// alpha, over the target multiplied by the alpha left; every product divided by 255, rounding down
-// (by 256 for an untinted copy, whose blitter SDL picks apart). Four pixels at a time where the
-// processor has SSE2, one at a time otherwise and at row ends.
+// alpha, over the target multiplied by the alpha left; every product divided by 255, rounding down.
+// Untinted copies and fading opaque ones have blitters of their own in SDL, which divide by 256:
+// so do they here. Four pixels at a time where the processor has SSE2, one at a time otherwise and
+// at row ends.
 #include "platform/sdl/pixel_blending.h"
 
 #include <algorithm>
