@@ -4,6 +4,7 @@
 #include "platform/sdl/linear_scaling.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
