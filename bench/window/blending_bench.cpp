@@ -1,5 +1,6 @@
-// Blending a fading 470 x 470 sprite and a translucent dimmer over a 540 x 960 window picture: SDL's
-// software renderer, and the blending done here, on the window's RGB888 pixels.
+// Blending over a 540 x 960 window picture, by SDL's software renderer and here, on the window's
+// RGB888 pixels: a 470 x 470 sprite fading, untinted, and growing (shown at 90 % of its size, as a
+// popup scaling in), an opaque picture fading, and a translucent dimmer.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -21,29 +22,68 @@ SurfaceHandle Surface(int width, int height, Uint32 format) {
   return surface;
 }
 
-void BM_SdlFadingCopy(benchmark::State& state) {
-  SurfaceHandle window = Surface(540, 960, SDL_PIXELFORMAT_RGB888),
-                sprite = Surface(470, 470, SDL_PIXELFORMAT_ARGB8888);
+// SDL copying a 470 x 470 texture of `format` onto `shown`, tinted, blended unless opaque and solid.
+void SdlCopy(benchmark::State& state, Uint32 format, SDL_Color tint, const SDL_Rect& shown) {
+  SurfaceHandle window = Surface(540, 960, SDL_PIXELFORMAT_RGB888), sprite = Surface(470, 470, format);
   RendererHandle renderer(SDL_CreateSoftwareRenderer(window.get()), SDL_DestroyRenderer);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer.get(), sprite.get());
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(texture, kFading.r, kFading.g, kFading.b);
-  SDL_SetTextureAlphaMod(texture, kFading.a);
+  const bool opaque = format != SDL_PIXELFORMAT_ARGB8888;
+  SDL_SetTextureBlendMode(texture, opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
   for (auto _ : state) {
-    SDL_RenderCopy(renderer.get(), texture, nullptr, &kSprite);
+    SDL_RenderCopy(renderer.get(), texture, nullptr, &shown);
     SDL_RenderFlush(renderer.get());
   }
   SDL_DestroyTexture(texture);
 }
-BENCHMARK(BM_SdlFadingCopy)->Unit(benchmark::kMillisecond);
 
-void BM_FadingCopyHere(benchmark::State& state) {
-  SurfaceHandle window = Surface(540, 960, SDL_PIXELFORMAT_RGB888),
-                sprite = Surface(470, 470, SDL_PIXELFORMAT_ARGB8888);
+// The same copy blended here.
+void CopyHere(benchmark::State& state, Uint32 format, SDL_Color tint, const SDL_Rect& shown) {
+  SurfaceHandle window = Surface(540, 960, SDL_PIXELFORMAT_RGB888), sprite = Surface(470, 470, format);
   const platform::PixelRows rows{static_cast<const uint32_t*>(sprite->pixels), sprite->pitch, 470, 470};
-  for (auto _ : state) platform::BlendCopy(rows, *window, kSprite.x, kSprite.y, kFading, kWindow);
+  const bool opaque = format != SDL_PIXELFORMAT_ARGB8888;
+  for (auto _ : state)
+    if (shown.w == 470 && shown.h == 470)
+      platform::BlendCopy(rows, opaque, *window, shown.x, shown.y, tint, kWindow);
+    else
+      platform::BlendScaled(rows, opaque, *window, shown, tint, kWindow);
 }
+
+constexpr SDL_Color kUntinted{255, 255, 255, 255}, kFadingOpaque{255, 255, 255, 150};
+constexpr SDL_Rect kGrowing{59, 119, 423, 423};
+
+void BM_SdlFadingCopy(benchmark::State& state) { SdlCopy(state, SDL_PIXELFORMAT_ARGB8888, kFading, kSprite); }
+void BM_FadingCopyHere(benchmark::State& state) {
+  CopyHere(state, SDL_PIXELFORMAT_ARGB8888, kFading, kSprite);
+}
+void BM_SdlUntintedCopy(benchmark::State& state) {
+  SdlCopy(state, SDL_PIXELFORMAT_ARGB8888, kUntinted, kSprite);
+}
+void BM_UntintedCopyHere(benchmark::State& state) {
+  CopyHere(state, SDL_PIXELFORMAT_ARGB8888, kUntinted, kSprite);
+}
+void BM_SdlGrowingCopy(benchmark::State& state) {
+  SdlCopy(state, SDL_PIXELFORMAT_ARGB8888, kUntinted, kGrowing);
+}
+void BM_GrowingCopyHere(benchmark::State& state) {
+  CopyHere(state, SDL_PIXELFORMAT_ARGB8888, kUntinted, kGrowing);
+}
+void BM_SdlOpaqueFading(benchmark::State& state) {
+  SdlCopy(state, SDL_PIXELFORMAT_RGB888, kFadingOpaque, kSprite);
+}
+void BM_OpaqueFadingHere(benchmark::State& state) {
+  CopyHere(state, SDL_PIXELFORMAT_RGB888, kFadingOpaque, kSprite);
+}
+BENCHMARK(BM_SdlFadingCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FadingCopyHere)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SdlUntintedCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UntintedCopyHere)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SdlGrowingCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrowingCopyHere)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SdlOpaqueFading)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpaqueFadingHere)->Unit(benchmark::kMillisecond);
 
 void BM_SdlDimmer(benchmark::State& state) {
   SurfaceHandle window = Surface(540, 960, SDL_PIXELFORMAT_RGB888);

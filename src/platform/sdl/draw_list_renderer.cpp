@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -63,6 +64,12 @@ int WrappedAlign(TextAlign align) {
 std::vector<Vec2> OutputCorners(const engine::Affine2& toScreen, const Letterbox& box, Vec2 min, Vec2 max) {
   return {box.ToOutput(toScreen.Apply({min.x, max.y})), box.ToOutput(toScreen.Apply({max.x, max.y})),
           box.ToOutput(toScreen.Apply({max.x, min.y})), box.ToOutput(toScreen.Apply({min.x, min.y}))};
+}
+
+// The size a quad shows its texture at.
+Vec2 Shown(const std::vector<Vec2>& corners) {
+  return {std::hypot(corners[1].x - corners[0].x, corners[1].y - corners[0].y),
+          std::hypot(corners[3].x - corners[0].x, corners[3].y - corners[0].y)};
 }
 
 std::vector<Vec2> Shifted(std::vector<Vec2> corners, Vec2 offset) {
@@ -166,12 +173,19 @@ void DrawListRenderer::Draw(const engine::DrawList& list, const std::string& lan
   const SDL_Rect& area = region ? *region : whole;
   SDL_RenderSetClipRect(renderer_, &area);
   const Color& background = list.background;
-  SetDrawColor(renderer_, {background.r * kBarShade, background.g * kBarShade, background.b * kBarShade, 1});
-  SDL_RenderFillRect(renderer_, &area);
   const SDL_Rect canvas{box.x, box.y, box.width, box.height};
-  SetDrawColor(renderer_, background.WithAlpha(1));
-  SDL_RenderFillRect(renderer_, &canvas);
-  for (const DrawItem& item : list.items) {
+  SDL_Rect onCanvas{};
+  if (!SDL_IntersectRect(&area, &canvas, &onCanvas) || !SDL_RectEquals(&onCanvas, &area)) {
+    SetDrawColor(renderer_,
+                 {background.r * kBarShade, background.g * kBarShade, background.b * kBarShade, 1});
+    SDL_RenderFillRect(renderer_, &area);
+  }
+  const std::optional<size_t> cover = LastCover(list, box, onCanvas);
+  if (!cover) {
+    SetDrawColor(renderer_, background.WithAlpha(1));
+    SDL_RenderFillRect(renderer_, &canvas);
+  }
+  for (const DrawItem& item : std::span(list.items).subspan(cover.value_or(0))) {
     if (!ApplyClip(item, box, area)) continue;
     if (item.kind == DrawItem::Kind::Sprite)
       DrawSprite(item, box);
@@ -253,10 +267,39 @@ SDL_Rect DrawListRenderer::OutputBounds(const DrawItem& item, const Letterbox& b
           static_cast<int>(std::ceil(y1 + spill)) - top};
 }
 
+// The last item that hides all of `onCanvas` under opaque pixels, a backdrop or a fade at its end
+// say: neither the background nor the items under it need be drawn. None when no item does, or is
+// known to (a picture without a texture yet).
+std::optional<size_t> DrawListRenderer::LastCover(const engine::DrawList& list, const Letterbox& box,
+                                                  const SDL_Rect& onCanvas) {
+  for (size_t i = list.items.size(); i-- > 0;) {
+    const DrawItem& item = list.items[i];
+    if (item.kind != DrawItem::Kind::Sprite || !item.sprite || item.sprite->image.Empty() ||
+        item.color.ToRgba().a != 255 || !SetBounds(item, box, onCanvas))
+      continue;
+    const std::vector<Vec2> corners = OutputCorners(item.toScreen, box, item.localMin, item.localMax);
+    const auto copy = AsAlignedCopy(corners);
+    const auto sprite = sprites_.find(item.sprite->image.Key());
+    if (!copy || copy->angle != 0 || !HasTexture(item.sprite->image, Shown(corners)) ||
+        !sprite->second.opaque || !sprite->second.texture)
+      continue;
+    const SDL_Rect rect{static_cast<int>(copy->rect.x), static_cast<int>(copy->rect.y),
+                        static_cast<int>(copy->rect.w), static_cast<int>(copy->rect.h)};
+    SDL_Rect covered{};
+    if (SDL_IntersectRect(&rect, &clip_, &covered) && SDL_RectEquals(&covered, &onCanvas)) return i;
+  }
+  return std::nullopt;
+}
+
 // Everything stays on the canvas and in the area drawn; a scroll view's items also stay inside
 // its viewport. An item out of sight there is left out before its picture or text is made (a
 // page set up beside the screen, say).
 bool DrawListRenderer::ApplyClip(const DrawItem& item, const Letterbox& box, const SDL_Rect& region) {
+  return SetBounds(item, box, region) && SDL_RenderSetClipRect(renderer_, &clip_) == 0;
+}
+
+// Where the item may show (`itemBounds_`, and `clip_` within `region`); false when nowhere.
+bool DrawListRenderer::SetBounds(const DrawItem& item, const Letterbox& box, const SDL_Rect& region) {
   itemBounds_ = {box.x, box.y, box.width, box.height};
   if (item.clip) {
     const Vec2 a = box.ToOutput({item.clip->x, item.clip->y});
@@ -267,8 +310,7 @@ bool DrawListRenderer::ApplyClip(const DrawItem& item, const Letterbox& box, con
   }
   if (!SDL_IntersectRect(&itemBounds_, &region, &clip_)) return false;
   const SDL_Rect covered = OutputBounds(item, box);
-  if (!SDL_HasIntersection(&covered, &clip_)) return false;
-  return SDL_RenderSetClipRect(renderer_, &clip_) == 0;
+  return SDL_HasIntersection(&covered, &clip_);
 }
 
 void DrawListRenderer::DrawSprite(const DrawItem& item, const Letterbox& box) {
@@ -279,8 +321,7 @@ void DrawListRenderer::DrawSprite(const DrawItem& item, const Letterbox& box) {
     return;
   }
   const std::vector<Vec2> corners = OutputCorners(item.toScreen, box, item.localMin, item.localMax);
-  const Vec2 shown{std::hypot(corners[1].x - corners[0].x, corners[1].y - corners[0].y),
-                   std::hypot(corners[3].x - corners[0].x, corners[3].y - corners[0].y)};
+  const Vec2 shown = Shown(corners);
   // Getting ready draws no picture (the pre-drawer's workers do, or the frame that shows it), and
   // makes textures only within its share of their budget.
   const engine::Picture& picture = item.sprite->image;
@@ -387,11 +428,11 @@ void DrawListRenderer::DrawQuad(SDL_Texture* texture, const std::vector<Vec2>& c
   if (copy) {
     // A plain copy needs no turned scratch picture; one of the shown size needs no scaling.
     texture = scaled_.At(texture, copy->rect, itemBounds_, drawCount_);
+    const bool plain = copy->angle == 0 && copy->flip == SDL_FLIP_NONE;
+    if (plain && BlendCopyHere(texture, copy->rect, tint, opaque)) return;
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     SDL_SetTextureBlendMode(texture, opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const bool plain = copy->angle == 0 && copy->flip == SDL_FLIP_NONE;
-    if (plain && BlendCopyHere(texture, copy->rect, tint)) return;
     if (plain)
       SDL_RenderCopyF(renderer_, texture, nullptr, &copy->rect);
     else
@@ -417,24 +458,44 @@ SDL_Surface* DrawListRenderer::BlendTarget() {
   return surface;
 }
 
-// A tinted or fading copy of a lockable ARGB texture of the shown size, blended here: SDL takes its
-// slowest path for those. Untinted ones SDL blends fast itself.
-bool DrawListRenderer::BlendCopyHere(SDL_Texture* texture, const SDL_FRect& rect, SDL_Color tint) {
-  if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return false;
+// A copy of a lockable texture, blended here: SDL's own blitters take one pixel at a time, and a
+// copy shown at another size than its texture's is scaled into a new scratch picture on every
+// draw (a popup growing).
+bool DrawListRenderer::BlendCopyHere(SDL_Texture* texture, const SDL_FRect& rect, SDL_Color tint,
+                                     bool opaque) {
   Uint32 format = 0;
   int access = 0, width = 0, height = 0;
   SDL_QueryTexture(texture, &format, &access, &width, &height);
-  if (access != SDL_TEXTUREACCESS_STREAMING || format != SDL_PIXELFORMAT_ARGB8888 ||
-      width != static_cast<int>(rect.w) || height != static_cast<int>(rect.h))
-    return false;
+  if (access != SDL_TEXTUREACCESS_STREAMING || !BlendsInto(format)) return false;
+  const bool covers = opaque || format != SDL_PIXELFORMAT_ARGB8888;
+  const SDL_Rect shown{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w),
+                       static_cast<int>(rect.h)};
+  const bool scaled = width != shown.w || height != shown.h;
+  // SDL scales a part of a picture cut inside the output, to other pixels than the whole's.
+  if (scaled && !ScaledWhole(shown)) return false;
   SDL_Surface* target = BlendTarget();
+  if (!target) return false;
   void* pixels = nullptr;
   int pitch = 0;
-  if (!target || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
-  BlendCopy({static_cast<const uint32_t*>(pixels), pitch, width, height}, *target, static_cast<int>(rect.x),
-            static_cast<int>(rect.y), tint, clip_);
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+  const PixelRows source{static_cast<const uint32_t*>(pixels), pitch, width, height};
+  if (scaled)
+    BlendScaled(source, covers, *target, shown, tint, clip_);
+  else
+    BlendCopy(source, covers, *target, shown.x, shown.y, tint, clip_);
   SDL_UnlockTexture(texture);
   return true;
+}
+
+// A copy on `shown` that SDL scales whole and then clips: one reaching past the output, or one
+// inside the canvas and the item's clip, of which only the area redrawn is cut (a scaled copy
+// shows the same there).
+bool DrawListRenderer::ScaledWhole(const SDL_Rect& shown) const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  SDL_Rect inside{};
+  return shown.x < 0 || shown.y < 0 || shown.x + shown.w > width || shown.y + shown.h > height ||
+         (SDL_IntersectRect(&shown, &itemBounds_, &inside) && SDL_RectEquals(&inside, &shown));
 }
 
 // A turned or slanted copy of a lockable texture, blended here: SDL draws those as two triangles
@@ -624,7 +685,7 @@ SDL_Texture* DrawListRenderer::RenderText(const TextKey& key, int outline, int* 
     engine::log::Warning("cannot render the text \"" + key.text + "\": " + TTF_GetError());
     return nullptr;
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_Texture* texture = TextureOf(surface);
   if (texture) {
     ++made_;
     PrepareTexture(texture);
@@ -632,6 +693,23 @@ SDL_Texture* DrawListRenderer::RenderText(const TextKey& key, int outline, int* 
     if (height) *height = surface->h;
   }
   SDL_FreeSurface(surface);
+  return texture;
+}
+
+// A texture of a text's pixels; one the window's renderer can lock where it blends copies itself.
+SDL_Texture* DrawListRenderer::TextureOf(SDL_Surface* surface) {
+  if (!blendsHere_) return SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                           surface->w, surface->h);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+    if (texture) SDL_DestroyTexture(texture);
+    return SDL_CreateTextureFromSurface(renderer_, surface);
+  }
+  SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                    SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
+  SDL_UnlockTexture(texture);
   return texture;
 }
 

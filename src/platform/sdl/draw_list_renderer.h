@@ -114,13 +114,16 @@ class DrawListRenderer {
     int pixelSize = 0;
   };
 
+  std::optional<size_t> LastCover(const engine::DrawList& list, const Letterbox& box,
+                                  const SDL_Rect& onCanvas);
   void DrawSprite(const engine::DrawItem& item, const Letterbox& box);
   const Fitted& FitFor(const FitKey& key);
   void DrawText(const engine::DrawItem& item, const Letterbox& box, const std::string& language);
   void DrawQuad(SDL_Texture* texture, const std::vector<engine::Vec2>& corners, engine::Color color,
                 bool opaque = false);
   SDL_Surface* BlendTarget();
-  bool BlendCopyHere(SDL_Texture* texture, const SDL_FRect& rect, SDL_Color tint);
+  bool BlendCopyHere(SDL_Texture* texture, const SDL_FRect& rect, SDL_Color tint, bool opaque);
+  bool ScaledWhole(const SDL_Rect& shown) const;
   bool BlendQuadHere(SDL_Texture* texture, const std::vector<engine::Vec2>& corners, SDL_Color tint);
   bool FillUniform(const SpriteTexture& sprite, const std::vector<engine::Vec2>& corners,
                    engine::Color color);
@@ -133,7 +136,9 @@ class DrawListRenderer {
   SDL_Texture* Upload(const engine::Picture& full, int halvings, SpriteTexture& sprite);
   const TextTexture& TextFor(const TextKey& key);
   SDL_Texture* RenderText(const TextKey& key, int outline, int* width, int* height);
+  SDL_Texture* TextureOf(SDL_Surface* surface);
   bool ApplyClip(const engine::DrawItem& item, const Letterbox& box, const SDL_Rect& region);
+  bool SetBounds(const engine::DrawItem& item, const Letterbox& box, const SDL_Rect& region);
   SDL_Rect OutputBounds(const engine::DrawItem& item, const Letterbox& box) const;
   void DropStaleTextures();
   void DropLeastRecentSprites();

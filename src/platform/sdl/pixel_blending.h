@@ -20,9 +20,15 @@ struct PixelRows {
 bool BlendsInto(Uint32 format);
 
 // `source` blended onto `target` with its top-left at (x, y), its colour and alpha multiplied by
-// `tint`, inside `clip` only.
-void BlendCopy(const PixelRows& source, SDL_Surface& target, int x, int y, SDL_Color tint,
+// `tint`, inside `clip` only; an `opaque` source's alpha bytes are not read, and untinted it is
+// copied. The pixels are those SDL's copy of the same texture shows, blended or not.
+void BlendCopy(const PixelRows& source, bool opaque, SDL_Surface& target, int x, int y, SDL_Color tint,
                const SDL_Rect& clip);
+
+// `source` scaled to the size of `shown` as SDL's linear stretch scales it, blended there as
+// BlendCopy blends it, inside `clip` only: what a scaled copy shows, cropped.
+void BlendScaled(const PixelRows& source, bool opaque, SDL_Surface& target, const SDL_Rect& shown,
+                 SDL_Color tint, const SDL_Rect& clip);
 
 // `source` laid on the parallelogram `quad` of `target` (the target points of the source's top-left,
 // top-right and bottom-left corners; the fourth follows), each target pixel whose centre lies inside

@@ -1,8 +1,10 @@
-// Scaled copies: drawn once through a target texture with SDL's own smoothing, so they show the
-// pixels a scaled draw would.
+// Scaled copies: drawn once with SDL's own smoothing, through a target texture or, from a source
+// that can be locked, by the same arithmetic here, so they show the pixels a scaled draw would.
 #include "platform/sdl/scaled_copies.h"
 
 #include <algorithm>
+
+#include "platform/sdl/linear_scaling.h"
 
 namespace platform {
 
@@ -92,6 +94,7 @@ std::map<ScaledCopies::Key, ScaledCopies::Copy>::iterator ScaledCopies::Made(con
 // The source's pixels scaled onto a fresh texture, untinted and unblended; the renderer's target,
 // clip and viewport are as they were afterwards.
 SDL_Texture* ScaledCopies::Make(SDL_Texture* source, int width, int height) {
+  if (SDL_Texture* scaled = ScaledHere(source, width, height)) return scaled;
   Uint32 format = 0;
   SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr);
   SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
@@ -120,6 +123,38 @@ SDL_Texture* ScaledCopies::Make(SDL_Texture* source, int width, int height) {
   SDL_SetTextureBlendMode(copy, blend);
   SDL_SetTextureScaleMode(copy, scale);
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  return copy;
+}
+
+// A lockable source scaled straight into a lockable copy, pixel for pixel as SDL scales it: no
+// render target, no read back. Null for a source that cannot be locked.
+SDL_Texture* ScaledCopies::ScaledHere(SDL_Texture* source, int width, int height) {
+  Uint32 format = 0;
+  int access = 0, sourceWidth = 0, sourceHeight = 0;
+  SDL_QueryTexture(source, &format, &access, &sourceWidth, &sourceHeight);
+  if (access != SDL_TEXTUREACCESS_STREAMING || !BlendsInto(format)) return nullptr;
+  SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+  void *from = nullptr, *to = nullptr;
+  int fromPitch = 0, toPitch = 0;
+  if (!copy || SDL_LockTexture(copy, nullptr, &to, &toPitch) != 0) {
+    if (copy) SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  if (SDL_LockTexture(source, nullptr, &from, &fromPitch) != 0) {
+    SDL_UnlockTexture(copy);
+    SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  LinearScaler({static_cast<const uint32_t*>(from), fromPitch, sourceWidth, sourceHeight}, width, height)
+      .Into(static_cast<uint32_t*>(to), toPitch);
+  SDL_UnlockTexture(source);
+  SDL_UnlockTexture(copy);
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(source, &blend);
+  SDL_ScaleMode scale = SDL_ScaleModeLinear;
+  SDL_GetTextureScaleMode(source, &scale);
+  SDL_SetTextureBlendMode(copy, blend);
+  SDL_SetTextureScaleMode(copy, scale);
   return copy;
 }
 

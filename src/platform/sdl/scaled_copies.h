@@ -46,6 +46,7 @@ class ScaledCopies {
   std::optional<Key> Wanted(SDL_Texture* source, const SDL_FRect& shown, const SDL_Rect& bounds) const;
   std::map<Key, Copy>::iterator Made(const Key& key);
   SDL_Texture* Make(SDL_Texture* source, int width, int height);
+  SDL_Texture* ScaledHere(SDL_Texture* source, int width, int height);
   SDL_Texture* Lockable(SDL_Texture* drawn, Uint32 format, int width, int height);
   void Drop(std::map<Key, Copy>::iterator copy);
 
