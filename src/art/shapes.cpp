@@ -152,6 +152,10 @@ void Canvas::WriteRows(engine::Image& image) const {
         continue;
       }
       const float d = Dither(x, y);
+      if (a >= 1.0f) {  // most pixels: nothing to divide by
+        out = {ToByte(px[0], d), ToByte(px[1], d), ToByte(px[2], d), 255};
+        continue;
+      }
       out = {ToByte(px[0] / a, d), ToByte(px[1] / a, d), ToByte(px[2] / a, d), ToByte(a, 0.0f)};
     }
   }
