@@ -8,14 +8,13 @@ namespace art {
 
 engine::Sprite PaintedSprite(CanvasSize canvas, float pixelsPerUnit, std::function<void(Canvas&)> paint) {
   engine::Sprite sprite;
-  // Units are resolution-free, so the half-size picture is painted at half the pixels per unit.
+  // Units are resolution-free, so a smaller picture is painted at fewer pixels per unit.
   auto shared = std::make_shared<const std::function<void(Canvas&)>>(std::move(paint));
   sprite.image = engine::Picture(
       canvas.width, canvas.height,
       [canvas, shared] { return Canvas::PaintInBands(canvas.width, canvas.height, canvas.unitPx, *shared); },
-      [canvas, shared] {
-        return Canvas::PaintInBands((canvas.width + 1) / 2, (canvas.height + 1) / 2, canvas.unitPx / 2,
-                                    *shared);
+      [canvas, shared](int width, int height, float scale) {
+        return Canvas::PaintInBands(width, height, canvas.unitPx * scale, *shared);
       });
   sprite.pixelsPerUnit = pixelsPerUnit;
   return sprite;

@@ -128,7 +128,6 @@ void Canvas::Over(int index, const engine::Color& color, float coverage) {
 
 namespace {
 std::atomic<size_t> picturesDrawn{0};
-std::atomic<int> mostPaintingThreads{4};
 
 // A tiny per-pixel offset below one 8-bit step that breaks up banding in smooth gradients.
 float Dither(int x, int y) {
@@ -153,6 +152,10 @@ void Canvas::WriteRows(engine::Image& image) const {
         continue;
       }
       const float d = Dither(x, y);
+      if (a >= 1.0f) {  // most pixels: nothing to divide by
+        out = {ToByte(px[0], d), ToByte(px[1], d), ToByte(px[2], d), 255};
+        continue;
+      }
       out = {ToByte(px[0] / a, d), ToByte(px[1] / a, d), ToByte(px[2] / a, d), ToByte(a, 0.0f)};
     }
   }
@@ -175,7 +178,7 @@ int PaintingThreads(int width, int bands) {
   constexpr int kPixelsPerThread = 256 * 1024;
   const int byArea = static_cast<int>(static_cast<int64_t>(width) * bands * kBandRows / kPixelsPerThread);
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  return std::clamp(std::min({byArea, cores, bands}), 1, std::max(1, mostPaintingThreads.load()));
+  return std::clamp(std::min({byArea, cores, bands}), 1, engine::MostDrawingThreads());
 }
 
 }  // namespace
@@ -214,7 +217,5 @@ engine::Sprite Canvas::ToSprite(float pixelsPerUnit) const {
 }
 
 size_t PicturesDrawn() { return picturesDrawn; }
-
-void LimitPaintingThreads(int most) { mostPaintingThreads = most; }
 
 }  // namespace art

@@ -176,7 +176,5 @@ class Canvas {
 
 // How many canvases this process has turned into pixels: what art drawing has cost so far.
 size_t PicturesDrawn();
-// At most this many threads paint one picture (1 where threads cannot be made, as in the browser).
-void LimitPaintingThreads(int most);
 
 }  // namespace art

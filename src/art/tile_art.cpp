@@ -17,7 +17,6 @@ namespace art {
 namespace {
 
 constexpr int kTileSpritePx = static_cast<int>(kTileSpriteUnits * kTilePixelsPerUnit);
-constexpr float kPixel = 1.0f / kTilePixelsPerUnit;
 constexpr float kGlowScale = 1.5f;
 constexpr float kSpinDiscRadius = 0.84f;
 constexpr Vec2 kShadowOffset{0.0f, -0.07f};
@@ -33,32 +32,35 @@ void DrawTileShadow(Canvas& canvas) {
                    kTileBounds);
 }
 
+// One pixel of `canvas`, in units: edges and thin lines stay a pixel soft at every size painted.
+float PixelOf(const Canvas& canvas) { return 1.0f / canvas.UnitPx(); }
+
 // Thin darker line just inside a shape's edge, which keeps its outline crisp on any background.
-engine::Color Outline(const engine::Color& c, float d, float width, float strength) {
-  return Mix(c, Darken(c, 0.55f), Clamp01(0.5f + (d + width) / kPixel) * strength);
+engine::Color Outline(const engine::Color& c, float d, float width, float strength, float pixel) {
+  return Mix(c, Darken(c, 0.55f), Clamp01(0.5f + (d + width) / pixel) * strength);
 }
 
 // The gilded skins' metal: a thin gold ring along the zero line of a shape's distance.
 constexpr engine::Color kGold = Hex(0xE8C46A);
-float GoldRim(float d) { return Coverage((std::abs(d) - 0.022f) / kPixel); }
+float GoldRim(float d, float pixel) { return Coverage((std::abs(d) - 0.022f) / pixel); }
 
 // The glazed skins' highlight: a small bright spot up and to the left.
 float Highlight(Vec2 p) {
   return 1.0f - SmoothStep(0.02f, 0.16f, Length(Vec2{p.x + 0.3f, (p.y - 0.36f) * 1.6f}));
 }
 
-engine::Color BodyColour(const SkinStyle& style, Vec2 p) {
+engine::Color BodyColour(const SkinStyle& style, Vec2 p, float pixel) {
   const float d = TileSdf(p);
   engine::Color c = Mix(Lighten(style.body, 0.14f), Darken(style.body, 0.25f), Clamp01(0.5f - p.y * 0.55f));
   // A shallow socket where the light sits: slightly darker, its lower-right wall catching light.
   const float socket = SocketSdf(p);
-  const float inside = Coverage(socket / kPixel);
+  const float inside = Coverage(socket / pixel);
   c = Mix(c, Darken(style.body, 0.1f), inside * 0.55f);
-  if (socket < 0) c = BevelEdge(c, SocketSdf, p, socket, 0.06f, -0.35f, kPixel);
-  c = Mix(c, Lighten(style.body, 0.2f), PatternInk(style.pattern, p, kPixel) * inside * 0.45f);
-  if (style.finish == Finish::kGilded) c = Mix(c, Darken(kGold, 0.35f), GoldRim(socket));
-  c = BevelEdge(c, TileSdf, p, d, 0.12f, 0.5f, kPixel);
-  return Outline(c, d, 0.022f, 0.7f);
+  if (socket < 0) c = BevelEdge(c, SocketSdf, p, socket, 0.06f, -0.35f, pixel);
+  c = Mix(c, Lighten(style.body, 0.2f), PatternInk(style.pattern, p, pixel) * inside * 0.45f);
+  if (style.finish == Finish::kGilded) c = Mix(c, Darken(kGold, 0.35f), GoldRim(socket, pixel));
+  c = BevelEdge(c, TileSdf, p, d, 0.12f, 0.5f, pixel);
+  return Outline(c, d, 0.022f, 0.7f, pixel);
 }
 
 // A tile-sized sprite at scale 1.
@@ -71,7 +73,8 @@ engine::Sprite MakeUnlitFace(const SkinStyle& style) {
   return TileSprite([style](Canvas& canvas) {
     DrawTileShadow(canvas);
     canvas.Fill(
-        TileSdf, [&](Vec2 p) { return BodyColour(style, p); }, 0.0f, kTileBounds);
+        TileSdf, [&, pixel = PixelOf(canvas)](Vec2 p) { return BodyColour(style, p, pixel); }, 0.0f,
+        kTileBounds);
   });
 }
 
@@ -86,7 +89,7 @@ float LitSilhouette(const SkinStyle& style, Vec2 p) {
   return style.spins ? SdCircle(p, kSpinDiscRadius) : TileSdf(p);
 }
 
-engine::Color LitBody(const SkinStyle& style, Vec2 p, float d) {
+engine::Color LitBody(const SkinStyle& style, Vec2 p, float d, float pixel) {
   const float r = Length(p);
   engine::Color light = style.light;
   if (style.pattern == Pattern::kPrism) {
@@ -94,17 +97,17 @@ engine::Color LitBody(const SkinStyle& style, Vec2 p, float d) {
   }
   engine::Color c = Mix(Lighten(light, 0.62f), light, SmoothStep(0.05f, 0.95f, r));
   const engine::Color ink = Mix(light, style.body, 0.3f);
-  c = Mix(c, ink, PatternInk(style.pattern, p, kPixel) * 0.42f);
+  c = Mix(c, ink, PatternInk(style.pattern, p, pixel) * 0.42f);
   c = BevelEdge(
-      c, [&](Vec2 q) { return LitSilhouette(style, q); }, p, d, 0.1f, 0.45f, kPixel);
+      c, [&](Vec2 q) { return LitSilhouette(style, q); }, p, d, 0.1f, 0.45f, pixel);
   // A soft gloss over the upper half.
   const float gloss = 1.0f - SmoothStep(0.0f, 0.45f, Length(Vec2{p.x * 0.8f, p.y - 0.42f}));
   c = Lighten(c, gloss * 0.28f);
-  if (style.spins) c = Mix(c, Lighten(light, 0.45f), Clamp01(0.5f + (d + 0.05f) / kPixel) * 0.6f);
+  if (style.spins) c = Mix(c, Lighten(light, 0.45f), Clamp01(0.5f + (d + 0.05f) / pixel) * 0.6f);
   if (style.finish == Finish::kGlaze) c = Lighten(c, 0.7f * Highlight(p));
-  if (style.finish == Finish::kGilded) c = Mix(c, Lighten(kGold, 0.2f), GoldRim(d + 0.07f));
-  c = Lighten(c, 0.3f * Coverage((std::abs(d + 0.045f) - 0.007f) / kPixel));  // crisp inner rim
-  return Outline(c, d, 0.018f, 0.35f);
+  if (style.finish == Finish::kGilded) c = Mix(c, Lighten(kGold, 0.2f), GoldRim(d + 0.07f, pixel));
+  c = Lighten(c, 0.3f * Coverage((std::abs(d + 0.045f) - 0.007f) / pixel));  // crisp inner rim
+  return Outline(c, d, 0.018f, 0.35f, pixel);
 }
 
 engine::Sprite MakeLitFace(const SkinStyle& style) {
@@ -115,13 +118,13 @@ engine::Sprite MakeLitFace(const SkinStyle& style) {
   const float haloReach = style.glow ? 0.38f : (style.spins ? 0.12f : 0.14f);
   const float haloStrength = style.glow ? 0.5f : 0.38f;
   return PaintedSprite({size, size, kTilePixelsPerUnit}, kTilePixelsPerUnit * scale, [=](Canvas& canvas) {
-    canvas.Paint([&](Vec2 p) {
+    canvas.Paint([&, pixel = PixelOf(canvas)](Vec2 p) {
       const float d = LitSilhouette(style, p);
       const float fade = 1.0f - SmoothStep(0.0f, haloReach, std::max(d, 0.0f));
       const engine::Color halo = style.light.WithAlpha(haloStrength * fade * fade);
-      const float coverage = Coverage(d / kPixel);
+      const float coverage = Coverage(d / pixel);
       if (coverage <= 0.0f) return halo;
-      return Over(LitBody(style, p, d).WithAlpha(coverage), halo);
+      return Over(LitBody(style, p, d, pixel).WithAlpha(coverage), halo);
     });
   });
 }
@@ -151,7 +154,7 @@ float BarsSdf(Vec2 p, const std::vector<float>& bars) {
   return d;
 }
 
-engine::Color SteelPlate(Vec2 p) {
+engine::Color SteelPlate(Vec2 p, float pixel) {
   const float d = PlateSdf(p);
   engine::Color c = Mix(Lighten(palette::kSteel, 0.2f), palette::kSteelDark, Clamp01(0.5f - p.y * 0.75f));
   // Brushed metal: faint horizontal streaks.
@@ -162,22 +165,22 @@ engine::Color SteelPlate(Vec2 p) {
     if (r < 0.01f) {
       const Vec2 outward = (p - rivet) * (1.0f / std::max(Length(p - rivet), 1e-4f));
       const engine::Color head = Bevel(Lighten(palette::kSteel, 0.1f), r, outward, 0.035f, 0.8f);
-      c = Mix(c, head, Coverage(r / kPixel));
+      c = Mix(c, head, Coverage(r / pixel));
     }
   }
-  c = BevelEdge(c, PlateSdf, p, d, 0.07f, 0.6f, kPixel);
-  return Outline(c, d, 0.02f, 0.8f);
+  c = BevelEdge(c, PlateSdf, p, d, 0.07f, 0.6f, pixel);
+  return Outline(c, d, 0.02f, 0.8f, pixel);
 }
 
-engine::Color SteelBar(Vec2 p, const std::vector<float>& bars) {
+engine::Color SteelBar(Vec2 p, const std::vector<float>& bars, float pixel) {
   const float d = BarsSdf(p, bars);
   float nearest = bars.front();
   for (float y : bars) nearest = std::abs(p.y - y) < std::abs(p.y - nearest) ? y : nearest;
   const float across = (p.y - nearest) / kBarHalfHeight;  // -1 bottom .. 1 top
   engine::Color c = Mix(palette::kSteelDark, Lighten(palette::kSteel, 0.35f), Clamp01(0.5f + across * 0.6f));
   c = BevelEdge(
-      c, [&](Vec2 q) { return BarsSdf(q, bars); }, p, d, 0.04f, 0.6f, kPixel);
-  return Outline(c, d, 0.018f, 0.9f);
+      c, [&](Vec2 q) { return BarsSdf(q, bars); }, p, d, 0.04f, 0.6f, pixel);
+  return Outline(c, d, 0.018f, 0.9f, pixel);
 }
 
 engine::Sprite MakeLockOverlay(int level) {
@@ -188,18 +191,19 @@ engine::Sprite MakeLockOverlay(int level) {
           return all(p - Vec2{0, -0.06f});
         },
         palette::kShadow.WithAlpha(0.65f), 0.12f);
-    canvas.Fill(PlateSdf, SteelPlate);
+    const float pixel = PixelOf(canvas);
+    canvas.Fill(PlateSdf, [pixel](Vec2 p) { return SteelPlate(p, pixel); });
     // The bars cast a short shadow onto the plate.
     canvas.FillColor(
         [&](Vec2 p) {
           return std::max(BarsSdf(p - Vec2{0, -0.035f}, bars), PlateSdf(p));
         },
         palette::kShadow.WithAlpha(0.45f), 0.05f);
-    canvas.Fill([&](Vec2 p) { return BarsSdf(p, bars); }, [&](Vec2 p) { return SteelBar(p, bars); });
+    canvas.Fill([&](Vec2 p) { return BarsSdf(p, bars); }, [&](Vec2 p) { return SteelBar(p, bars, pixel); });
   });
 }
 
-engine::Color FrostColour(Vec2 p) {
+engine::Color FrostColour(Vec2 p, float pixel) {
   const float d = TileSdf(p);
   engine::Color c = Mix(Hex(0xE3EDF8), Hex(0x93AACB), Clamp01(0.5f - p.y * 0.5f));
   c = Brightness(c, 0.94f + 0.1f * ValueNoise(p * 18.0f, 3) + 0.05f * ValueNoise(p * 55.0f, 5));
@@ -208,18 +212,19 @@ engine::Color FrostColour(Vec2 p) {
   const int cx = static_cast<int>(std::floor(p.x * 14)), cy = static_cast<int>(std::floor(p.y * 14));
   if (Hash01(cx, cy, 11) > 0.9f) {
     const Vec2 fleck{(cx + 0.5f) / 14.0f, (cy + 0.5f) / 14.0f};
-    c = Lighten(c, 0.5f * Coverage((Length(p - fleck) - 0.008f) / kPixel));
+    c = Lighten(c, 0.5f * Coverage((Length(p - fleck) - 0.008f) / pixel));
   }
   // The frosted pane's inner edge.
-  c = Lighten(c, 0.35f * Coverage((std::abs(SdHexagonPointy(p, 0.8f, 0.1f)) - 0.008f) / kPixel));
-  c = BevelEdge(c, TileSdf, p, d, 0.11f, 0.55f, kPixel);
-  return Outline(c, d, 0.022f, 0.5f);
+  c = Lighten(c, 0.35f * Coverage((std::abs(SdHexagonPointy(p, 0.8f, 0.1f)) - 0.008f) / pixel));
+  c = BevelEdge(c, TileSdf, p, d, 0.11f, 0.55f, pixel);
+  return Outline(c, d, 0.022f, 0.5f, pixel);
 }
 
 engine::Sprite MakeHiddenFace() {
   return TileSprite([](Canvas& canvas) {
     DrawTileShadow(canvas);
-    canvas.Fill(TileSdf, FrostColour, 0.0f, kTileBounds);
+    canvas.Fill(
+        TileSdf, [pixel = PixelOf(canvas)](Vec2 p) { return FrostColour(p, pixel); }, 0.0f, kTileBounds);
     auto mark = [](Vec2 p) { return SdQuestionMark(p, 1.05f, 0.17f); };
     canvas.FillColor([&](Vec2 p) { return mark(p - Vec2{0.0f, -0.025f}); }, palette::kWhite.WithAlpha(0.6f));
     canvas.Fill(mark, [](Vec2 p) { return Mix(Hex(0x4A6594), Hex(0x2C4170), Clamp01(0.5f - p.y)); });
@@ -229,9 +234,9 @@ engine::Sprite MakeHiddenFace() {
 // A bright line just outside the tile's edge with a soft glow on both sides.
 engine::Sprite MakeTileCursor() {
   return TileSprite([](Canvas& canvas) {
-    canvas.Paint([](Vec2 p) {
+    canvas.Paint([unitPx = canvas.UnitPx()](Vec2 p) {
       const float d = SdHexagonPointy(p, kTileApothem + 0.07f, kTileCornerRadius);
-      const float line = Coverage((std::abs(d) - 0.045f) * kTilePixelsPerUnit);
+      const float line = Coverage((std::abs(d) - 0.045f) * unitPx);
       const float glow = 0.6f * (1.0f - SmoothStep(0.0f, 0.16f, std::abs(d)));
       return Over(palette::kFocus.WithAlpha(line), palette::kFocus.WithAlpha(glow * glow));
     });

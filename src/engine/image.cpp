@@ -5,7 +5,9 @@
 #include <atomic>
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <mutex>
+#include <thread>
 
 namespace engine {
 
@@ -27,9 +29,9 @@ Image::Image(int width, int height, Rgba fill)
 struct Picture::State {
   int width = 0, height = 0;
   Draw draw;  // empty for given pixels
-  Draw drawHalf;
-  std::once_flag halving;
-  std::shared_ptr<State> halved;
+  DrawSmaller drawSmaller;
+  std::mutex sizing;                              // guards `smaller`
+  std::map<int, std::shared_ptr<State>> smaller;  // by steps; of whole halvings, only the first
   std::mutex drawing;
   mutable std::mutex holding;
   std::shared_ptr<const Image> pixels;
@@ -59,6 +61,21 @@ struct Picture::State {
     if (!pixels) pixels = std::move(drawn);
     everDrawn = true;
     return pixels;
+  }
+  // The smaller picture of `steps` when made, else null.
+  std::shared_ptr<State> Made(int steps) {
+    if (!drawSmaller && steps > kStepsPerHalving) {
+      const std::shared_ptr<State> half = Made(kStepsPerHalving);
+      return half ? half->Made(steps - kStepsPerHalving) : nullptr;
+    }
+    std::lock_guard lock(sizing);
+    const auto it = smaller.find(steps);
+    return it == smaller.end() ? nullptr : it->second;
+  }
+  void ReleaseAll() {
+    if (draw) Hold(nullptr);
+    std::lock_guard lock(sizing);
+    for (auto& [steps, state] : smaller) state->ReleaseAll();
   }
 };
 
@@ -123,11 +140,12 @@ Picture::Picture(std::shared_ptr<const Image> drawn) {
   state_->pixels = std::move(drawn);
 }
 
-Picture::Picture(int width, int height, Draw draw, Draw drawHalf) : state_(std::make_shared<State>()) {
+Picture::Picture(int width, int height, Draw draw, DrawSmaller drawSmaller)
+    : state_(std::make_shared<State>()) {
   state_->width = width;
   state_->height = height;
   state_->draw = std::move(draw);
-  state_->drawHalf = std::move(drawHalf);
+  state_->drawSmaller = std::move(drawSmaller);
 }
 
 int Picture::Width() const { return state_ ? state_->width : 0; }
@@ -163,16 +181,37 @@ bool Picture::WasEverDrawn() const {
 }
 
 void Picture::Release() const {
-  if (state_ && state_->draw) state_->Hold(nullptr);
+  if (state_) state_->ReleaseAll();
 }
 
-Picture Picture::Halved() const {
-  if (!state_) return {};
-  std::call_once(state_->halving, [this] {
-    Draw draw = state_->drawHalf;
-    if (!draw) {
-      // Weakly: the full picture owns its halved one.
-      draw = [full = std::weak_ptr<State>(state_)] {
+namespace {
+
+float ScaleAfter(int steps) { return std::exp2(-static_cast<float>(steps) / Picture::kStepsPerHalving); }
+
+// A side after `steps`, as the halvings round odd sides up.
+int SideAfter(int side, int steps) {
+  return side == 0 ? 0 : std::max(1, static_cast<int>(std::ceil(side * ScaleAfter(steps))));
+}
+
+}  // namespace
+
+Picture Picture::Smaller(int steps) const {
+  if (state_ && !state_->drawSmaller) steps -= steps % kStepsPerHalving;
+  if (!state_ || steps <= 0) return *this;
+  if (!state_->drawSmaller && steps > kStepsPerHalving) return Halved().Smaller(steps - kStepsPerHalving);
+  Picture smaller;
+  std::lock_guard lock(state_->sizing);
+  std::shared_ptr<State>& made = state_->smaller[steps];
+  if (!made) {
+    const int width = SideAfter(Width(), steps), height = SideAfter(Height(), steps);
+    Draw draw;
+    if (state_->drawSmaller) {
+      draw = [drawSmaller = state_->drawSmaller, width, height, scale = ScaleAfter(steps)] {
+        return drawSmaller(width, height, scale);
+      };
+    } else {
+      const std::weak_ptr<State> full = state_;
+      draw = [full] {
         const std::shared_ptr<State> state = full.lock();
         if (!state) return Image();
         if (auto held = state->Held()) return HalfSize(*held);
@@ -183,11 +222,47 @@ Picture Picture::Halved() const {
         return HalfSize(state->draw());
       };
     }
-    state_->halved = Picture((Width() + 1) / 2, (Height() + 1) / 2, std::move(draw)).state_;
-  });
-  Picture half;
-  half.state_ = state_->halved;
-  return half;
+    made = Picture(width, height, std::move(draw)).state_;
+  }
+  smaller.state_ = made;
+  return smaller;
 }
+
+int Picture::StepsToShow(float shownWidth, float shownHeight) const {
+  if (!state_) return 0;
+  const int step = state_->drawSmaller ? 1 : kStepsPerHalving;
+  int steps = 0;
+  while (steps + step <= kMostSteps && SideAfter(Width(), steps + step) >= shownWidth &&
+         SideAfter(Height(), steps + step) >= shownHeight)
+    steps += step;
+  return steps;
+}
+
+int Picture::DrawnStepsUpTo(int steps) const {
+  if (!state_) return -1;
+  const int step = state_->drawSmaller ? 1 : kStepsPerHalving;
+  for (int at = steps - steps % step; at > 0; at -= step)
+    if (const auto made = state_->Made(at); made && made->Held()) return at;
+  return IsDrawn() ? 0 : -1;
+}
+
+namespace {
+std::atomic<int> mostDrawingThreads{4};
+}  // namespace
+
+void DrawTogether(std::span<const Picture> pictures, int threads) {
+  std::atomic<size_t> next{0};
+  const auto drawSome = [&] {
+    for (size_t i = next++; i < pictures.size(); i = next++) pictures[i].DrawAhead();
+  };
+  threads = std::clamp(std::min(threads, static_cast<int>(pictures.size())), 1, MostDrawingThreads());
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < threads; ++t) helpers.emplace_back(drawSome);
+  drawSome();
+  for (std::thread& helper : helpers) helper.join();
+}
+
+void LimitDrawingThreads(int most) { mostDrawingThreads = std::max(1, most); }
+int MostDrawingThreads() { return mostDrawingThreads; }
 
 }  // namespace engine

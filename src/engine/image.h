@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -55,6 +56,11 @@ Image HalfSize(const Image& image);
 class Picture {
  public:
   using Draw = std::function<Image()>;
+  // Draws the same picture at width x height, `scale` times its full size each way.
+  using DrawSmaller = std::function<Image(int width, int height, float scale)>;
+  // Smaller sizes of a picture go down in steps of a quarter of a halving (about 16 % each way).
+  static constexpr int kStepsPerHalving = 4;
+  static constexpr int kMostSteps = 3 * kStepsPerHalving;  // down to an eighth each way
 
   Picture() = default;
   template <class Pixels>
@@ -62,9 +68,9 @@ class Picture {
       std::shared_ptr<Pixels> drawn)
       : Picture(std::shared_ptr<const Image>(std::move(drawn))) {}
   Picture(std::shared_ptr<const Image> drawn);
-  // `draw` must give an image of width x height, the same one every time; `drawHalf`, when given,
-  // draws the same picture at half that size (odd sides round up) for `Halved`.
-  Picture(int width, int height, Draw draw, Draw drawHalf = {});
+  // `draw` must give an image of width x height, the same one every time; `drawSmaller`, when
+  // given, draws it at the smaller sizes of `Smaller`, else those filter the full pixels.
+  Picture(int width, int height, Draw draw, DrawSmaller drawSmaller = {});
 
   explicit operator bool() const { return state_ != nullptr; }
   int Width() const;
@@ -84,12 +90,23 @@ class Picture {
   bool IsBeingDrawn() const;
   // Drawn at some time, even if released since (its pixels went to a texture, say).
   bool WasEverDrawn() const;
-  // Lets go of drawn pixels that can be drawn again; given pixels are kept.
+  // Lets go of drawn pixels that can be drawn again, these and those of every smaller size; given
+  // pixels are kept.
   void Release() const;
-  // The same picture at half the size, made once and shared by every copy: drawn at that size
-  // when a half-size drawing was given, else the coverage-weighted half of the full pixels (which
+
+  // The same picture `steps` steps smaller, made once and shared by every copy (0: this one).
+  // Drawn at that size when a smaller drawing was given; else only whole halvings are made (steps
+  // round down to them), each the coverage-weighted half of the next larger one's pixels (which
   // are not kept for it).
-  Picture Halved() const;
+  Picture Smaller(int steps) const;
+  Picture Halved() const { return Smaller(kStepsPerHalving); }
+  // The most steps whose picture still has the pixels of `shownWidth` x `shownHeight` each way:
+  // the size to draw it at for showing it so.
+  int StepsToShow(float shownWidth, float shownHeight) const;
+  // The most steps, up to `steps`, of this picture or a smaller one whose pixels are held; -1
+  // when none is.
+  int DrawnStepsUpTo(int steps) const;
+
   // Names this picture in caches keyed across copies; expires with the last copy.
   std::weak_ptr<const void> Identity() const { return state_; }
   const void* Key() const { return state_.get(); }
@@ -98,6 +115,13 @@ class Picture {
   struct State;
   std::shared_ptr<State> state_;
 };
+
+// Draws those of `pictures` not drawn yet ahead, on up to `threads` threads at once (this one
+// among them), and returns once all are drawn.
+void DrawTogether(std::span<const Picture> pictures, int threads);
+// At most this many threads draw pictures at once (1 where threads cannot be made, as in the browser).
+void LimitDrawingThreads(int most);
+int MostDrawingThreads();
 
 // A picture placed in the world: how many pixels make one world unit, and where its pivot is
 // (0..1 from the left and from the bottom; 0.5, 0.5 is the centre).

@@ -52,13 +52,13 @@ class PictureWalk {
   void Add(const engine::SpriteRef& sprite) {
     if (sprite) pictures_.push_back(sprite->image);
   }
-  // The renderer shows a picture drawn at twice its shown size or more from its halved pixels,
-  // so those are the ones drawn ahead.
+  // The renderer shows a picture from a smaller drawing of it that still covers the size shown,
+  // so that one is drawn ahead.
   void AddShownAt(const engine::SpriteRef& sprite, engine::Vec2 size) {
     if (!sprite) return;
-    const bool halved = halvesSmall_ && size.x * shownScale_ * 2 <= sprite->image.Width() &&
-                        size.y * shownScale_ * 2 <= sprite->image.Height();
-    pictures_.push_back(halved ? sprite->image.Halved() : sprite->image);
+    const engine::Picture& image = sprite->image;
+    pictures_.push_back(
+        halvesSmall_ ? image.Smaller(image.StepsToShow(size.x * shownScale_, size.y * shownScale_)) : image);
   }
   // Canvas pixels, through the scales of the image and its parents.
   static engine::Vec2 ShownSize(const engine::UiImage& image) {

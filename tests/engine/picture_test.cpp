@@ -1,12 +1,16 @@
 // Pictures drawn on demand: size without drawing, one drawing kept, released pixels drawn again,
-// a thread asking for pixels (or their half) takes the drawing another thread has under way, and the
-// half-size picture.
+// a thread asking for pixels (or their half) takes the drawing another thread has under way, the
+// smaller sizes, and drawing many together.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <mutex>
+#include <set>
 #include <thread>
+#include <vector>
 
 #include "engine/image.h"
 
@@ -100,24 +104,121 @@ TEST(Picture, AskingForPixelsOrHalvedOnesWaitsForADrawingAheadInsteadOfDrawingTw
   EXPECT_TRUE(picture.IsDrawn());
 }
 
-TEST(Picture, HalvedIsDrawnAtHalfSizeWithoutDrawingOrKeepingTheFullPixels) {
-  std::atomic<int> full{0}, half{0};
-  const engine::Picture painted(
-      5, 3, [&] { return ++full, engine::Image(5, 3); }, [&] { return ++half, engine::Image(3, 2); });
-  const engine::Picture halved = painted.Halved();
-  EXPECT_EQ(halved.Width(), 3);
-  EXPECT_EQ(halved.Height(), 2);
-  EXPECT_EQ(painted.Halved().Key(), halved.Key()) << "made once";
-  halved.Pixels();
-  EXPECT_EQ(half, 1);
-  EXPECT_EQ(full, 0) << "the half-size drawing stands alone";
+// A 320 x 200 picture that paints every smaller size itself, counting its drawings.
+struct ScalablePicture {
+  std::atomic<int> full{0}, smaller{0};
+  std::atomic<float> lastScale{0};
+  engine::Picture picture{320, 200, [this] { return ++full, engine::Image(320, 200); },
+                          [this](int width, int height, float scale) {
+                            ++smaller;
+                            lastScale = scale;
+                            return engine::Image(width, height);
+                          }};
+};
 
-  // Without a half-size drawing the full pixels are filtered, and not kept for it.
+TEST(Picture, SmallerSizesAreDrawnAtThatSizeWithoutDrawingTheFullPixels) {
+  ScalablePicture scalable;
+  struct Case {
+    int steps, width, height;
+    float scale;
+  };
+  for (const Case& c : {Case{1, 270, 169, 0.8409f}, Case{4, 160, 100, 0.5f}, Case{6, 114, 71, 0.3536f},
+                        Case{12, 40, 25, 0.125f}}) {
+    const engine::Picture smaller = scalable.picture.Smaller(c.steps);
+    EXPECT_EQ(smaller.Width(), c.width) << c.steps;
+    EXPECT_EQ(smaller.Height(), c.height) << c.steps;
+    EXPECT_EQ(scalable.picture.Smaller(c.steps).Key(), smaller.Key()) << "made once";
+    EXPECT_EQ(smaller.Pixels()->Width(), c.width);
+    EXPECT_NEAR(scalable.lastScale, c.scale, 1e-4f) << c.steps;
+  }
+  EXPECT_EQ(scalable.picture.Smaller(0).Key(), scalable.picture.Key());
+  EXPECT_EQ(scalable.picture.Halved().Key(), scalable.picture.Smaller(4).Key());
+  EXPECT_EQ(scalable.smaller, 4);
+  EXPECT_EQ(scalable.full, 0) << "each smaller drawing stands alone";
+}
+
+TEST(Picture, WithoutASmallerDrawingOnlyWholeHalvingsAreMadeFilteredFromTheFullPixels) {
   CountingPicture counting;
-  const auto filtered = counting.picture.Halved().Pixels();
+  const engine::Picture& full = counting.picture;
+  EXPECT_EQ(full.Smaller(3).Key(), full.Key()) << "steps round down to whole halvings";
+  EXPECT_EQ(full.Smaller(6).Key(), full.Halved().Key());
+  const engine::Picture quarter = full.Smaller(8);
+  EXPECT_EQ(quarter.Key(), full.Halved().Halved().Key());
+  EXPECT_EQ(quarter.Width(), 1);
+  const auto filtered = full.Halved().Pixels();
   EXPECT_EQ(filtered->Width(), 2);
   EXPECT_EQ(filtered->At(0, 0).r, 1);
-  EXPECT_FALSE(counting.picture.IsDrawn());
+  EXPECT_FALSE(full.IsDrawn()) << "the full pixels are not kept for it";
+}
+
+TEST(Picture, StepsToShowAreTheMostWhosePixelsStillCoverTheShownSize) {
+  ScalablePicture scalable;
+  CountingPicture counting;
+  const engine::Picture& counted = counting.picture;
+  struct Case {
+    const engine::Picture* picture;
+    float width, height;
+    int steps;
+  };
+  for (const Case& c : {Case{&scalable.picture, 104, 65, 6}, Case{&scalable.picture, 104, 72, 5},
+                        Case{&scalable.picture, 320, 200, 0}, Case{&scalable.picture, 400, 10, 0},
+                        Case{&scalable.picture, 1, 1, engine::Picture::kMostSteps},
+                        Case{&counted, 1.5f, 1, engine::Picture::kStepsPerHalving}}) {
+    const int steps = c.picture->StepsToShow(c.width, c.height);
+    EXPECT_EQ(steps, c.steps) << c.width << " x " << c.height;
+    if (steps > 0) {
+      EXPECT_GE(c.picture->Smaller(steps).Width(), c.width);
+    }
+  }
+}
+
+TEST(Picture, DrawnStepsAndReleaseCoverEverySmallerSize) {
+  ScalablePicture scalable;
+  const engine::Picture& picture = scalable.picture;
+  EXPECT_EQ(picture.DrawnStepsUpTo(8), -1) << "nothing drawn";
+  picture.Smaller(3).DrawAhead();
+  picture.Smaller(10).DrawAhead();
+  EXPECT_EQ(picture.DrawnStepsUpTo(8), 3);
+  EXPECT_EQ(picture.DrawnStepsUpTo(12), 10);
+  EXPECT_EQ(picture.DrawnStepsUpTo(2), -1);
+  picture.Pixels();
+  EXPECT_EQ(picture.DrawnStepsUpTo(2), 0) << "the full picture counts as none smaller";
+  picture.Release();
+  EXPECT_EQ(picture.DrawnStepsUpTo(12), -1) << "released at every size";
+
+  CountingPicture counting;
+  counting.picture.Halved().Halved().DrawAhead();
+  EXPECT_EQ(counting.picture.DrawnStepsUpTo(10), 8);
+  counting.picture.Release();
+  EXPECT_FALSE(counting.picture.Halved().Halved().IsDrawn());
+}
+
+TEST(DrawTogether, DrawsEveryPictureOnceOnSeveralThreadsWithinTheLimit) {
+  for (const int limit : {4, 1}) {
+    engine::LimitDrawingThreads(limit);
+    std::mutex mutex;
+    std::set<std::thread::id> threads;
+    std::atomic<int> draws{0};
+    std::vector<engine::Picture> pictures;
+    for (int i = 0; i < 6; ++i)
+      pictures.emplace_back(1, 1, [&] {
+        ++draws;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::lock_guard lock(mutex);
+        threads.insert(std::this_thread::get_id());
+        return engine::Image(1, 1);
+      });
+    pictures[2].Pixels();  // drawn already: not drawn again
+    engine::DrawTogether(pictures, 3);
+    EXPECT_EQ(draws, 6) << limit;
+    EXPECT_TRUE(std::all_of(pictures.begin(), pictures.end(), [](const auto& p) { return p.IsDrawn(); }));
+    if (limit == 1) {
+      EXPECT_EQ(threads, std::set{std::this_thread::get_id()});
+    } else {
+      EXPECT_GT(threads.size(), 1u);
+    }
+  }
+  engine::LimitDrawingThreads(4);
 }
 
 TEST(HalfSize, AveragesEachTwoByTwoWeightedByCoverageAndKeepsOddEdges) {

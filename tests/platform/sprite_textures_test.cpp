@@ -1,12 +1,17 @@
 // Sprite textures in a long-lived renderer: a drawn picture lives on as its texture only, the
 // textures stay within a byte budget, giving way least recently drawn first (those readied for a
 // coming screen last; readying fills only a share), and a window smaller than the art gets
-// textures halved as often as they still cover the size shown.
+// textures halved as often as they still cover the size shown, pictures that paint smaller sizes
+// are painted near the size shown, and a frame paints its missing pictures together.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
 #include <vector>
 
 #include "platform/sdl/draw_list_renderer.h"
@@ -126,6 +131,60 @@ TEST_F(SpriteTextures, PixelsDrawnAheadAtTheOtherSizeThanTheTexturesAreLetGoToo)
     EXPECT_FALSE(full.IsDrawn()) << "drawn ahead halved: " << halvedAhead;
     EXPECT_FALSE(full.Halved().IsDrawn()) << "drawn ahead halved: " << halvedAhead;
   }
+}
+
+// A 1024-pixel square picture that paints every smaller size itself, counting its paintings.
+struct ScalableSprite {
+  std::mutex mutex;
+  std::vector<int> widths;  // of each painting
+  std::set<std::thread::id> threads;
+  engine::SpriteRef sprite = [this] {
+    auto s = std::make_shared<engine::Sprite>();
+    const auto paint = [this](int width, int height) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      std::lock_guard lock(mutex);
+      widths.push_back(width);
+      threads.insert(std::this_thread::get_id());
+      return engine::Image(width, height, {255, 0, 0, 255});
+    };
+    s->image = engine::Picture(
+        1024, 1024, [paint] { return paint(1024, 1024); },
+        [paint](int width, int height, float) { return paint(width, height); });
+    return s;
+  }();
+};
+
+TEST_F(SpriteTextures, APictureThatPaintsSmallerSizesIsPaintedNearTheShownSizeAndGrowsByHalvings) {
+  platform::DrawListRenderer drawer{renderer_.get(), platform::PixelKeeping::kReleaseAfterUpload,
+                                    platform::TextureDetail::kShownSize};
+  ScalableSprite scalable;
+  // Shown 200 wide, then growing on screen as a tween would.
+  for (const float scale : {200.0f, 210.0f, 220.0f, 240.0f, 260.0f, 300.0f})
+    drawer.Draw(ListOf({SpriteItem(scalable.sprite, engine::Affine2::Translate(180, 320) *
+                                                        engine::Affine2::Scale(scale, scale))}),
+                "en");
+  EXPECT_EQ(scalable.widths, (std::vector<int>{216, 256, 512}))
+      << "first a quarter-halving step above 200 pixels, then whole halvings as it grows";
+  EXPECT_FALSE(scalable.sprite->image.Smaller(9).IsDrawn()) << "the pixels live on as the texture alone";
+}
+
+TEST_F(SpriteTextures, TheManyPicturesAFrameLacksArePaintedOnSeveralThreads) {
+  platform::DrawListRenderer drawer{renderer_.get(), platform::PixelKeeping::kReleaseAfterUpload,
+                                    platform::TextureDetail::kShownSize};
+  std::vector<ScalableSprite> sprites(6);
+  std::vector<engine::DrawItem> items;
+  for (ScalableSprite& s : sprites)
+    items.push_back(
+        SpriteItem(s.sprite, engine::Affine2::Translate(180, 320) * engine::Affine2::Scale(200, 200)));
+  engine::DrawList list = ListOf({});
+  list.items = items;
+  drawer.Draw(list, "en");
+  std::set<std::thread::id> threads;
+  for (ScalableSprite& s : sprites) {
+    EXPECT_EQ(s.widths, std::vector<int>{216}) << "painted once, a step above the shown size";
+    threads.insert(s.threads.begin(), s.threads.end());
+  }
+  EXPECT_GT(threads.size(), 1u);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ constexpr size_t kSpriteTextureBudget = size_t{24} << 20;
 // Getting coming screens ready fills the sprite textures up to this much, never past it: what
 // shows now keeps the rest, and readying never makes a shown screen's textures give way.
 constexpr size_t kReadyingTextureBudget = size_t{14} << 20;
-constexpr int kMostHalvings = 3;  // a sprite's texture has at least an eighth of its pixels each way
+constexpr int kPaintingThreads = 4;  // the pictures a frame lacks are painted on this many at once
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 
 SDL_Color ToSdl(Color color) {
@@ -127,10 +127,10 @@ TextureFormats FormatsFor(SDL_Renderer* renderer) {
   return {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGBA32};
 }
 
-// A side of `side` pixels after `times` halvings, odd ones rounding up.
-int Halved(int side, int times) {
-  for (int i = 0; i < times; ++i) side = (side + 1) / 2;
-  return side;
+// The output pixels a quad of these corners covers each way.
+Vec2 ShownSize(const std::vector<Vec2>& corners) {
+  return {std::hypot(corners[1].x - corners[0].x, corners[1].y - corners[0].y),
+          std::hypot(corners[3].x - corners[0].x, corners[3].y - corners[0].y)};
 }
 
 void DestroyTexture(SDL_Texture* texture) {
@@ -185,7 +185,9 @@ void DrawListRenderer::Draw(const engine::DrawList& list, const std::string& lan
     SetDrawColor(renderer_, background.WithAlpha(1));
     SDL_RenderFillRect(renderer_, &canvas);
   }
-  for (const DrawItem& item : std::span(list.items).subspan(cover.value_or(0))) {
+  const auto shown = std::span(list.items).subspan(cover.value_or(0));
+  PaintMissing(shown, box, area);
+  for (const DrawItem& item : shown) {
     if (!ApplyClip(item, box, area)) continue;
     if (item.kind == DrawItem::Kind::Sprite)
       DrawSprite(item, box);
@@ -321,13 +323,14 @@ void DrawListRenderer::DrawSprite(const DrawItem& item, const Letterbox& box) {
     return;
   }
   const std::vector<Vec2> corners = OutputCorners(item.toScreen, box, item.localMin, item.localMax);
-  const Vec2 shown = Shown(corners);
+  const Vec2 shown = ShownSize(corners);
   // Getting ready draws no picture (the pre-drawer's workers do, or the frame that shows it), and
   // makes textures only within its share of their budget.
   const engine::Picture& picture = item.sprite->image;
+  const int steps = StepsToMake(picture, shown);
   if (preparing_ && !HasTexture(picture, shown) &&
-      (!(Halvings(picture, shown) > 0 ? picture.Halved() : picture).IsDrawn() ||
-       spriteBytes_ + TextureBytes(picture, Halvings(picture, shown)) > kReadyingTextureBudget))
+      (!picture.Smaller(steps).IsDrawn() ||
+       spriteBytes_ + TextureBytes(picture, steps) > kReadyingTextureBudget))
     return;
   const SpriteTexture& sprite = TextureFor(picture, shown);
   SDL_Texture* texture = sprite.texture;
@@ -522,23 +525,45 @@ bool DrawListRenderer::BlendQuadHere(SDL_Texture* texture, const std::vector<Vec
   return true;
 }
 
+// Paints the pictures this frame lacks together, on several threads, rather than one after the
+// other as the items that show them are drawn.
+void DrawListRenderer::PaintMissing(std::span<const DrawItem> items, const Letterbox& box,
+                                    const SDL_Rect& area) {
+  std::vector<engine::Picture> missing;
+  for (const DrawItem& item : items) {
+    if (item.kind != DrawItem::Kind::Sprite || !item.sprite || item.sprite->image.Empty() ||
+        item.color.a <= 0)
+      continue;
+    const engine::Picture& picture = item.sprite->image;
+    if (ShowsLater(picture) || !ApplyClip(item, box, area)) continue;
+    const Vec2 shown = ShownSize(OutputCorners(item.toScreen, box, item.localMin, item.localMax));
+    if (HasTexture(picture, shown)) continue;
+    const engine::Picture wanted = picture.Smaller(StepsToMake(picture, shown));
+    if (wanted.IsDrawn() || wanted.IsBeingDrawn() ||
+        std::any_of(missing.begin(), missing.end(),
+                    [&](const engine::Picture& other) { return other.Key() == wanted.Key(); }))
+      continue;
+    missing.push_back(wanted);
+  }
+  if (missing.size() > 1) engine::DrawTogether(missing, kPaintingThreads);
+}
+
 const DrawListRenderer::SpriteTexture& DrawListRenderer::TextureFor(const engine::Picture& picture,
                                                                     Vec2 shown) {
   auto it = sprites_.find(picture.Key());
-  // A picture that had this address and is gone, or a halved texture now shown too large.
-  if (it != sprites_.end() &&
-      (it->second.picture.expired() || it->second.halvings > Halvings(picture, shown))) {
+  const int steps = StepsToMake(picture, shown);
+  // A picture that had this address and is gone, or a smaller texture now shown too large.
+  if (it != sprites_.end() && (it->second.picture.expired() || it->second.steps > Steps(picture, shown))) {
     DropSprite(it);
     it = sprites_.end();
   }
   if (it == sprites_.end()) {
-    const int halvings = Halvings(picture, shown);
-    const size_t bytes = TextureBytes(picture, halvings);
+    const size_t bytes = TextureBytes(picture, steps);
     it = sprites_.try_emplace(picture.Key()).first;
     it->second.picture = picture.Identity();
-    it->second.texture = Upload(picture, halvings, it->second);
+    it->second.texture = Upload(picture, steps, it->second);
     it->second.bytes = bytes;
-    it->second.halvings = halvings;
+    it->second.steps = steps;
     spriteBytes_ += bytes;
   }
   it->second.lastUsed = drawCount_;
@@ -546,15 +571,15 @@ const DrawListRenderer::SpriteTexture& DrawListRenderer::TextureFor(const engine
   return it->second;
 }
 
-size_t DrawListRenderer::TextureBytes(const engine::Picture& picture, int halvings) {
-  return static_cast<size_t>(Halved(picture.Width(), halvings)) * Halved(picture.Height(), halvings) * 4;
+size_t DrawListRenderer::TextureBytes(const engine::Picture& picture, int steps) {
+  const engine::Picture made = picture.Smaller(steps);
+  return static_cast<size_t>(made.Width()) * made.Height() * 4;
 }
 
 // A texture that serves the picture shown at this size is made.
 bool DrawListRenderer::HasTexture(const engine::Picture& picture, Vec2 shown) const {
   const auto it = sprites_.find(picture.Key());
-  return it != sprites_.end() && !it->second.picture.expired() &&
-         it->second.halvings <= Halvings(picture, shown);
+  return it != sprites_.end() && !it->second.picture.expired() && it->second.steps <= Steps(picture, shown);
 }
 
 // A picture of half the canvas or more that has no texture yet and that a worker draws now.
@@ -565,14 +590,21 @@ bool DrawListRenderer::ShowsLater(const engine::Picture& picture) const {
          !sprites_.contains(picture.Key()) && picture.IsBeingDrawn();
 }
 
-// As often as the halved pixels still cover the size shown.
-int DrawListRenderer::Halvings(const engine::Picture& picture, Vec2 shown) const {
-  if (detail_ != TextureDetail::kShownSize) return 0;
-  int halvings = 0;
-  while (halvings < kMostHalvings && shown.x * 2 <= Halved(picture.Width(), halvings) &&
-         shown.y * 2 <= Halved(picture.Height(), halvings))
-    ++halvings;
-  return halvings;
+// As much smaller as the picture still covers the size shown.
+int DrawListRenderer::Steps(const engine::Picture& picture, Vec2 shown) const {
+  return detail_ == TextureDetail::kShownSize ? picture.StepsToShow(shown.x, shown.y) : 0;
+}
+
+// The size a texture that lacks for the picture shown so is made at: of pixels drawn already when
+// they are less than a halving larger; a picture that grows on screen (a tween) grows by whole
+// halvings, so that it is not painted again at every step.
+int DrawListRenderer::StepsToMake(const engine::Picture& picture, Vec2 shown) const {
+  const int wanted = Steps(picture, shown);
+  const int drawn = picture.DrawnStepsUpTo(wanted);
+  if (drawn >= 0 && wanted - drawn < engine::Picture::kStepsPerHalving) return drawn;
+  const auto it = sprites_.find(picture.Key());
+  const bool grows = it != sprites_.end() && !it->second.picture.expired() && it->second.steps > wanted;
+  return grows ? wanted - wanted % engine::Picture::kStepsPerHalving : wanted;
 }
 
 void DrawListRenderer::DropSprite(std::map<const void*, SpriteTexture>::iterator sprite) {
@@ -583,13 +615,9 @@ void DrawListRenderer::DropSprite(std::map<const void*, SpriteTexture>::iterator
   sprites_.erase(sprite);
 }
 
-// The picture's own half-size pixels serve the first halving; further ones are made from those.
-SDL_Texture* DrawListRenderer::Upload(const engine::Picture& full, int halvings, SpriteTexture& sprite) {
-  const engine::Picture picture = halvings > 0 ? full.Halved() : full;
-  const auto drawn = picture.Pixels();
-  std::optional<engine::Image> smaller;
-  for (int i = 1; i < halvings; ++i) smaller = engine::HalfSize(smaller ? *smaller : *drawn);
-  const engine::Image* pixels = smaller ? &*smaller : drawn.get();
+SDL_Texture* DrawListRenderer::Upload(const engine::Picture& full, int steps, SpriteTexture& sprite) {
+  const auto drawn = full.Smaller(steps).Pixels();
+  const engine::Image* pixels = drawn.get();
   const std::vector<engine::Rgba>& all = pixels->Pixels();
   sprite.opaque =
       std::all_of(all.begin(), all.end(), [](const engine::Rgba& pixel) { return pixel.a == 255; });
@@ -619,11 +647,8 @@ SDL_Texture* DrawListRenderer::Upload(const engine::Picture& full, int halvings,
     }
   }
   PrepareTexture(texture);
-  // Both sizes: pixels drawn ahead at the size the texture was not made from would stay held.
-  if (keeping_ == PixelKeeping::kReleaseAfterUpload) {
-    full.Release();
-    full.Halved().Release();
-  }
+  // Every size: pixels drawn ahead at a size the texture was not made from would stay held.
+  if (keeping_ == PixelKeeping::kReleaseAfterUpload) full.Release();
   ++made_;
   return texture;
 }

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -25,9 +26,9 @@ namespace platform {
 // textures' sources lets them go (the texture is the one copy); a short-lived one keeps them.
 enum class PixelKeeping { kKeep, kReleaseAfterUpload };
 
-// How many pixels a sprite's texture has: those drawn, or the picture halved as often as it still
-// has the pixels shown (a window smaller than the art is drawn for, a small thumbnail); a halved
-// texture shown larger later is made again with fewer halvings.
+// How many pixels a sprite's texture has: those drawn, or the picture as much smaller as it still
+// has the pixels shown (a window smaller than the art is drawn for, a small thumbnail); a smaller
+// texture shown larger later is made again larger.
 enum class TextureDetail { kAsDrawn, kShownSize };
 
 // What a frame does with a picture as large as the canvas that a worker is drawing at that moment:
@@ -81,8 +82,8 @@ class DrawListRenderer {
     size_t bytes = 0;
     uint64_t lastUsed = 0;
     bool readied = false;  // made or kept for a coming screen and not drawn since: let go last
-    int halvings = 0;
-    bool opaque = false;  // every pixel fully covers: drawn untinted, nothing need be blended
+    int steps = 0;         // smaller than the picture (Picture::Smaller)
+    bool opaque = false;   // every pixel fully covers: drawn untinted, nothing need be blended
     std::optional<engine::Rgba> uniform{};  // the one colour of a picture that has no other
   };
   struct TextKey {
@@ -127,13 +128,15 @@ class DrawListRenderer {
   bool BlendQuadHere(SDL_Texture* texture, const std::vector<engine::Vec2>& corners, SDL_Color tint);
   bool FillUniform(const SpriteTexture& sprite, const std::vector<engine::Vec2>& corners,
                    engine::Color color);
+  void PaintMissing(std::span<const engine::DrawItem> items, const Letterbox& box, const SDL_Rect& area);
   const SpriteTexture& TextureFor(const engine::Picture& picture, engine::Vec2 shown);
   bool HasTexture(const engine::Picture& picture, engine::Vec2 shown) const;
-  int Halvings(const engine::Picture& picture, engine::Vec2 shown) const;
-  static size_t TextureBytes(const engine::Picture& picture, int halvings);
+  int Steps(const engine::Picture& picture, engine::Vec2 shown) const;
+  int StepsToMake(const engine::Picture& picture, engine::Vec2 shown) const;
+  static size_t TextureBytes(const engine::Picture& picture, int steps);
   bool ShowsLater(const engine::Picture& picture) const;
   void DropSprite(std::map<const void*, SpriteTexture>::iterator sprite);
-  SDL_Texture* Upload(const engine::Picture& full, int halvings, SpriteTexture& sprite);
+  SDL_Texture* Upload(const engine::Picture& full, int steps, SpriteTexture& sprite);
   const TextTexture& TextFor(const TextKey& key);
   SDL_Texture* RenderText(const TextKey& key, int outline, int* width, int* height);
   SDL_Texture* TextureOf(SDL_Surface* surface);

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "art/shapes.h"
+#include "engine/image.h"
 #include "platform/web/web_app.h"
 
 namespace {
@@ -61,7 +61,7 @@ EMSCRIPTEN_KEEPALIVE const char* v7_screen_point(const char* ref) {
 
 int main(int argc, char** argv) {
   const std::string language = argc > 1 ? argv[1] : "en";
-  art::LimitPaintingThreads(1);  // the page has one thread
+  engine::LimitDrawingThreads(1);  // the page has one thread
   game = platform::WebApp::Open(language);
   if (!game) std::abort();  // the page tells the player (Module.onAbort); the log says why
   emscripten_set_main_loop(Step, 0, false);
