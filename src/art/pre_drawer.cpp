@@ -33,6 +33,18 @@ void PreDrawer::Queue(const std::vector<engine::Picture>& pictures) {
   wake_.notify_all();
 }
 
+void PreDrawer::QueueSoon(const std::vector<engine::Picture>& pictures) {
+  {
+    std::lock_guard lock(mutex_);
+    for (auto picture = pictures.rbegin(); picture != pictures.rend(); ++picture)
+      if (*picture && !picture->WasEverDrawn() &&
+          std::none_of(queue_.begin(), queue_.end(),
+                       [&](const Job& job) { return job.soon && job.picture.Key() == picture->Key(); }))
+        queue_.push_front({*picture, {}, true});
+  }
+  wake_.notify_all();
+}
+
 void PreDrawer::Queue(std::function<void()> job) {
   {
     std::lock_guard lock(mutex_);
@@ -59,7 +71,9 @@ void PreDrawer::Work() {
     const Job job = std::move(queue_.front());
     queue_.pop_front();
     ++busy_;
-    if (job.picture) {
+    if (job.soon) {
+      DrawAheadHolding(job.picture, lock);
+    } else if (job.picture) {
       Draw(job.picture, lock);
     } else {
       lock.unlock();
@@ -72,15 +86,30 @@ void PreDrawer::Work() {
 }
 
 // Waits for room among the held pictures (nothing tells when a renderer takes one, so the wait
-// looks again now and then), then draws without the lock.
+// looks again now and then; pictures needed soon are drawn meanwhile), then draws.
 void PreDrawer::Draw(const engine::Picture& picture, std::unique_lock<std::mutex>& lock) {
   static constexpr auto kLookAgain = std::chrono::milliseconds(250);
   while (!stopping_ && !HasRoomFor(picture)) {
+    if (DrawSoonPicture(lock)) continue;
     ++waitingForRoom_;
     idle_.notify_all();
     wake_.wait_for(lock, kLookAgain);
     --waitingForRoom_;
   }
+  DrawAheadHolding(picture, lock);
+}
+
+// Draws a picture needed soon from the front of the queue, if there is one.
+bool PreDrawer::DrawSoonPicture(std::unique_lock<std::mutex>& lock) {
+  if (queue_.empty() || !queue_.front().soon) return false;
+  const engine::Picture picture = std::move(queue_.front().picture);
+  queue_.pop_front();
+  DrawAheadHolding(picture, lock);
+  return true;
+}
+
+// Draws without the lock and holds the pixels until the renderer takes them.
+void PreDrawer::DrawAheadHolding(const engine::Picture& picture, std::unique_lock<std::mutex>& lock) {
   // One the frame drew while this one waited has its texture (or its pixels) already.
   if (stopping_ || picture.WasEverDrawn()) return;
   lock.unlock();
@@ -92,7 +121,7 @@ void PreDrawer::Draw(const engine::Picture& picture, std::unique_lock<std::mutex
 bool PreDrawer::DrawNext() {
   std::unique_lock lock(mutex_);
   while (!queue_.empty() && queue_.front().picture.WasEverDrawn()) queue_.pop_front();
-  if (queue_.empty() || !HasRoomFor(queue_.front().picture)) return false;
+  if (queue_.empty() || (!queue_.front().soon && !HasRoomFor(queue_.front().picture))) return false;
   const Job job = std::move(queue_.front());
   queue_.pop_front();
   lock.unlock();

@@ -35,6 +35,9 @@ class PreDrawer : public engine::EngineExtension {
   // Queues the pictures never drawn yet, each once, after those already waiting (a picture drawn
   // and released since has its pixels in a texture).
   void Queue(const std::vector<engine::Picture>& pictures);
+  // Queues pictures needed within a second or so ahead of everything waiting; they are drawn
+  // whatever the bound on held pixels (what shows next is soon taken by the renderer).
+  void QueueSoon(const std::vector<engine::Picture>& pictures);
   // Queues other work whose results are cached for later (sound clips, say).
   void Queue(std::function<void()> job);
   bool HalvesSmall() const { return halvesSmall_; }
@@ -48,6 +51,8 @@ class PreDrawer : public engine::EngineExtension {
  private:
   void Work();
   void Draw(const engine::Picture& picture, std::unique_lock<std::mutex>& lock);
+  bool DrawSoonPicture(std::unique_lock<std::mutex>& lock);
+  void DrawAheadHolding(const engine::Picture& picture, std::unique_lock<std::mutex>& lock);
   size_t HeldBytes();
   bool HasRoomFor(const engine::Picture& picture);
 
@@ -56,6 +61,7 @@ class PreDrawer : public engine::EngineExtension {
   struct Job {
     engine::Picture picture;  // drawn ahead, or else
     std::function<void()> work;
+    bool soon = false;  // queued by QueueSoon
   };
   std::deque<Job> queue_;
   std::vector<engine::Picture> held_;  // drawn ahead, perhaps released since

@@ -2,6 +2,7 @@
 // and the next-stage hand-off.
 #include <utility>
 
+#include "board/board_pictures.h"
 #include "board/game_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -51,13 +52,16 @@ bool GameManager::StartStage() {
   if (StageRoutineRunning()) return false;
   // A stage whose template cannot be read is not started: the menu stays, with a short message.
   std::string error;
-  if (!LoadStageModel(error)) {
+  const std::shared_ptr<engine::GameObject> model = LoadStageModel(error);
+  if (!model) {
     engine::log::Error(error);
     engine::Show(StageErrorOBJ);
     CancelInvoke(&GameManager::HideStageMessage);
     Invoke(&GameManager::HideStageMessage, 2.5);
     return false;
   }
+  // The board comes in half a second, under the way in's veil: its pictures are painted meanwhile.
+  PaintBoardAhead(*this, *model);
   // A start from the menu takes over from the way home; hiding the veil is the start's own step.
   StopCoroutine(&GameManager::GoHome2);
   // Flags of a stage left early do not carry over into this one.
