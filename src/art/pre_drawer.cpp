@@ -60,7 +60,10 @@ void PreDrawer::Finish() {
     return;
   }
   std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return busy_ == waitingForRoom_ && (queue_.empty() || waitingForRoom_ > 0); });
+  // Pictures needed soon wait for no room: those are always drawn first.
+  idle_.wait(lock, [this] {
+    return busy_ == waitingForRoom_ && (queue_.empty() || (waitingForRoom_ > 0 && !queue_.front().soon));
+  });
 }
 
 void PreDrawer::Work() {

@@ -2,8 +2,8 @@
 // and the next-stage hand-off.
 #include <utility>
 
-#include "board/board_pictures.h"
 #include "board/game_manager.h"
+#include "board/stage_pictures.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -60,8 +60,8 @@ bool GameManager::StartStage() {
     Invoke(&GameManager::HideStageMessage, 2.5);
     return false;
   }
-  // The board comes in half a second, under the way in's veil: its pictures are painted meanwhile.
-  PaintBoardAhead(*this, *model);
+  // The board comes in under the way in's veil, the bars after it: their pictures are painted meanwhile.
+  PaintStageAhead(*this, *model);
   // A start from the menu takes over from the way home; hiding the veil is the start's own step.
   StopCoroutine(&GameManager::GoHome2);
   // Flags of a stage left early do not carry over into this one.

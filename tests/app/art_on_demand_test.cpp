@@ -81,10 +81,12 @@ bool Under(const engine::GameObject* object, const engine::GameObject& root) {
   return false;
 }
 
-// A board comes in under the way in's veil: its tiles' faces (the lock faces and the hidden face
-// among them) and its mirror card are drawn on the workers before any frame shows them.
-TEST_F(ArtOnDemand, AStagesBoardIsDrawnAheadWhileItsWayInCoversIt) {
-  TestGame test(testing_support::CurrentTestName(), GameSetup{.screenshots = true, .preDrawWorkers = 2});
+// A board comes in under the way in's veil, the stage's bars after it: their pictures, the tiles'
+// lock faces and hidden face among them, are drawn on the workers before any frame shows them.
+TEST_F(ArtOnDemand, AStagesBoardAndBarsAreDrawnAheadWhileItsWayInCoversThem) {
+  // The window's bound: the hidden panels drawn at start hold it full long before a stage.
+  TestGame test(testing_support::CurrentTestName(),
+                GameSetup{.screenshots = true, .preDrawWorkers = 2, .preDrawHeldBytes = size_t{8} << 20});
   ReachTheMenu(test);
   app::Game& game = test.game();
   auto& drawer = *game.engine().FindExtension<art::PreDrawer>();
@@ -95,13 +97,17 @@ TEST_F(ArtOnDemand, AStagesBoardIsDrawnAheadWhileItsWayInCoversIt) {
     ASSERT_TRUE(test.Run("wait 2.6\nexpect GM.GS == Play\n")) << test.errors();
     auto* gm = game.engine().scene().FindObjectOfType<board::GameManager>();
     ASSERT_TRUE(gm && gm->CurrentLevelOBJ);
-    int boardItems = 0;
-    for (const engine::DrawItem& item : engine::BuildDrawList(game.engine().scene()).items)
-      if (item.sprite && Under(item.object, *gm->CurrentLevelOBJ)) {
-        ++boardItems;
-        EXPECT_TRUE(item.sprite->image.WasEverDrawn()) << stage << ": " << item.sprite->name;
-      }
+    int boardItems = 0, barItems = 0;
+    for (const engine::DrawItem& item : engine::BuildDrawList(game.engine().scene()).items) {
+      const bool board = Under(item.object, *gm->CurrentLevelOBJ);
+      const bool bar = Under(item.object, *gm->GameUi) || Under(item.object, *gm->InGameUpUi);
+      if (!item.sprite || !(board || bar)) continue;
+      boardItems += board;
+      barItems += bar;
+      EXPECT_TRUE(item.sprite->image.WasEverDrawn()) << stage << ": " << item.sprite->name;
+    }
     EXPECT_GT(boardItems, 0);
+    EXPECT_GT(barItems, 0);
     if (stage == 31) EXPECT_TRUE(gm->HideIMG->image.WasEverDrawn());
     ASSERT_TRUE(test.Run("call GM.GoHome\nwait 2\n"));
   }

@@ -1,5 +1,5 @@
-// Collects a board's pictures at the size each is shown and hands them to the pre-drawer.
-#include "board/board_pictures.h"
+// Collects a stage's pictures at the size each is shown and hands them to the pre-drawer.
+#include "board/stage_pictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,9 +17,9 @@ namespace board {
 
 namespace {
 
-class BoardPictures {
+class StagePictures {
  public:
-  BoardPictures(const art::PreDrawer& drawer, float pixelsPerUnit)
+  StagePictures(const art::PreDrawer& drawer, float pixelsPerUnit)
       : halvesSmall_(drawer.HalvesSmall()), shownScale_(drawer.ShownScale()), pixelsPerUnit_(pixelsPerUnit) {}
 
   // `sprite` drawn by a sprite renderer on `o` (a world object; detached, it stands at its place).
@@ -31,13 +31,22 @@ class BoardPictures {
   }
   // Every picture under `o`: world sprites, and canvas images at their size on the canvas.
   void AddAll(const engine::GameObject& o) {
-    if (auto* renderer = o.GetComponent<engine::SpriteRenderer>()) AddOnWorldObject(o, renderer->sprite);
-    if (auto* image = o.GetComponent<engine::UiImage>()) AddShownAt(image->sprite, CanvasSize(*image));
+    AddPicturesOf(o);
     for (const auto& child : o.children()) AddAll(*child);
+  }
+  // The pictures `o` shows once it is shown: its own and those of its active descendants.
+  void AddShownFrom(const engine::GameObject& o) {
+    AddPicturesOf(o);
+    for (const auto& child : o.children())
+      if (child->activeSelf()) AddShownFrom(*child);
   }
   const std::vector<engine::Picture>& pictures() const { return pictures_; }
 
  private:
+  void AddPicturesOf(const engine::GameObject& o) {
+    if (auto* renderer = o.GetComponent<engine::SpriteRenderer>()) AddOnWorldObject(o, renderer->sprite);
+    if (auto* image = o.GetComponent<engine::UiImage>()) AddShownAt(image->sprite, CanvasSize(*image));
+  }
   // As the renderer does: a picture drawn at twice its shown size or more shows from its halved
   // pixels, so those are the ones painted.
   void AddShownAt(const engine::SpriteRef& sprite, engine::Vec2 shown) {
@@ -69,11 +78,11 @@ void Walk(const engine::GameObject& o, const std::function<void(const engine::Ga
 
 }  // namespace
 
-void PaintBoardAhead(const GameManager& gm, const engine::GameObject& model) {
+void PaintStageAhead(const GameManager& gm, const engine::GameObject& model) {
   engine::Engine& engine = gm.engine();
   auto* drawer = engine.FindExtension<art::PreDrawer>();
   if (!drawer) return;
-  BoardPictures pictures(*drawer, engine::PixelsPerWorldUnit(engine.scene()));
+  StagePictures pictures(*drawer, engine::PixelsPerWorldUnit(engine.scene()));
   pictures.AddAll(model);
   // A tile's faces are set as it starts: the skin's two, then a lock face for each step a locked
   // tile cracks down, or the hidden face, both shown at the tile's own scale.
@@ -89,6 +98,9 @@ void PaintBoardAhead(const GameManager& gm, const engine::GameObject& model) {
   });
   for (const auto* effect : {&gm.TurnEffect, &gm.UnFreezeEff, &gm.UnFreezeEff2})
     if (*effect) pictures.AddAll(**effect);
+  // The board shows half a second into the way in, the bars at its end.
+  for (const engine::ObjectRef* bar : {&gm.GameUi, &gm.InGameUpUi})
+    if (*bar) pictures.AddShownFrom(**bar);
   drawer->QueueSoon(pictures.pictures());
 }
 
