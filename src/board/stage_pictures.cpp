@@ -9,6 +9,7 @@
 #include "art/pre_drawer.h"
 #include "board/game_manager.h"
 #include "board/hexagon_turn.h"
+#include "board/mode_time.h"
 #include "engine/engine.h"
 #include "engine/render_list.h"
 #include "engine/widgets.h"
@@ -98,9 +99,11 @@ void PaintStageAhead(const GameManager& gm, const engine::GameObject& model) {
   });
   for (const auto* effect : {&gm.TurnEffect, &gm.UnFreezeEff, &gm.UnFreezeEff2})
     if (*effect) pictures.AddAll(**effect);
-  // The board shows half a second into the way in, the bars at its end.
+  // The board shows half a second into the way in, the bars at its end; a timed stage shows its
+  // clock in them.
   for (const engine::ObjectRef* bar : {&gm.GameUi, &gm.InGameUpUi})
     if (*bar) pictures.AddShownFrom(**bar);
+  if (gm.TimerOBJ && model.GetComponent<Mode_Time>()) pictures.AddAll(*gm.TimerOBJ);
   drawer->QueueSoon(pictures.pictures());
 }
 

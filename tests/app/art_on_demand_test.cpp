@@ -91,7 +91,7 @@ TEST_F(ArtOnDemand, AStagesBoardAndBarsAreDrawnAheadWhileItsWayInCoversThem) {
   app::Game& game = test.game();
   auto& drawer = *game.engine().FindExtension<art::PreDrawer>();
   drawer.Finish();
-  for (int stage : {464, 31}) {  // locked tiles and a mirror card; hidden tiles
+  for (int stage : {464, 31, 29}) {  // locked tiles and a mirror card; hidden tiles; a timed stage
     ASSERT_TRUE(test.Run("set GM.CurrentStageID " + std::to_string(stage) + "\ncall GM.PlayButton\n"));
     drawer.Finish();
     ASSERT_TRUE(test.Run("wait 2.6\nexpect GM.GS == Play\n")) << test.errors();
