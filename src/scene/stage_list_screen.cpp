@@ -222,8 +222,8 @@ engine::SceneBuild BuildStageList(engine::Scene& scene, board::GameManager& hub,
   if (!page) co_return;
   GameObject& content = BuildStageListView(scene, *page, hub);
   BuildLevelPagePanel(scene, *page, hub);
-  // Each stage tile reads its template's limits: a few rows of tiles a part.
-  constexpr int kTilesPerPart = 4 * kColumns;
+  // Each stage tile reads its template's limits: two rows of tiles a part.
+  constexpr int kTilesPerPart = 2 * kColumns;
   for (int position = 1; position <= stages::kStagesPerPage; ++position) {
     GameObject& tile = StageTile(scene, content, position);
     // Before any stage is reached the marker waits on the first one.
