@@ -48,6 +48,18 @@ void PreDrawer::QueueFirst(const std::vector<engine::Picture>& pictures) {
   wake_.notify_all();
 }
 
+void PreDrawer::QueueSoon(const std::vector<engine::Picture>& pictures) {
+  {
+    std::lock_guard lock(mutex_);
+    for (auto picture = pictures.rbegin(); picture != pictures.rend(); ++picture)
+      if (*picture && !picture->WasEverDrawn() &&
+          std::none_of(queue_.begin(), queue_.end(),
+                       [&](const Job& job) { return job.soon && job.picture.Key() == picture->Key(); }))
+        queue_.push_front({*picture, {}, false, true});
+  }
+  wake_.notify_all();
+}
+
 void PreDrawer::Queue(std::function<void()> job) {
   {
     std::lock_guard lock(mutex_);
@@ -63,7 +75,12 @@ void PreDrawer::Finish() {
     return;
   }
   std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return busy_ == 0 && (queue_.empty() || waitingForRoom_ > 0); });
+  // Pictures needed soon wait for no room: those are always drawn.
+  idle_.wait(lock, [this] {
+    return busy_ == 0 &&
+           (queue_.empty() || (waitingForRoom_ > 0 && std::none_of(queue_.begin(), queue_.end(),
+                                                                   [](const Job& job) { return job.soon; })));
+  });
 }
 
 void PreDrawer::Work() {
@@ -129,12 +146,12 @@ bool PreDrawer::DrawNext() {
   return true;
 }
 
-// A job that is no picture always has room; a picture has it while nothing else of its kind is
-// held. Those of coming screens are held apart, in half the held bytes, so that neither kind
-// waits for the other to be taken.
+// A job that is no picture, or a picture needed soon, always has room; a picture has it while
+// nothing else of its kind is held. Those of coming screens are held apart, in half the held
+// bytes, so that neither kind waits for the other to be taken.
 bool PreDrawer::HasRoomFor(const Job& job) {
   const engine::Picture& picture = job.picture;
-  if (!picture || heldBytes_ == 0) return true;
+  if (!picture || job.soon || heldBytes_ == 0) return true;
   const size_t held = job.coming ? HeldBytes(heldComing_) : HeldBytes(held_);
   const size_t room = job.coming ? heldBytes_ / 2 : heldBytes_;
   return held == 0 || held + static_cast<size_t>(picture.Width()) * picture.Height() * 4 <= room;

@@ -39,6 +39,9 @@ class PreDrawer : public engine::EngineExtension {
   // queued so before. They are held apart, in half the held bytes again, beside those drawn for
   // other hidden screens, and a worker waiting for room steps aside for them.
   void QueueFirst(const std::vector<engine::Picture>& pictures);
+  // Queues pictures needed within a second or so ahead of everything waiting; they are drawn
+  // whatever the bound on held pixels (what shows next is soon taken by the renderer).
+  void QueueSoon(const std::vector<engine::Picture>& pictures);
   // Queues other work whose results are cached for later (sound clips, say).
   void Queue(std::function<void()> job);
   bool HalvesSmall() const { return halvesSmall_; }
@@ -54,6 +57,7 @@ class PreDrawer : public engine::EngineExtension {
     engine::Picture picture;  // drawn ahead, or else
     std::function<void()> work;
     bool coming = false;  // of a screen likely shown next
+    bool soon = false;    // queued by QueueSoon
   };
   void Work();
   std::deque<Job>::iterator NextWithRoom();

@@ -207,4 +207,6 @@ DrawList BuildComingDrawList(const Scene& scene) {
   return list;
 }
 
+float PixelsPerWorldUnit(const Scene& scene) { return WorldToScreen(FindCamera(scene)).ScaleX(); }
+
 }  // namespace engine

@@ -62,5 +62,7 @@ DrawList BuildDrawListOnceRun(const Scene& scene);
 
 // Reference pixels per world unit for a camera of this half height.
 inline float PixelsPerUnit(float halfHeight) { return 1280.0f / (2.0f * halfHeight); }
+// Reference pixels per world unit under the scene's camera.
+float PixelsPerWorldUnit(const Scene& scene);
 
 }  // namespace engine

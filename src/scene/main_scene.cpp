@@ -74,8 +74,7 @@ engine::SceneBuild BuildMain(engine::Scene& scene) {
   co_await engine::NextPart();
   BuildMainMenu(scene, canvas, hub, select);
   co_await engine::NextPart();
-  BuildStageList(scene, hub, select);
-  co_await engine::NextPart();
+  co_await BuildStageList(scene, hub, select);
   economy::RandomSkin& draw = BuildRandomSkinPanel(scene, hub);
   draw.StopTutorialOutline = [&select] { select.SkinTuto_Stop(); };
   BuildSkinsPage(*select.SkinBTN_OBJ, hub, draw.gameObject());

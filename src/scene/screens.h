@@ -4,6 +4,7 @@
 #include "board/game_manager.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "engine/scene_build.h"
 
 namespace screens {
 class SelectMenu;
@@ -24,8 +25,9 @@ void BuildStageScreen(engine::Scene& scene, engine::GameObject& canvas, board::G
 void BuildResultScreen(engine::GameObject& canvas, board::GameManager& hub);
 // The stage transition veil and the stage-load message, over everything else.
 void BuildStageOverlays(engine::GameObject& canvas, board::GameManager& hub);
-// Stages: the list tab's level page panel and stage list, inside the main menu's list page.
-void BuildStageList(engine::Scene& scene, board::GameManager& hub, screens::SelectMenu& select);
+// Stages: the list tab's level page panel and stage list, inside the main menu's list page, over
+// several parts (its hundred stage tiles read their templates).
+engine::SceneBuild BuildStageList(engine::Scene& scene, board::GameManager& hub, screens::SelectMenu& select);
 
 // Screens: the main menu with its tabs and the settings page, the popups over it, and the flash of
 // leaving the title (the main-menu controller's references are wired here too).

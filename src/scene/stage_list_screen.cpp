@@ -144,21 +144,16 @@ GameObject& Marker(GameObject& content) {
   return marker;
 }
 
-void BuildStageScroll(engine::Scene& scene, GameObject& list, board::GameManager& hub) {
+// The scroll view and its marker; the stage tiles come after. Returns the scrolled content.
+GameObject& BuildStageScroll(GameObject& list, board::GameManager& hub) {
   auto [scroll, content] = FramedScrollView(list, "ListFrame", "LevelScrollRect", {0, kListViewportY},
                                             kListViewport, {20, 16}, kContentHeight);
   hub.LevelScrollRect = ObjectRef(&scroll);
-
-  GameObject& marker = Marker(content);
-  hub.StageSelectEff = ObjectRef(&marker);
-  for (int position = 1; position <= stages::kStagesPerPage; ++position) {
-    GameObject& tile = StageTile(scene, content, position);
-    // Before any stage is reached the marker waits on the first one.
-    if (position == 1) marker.SetLocalPosition(tile.localPosition());
-  }
+  hub.StageSelectEff = ObjectRef(&Marker(content));
+  return content;
 }
 
-void BuildStageListView(engine::Scene& scene, GameObject& page, board::GameManager& hub) {
+GameObject& BuildStageListView(engine::Scene& scene, GameObject& page, board::GameManager& hub) {
   GameObject& list = Node(page, "ListUi");
   hub.ListUi = ObjectRef(&list);
   GameObject& hubObject = hub.gameObject();
@@ -174,7 +169,7 @@ void BuildStageListView(engine::Scene& scene, GameObject& page, board::GameManag
   hub.LevelNumTXT = ObjectRef(&Label(list, "LevelNumTXT", {0, kPageHeaderY},
                                      Text(scene, localization::kTextTables.level) + "1", font::kHeading,
                                      art::palette::kTextPrimary, {280, 72}, engine::TextAlign::Center, true));
-  BuildStageScroll(scene, list, hub);
+  return BuildStageScroll(list, hub);
 }
 
 GameObject& PageCard(engine::Scene& scene, GameObject& panel, int page) {
@@ -221,11 +216,20 @@ void BuildLevelPagePanel(engine::Scene& scene, GameObject& page, board::GameMana
 
 }  // namespace
 
-void BuildStageList(engine::Scene& scene, board::GameManager& hub, screens::SelectMenu& select) {
+engine::SceneBuild BuildStageList(engine::Scene& scene, board::GameManager& hub,
+                                  screens::SelectMenu& select) {
   GameObject* page = select.ListBTN_OBJ.get();
-  if (!page) return;
-  BuildStageListView(scene, *page, hub);
+  if (!page) co_return;
+  GameObject& content = BuildStageListView(scene, *page, hub);
   BuildLevelPagePanel(scene, *page, hub);
+  // Each stage tile reads its template's limits: two rows of tiles a part.
+  constexpr int kTilesPerPart = 2 * kColumns;
+  for (int position = 1; position <= stages::kStagesPerPage; ++position) {
+    GameObject& tile = StageTile(scene, content, position);
+    // Before any stage is reached the marker waits on the first one.
+    if (position == 1) hub.StageSelectEff->SetLocalPosition(tile.localPosition());
+    if (position % kTilesPerPart == 0 && position < stages::kStagesPerPage) co_await engine::NextPart();
+  }
 }
 
 }  // namespace scene

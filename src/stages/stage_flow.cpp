@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "board/game_manager.h"
+#include "board/stage_pictures.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -51,13 +52,16 @@ bool GameManager::StartStage() {
   if (StageRoutineRunning()) return false;
   // A stage whose template cannot be read is not started: the menu stays, with a short message.
   std::string error;
-  if (!LoadStageModel(error)) {
+  const std::shared_ptr<engine::GameObject> model = LoadStageModel(error);
+  if (!model) {
     engine::log::Error(error);
     engine::Show(StageErrorOBJ);
     CancelInvoke(&GameManager::HideStageMessage);
     Invoke(&GameManager::HideStageMessage, 2.5);
     return false;
   }
+  // The board comes in under the way in's veil, the bars after it: their pictures are painted meanwhile.
+  PaintStageAhead(*this, *model);
   // A start from the menu takes over from the way home; hiding the veil is the start's own step.
   StopCoroutine(&GameManager::GoHome2);
   // Flags of a stage left early do not carry over into this one.

@@ -1,5 +1,5 @@
 // Art is drawn only when something shows it: a headless run without screenshots draws none, and
-// a screenshot draws exactly the sprites in its frame.
+// a screenshot draws exactly the sprites in its frame; the window's workers draw ahead what comes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +9,7 @@
 #include "art/pre_drawer.h"
 #include "art/shapes.h"
 #include "art/sprite_cache.h"
+#include "board/game_manager.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -72,6 +73,46 @@ TEST_F(ArtOnDemand, ArtDrawnAheadOnWorkersLeavesTheMenuNothingToDraw) {
 
   ASSERT_TRUE(game.Screenshot(720, 1280));
   EXPECT_EQ(art::PicturesDrawn(), drawnAhead);
+}
+
+bool Under(const engine::GameObject* object, const engine::GameObject& root) {
+  for (; object; object = object->parent())
+    if (object == &root) return true;
+  return false;
+}
+
+// A board comes in under the way in's veil, the stage's bars after it: their pictures, the tiles'
+// lock faces and hidden face among them, are drawn on the workers before any frame shows them.
+TEST_F(ArtOnDemand, AStagesBoardAndBarsAreDrawnAheadWhileItsWayInCoversThem) {
+  // The window's bound: the hidden panels drawn at start hold it full long before a stage.
+  TestGame test(testing_support::CurrentTestName(),
+                GameSetup{.screenshots = true, .preDrawWorkers = 2, .preDrawHeldBytes = size_t{8} << 20});
+  ReachTheMenu(test);
+  app::Game& game = test.game();
+  auto& drawer = *game.engine().FindExtension<art::PreDrawer>();
+  drawer.Finish();
+  for (int stage : {464, 31, 29}) {  // locked tiles and a mirror card; hidden tiles; a timed stage
+    ASSERT_TRUE(test.Run("set GM.CurrentStageID " + std::to_string(stage) + "\ncall GM.PlayButton\n"));
+    drawer.Finish();
+    ASSERT_TRUE(test.Run("wait 2.6\nexpect GM.GS == Play\n")) << test.errors();
+    auto* gm = game.engine().scene().FindObjectOfType<board::GameManager>();
+    ASSERT_TRUE(gm && gm->CurrentLevelOBJ);
+    int boardItems = 0, barItems = 0;
+    for (const engine::DrawItem& item : engine::BuildDrawList(game.engine().scene()).items) {
+      const bool board = Under(item.object, *gm->CurrentLevelOBJ);
+      const bool bar = Under(item.object, *gm->GameUi) || Under(item.object, *gm->InGameUpUi);
+      if (!item.sprite || !(board || bar)) continue;
+      boardItems += board;
+      barItems += bar;
+      EXPECT_TRUE(item.sprite->image.WasEverDrawn()) << stage << ": " << item.sprite->name;
+    }
+    EXPECT_GT(boardItems, 0);
+    EXPECT_GT(barItems, 0);
+    if (stage == 31) {
+      EXPECT_TRUE(gm->HideIMG->image.WasEverDrawn());
+    }
+    ASSERT_TRUE(test.Run("call GM.GoHome\nwait 2\n"));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The pre-drawer keeps the pixels it drew ahead within its bound: the rest waits until a drawn
-// picture is taken (released), and waiting for room does not hold up Finish. Without workers, the
-// host draws one queued thing per call.
+// picture is taken (released), and waiting for room does not hold up Finish; pictures needed soon
+// go first, past the bound. Without workers, the host draws one queued thing per call.
 #include "art/pre_drawer.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +41,23 @@ TEST(PreDrawer, WithoutABoundDrawsEverythingQueued) {
   drawer.Queue(pictures);
   drawer.Finish();
   for (const engine::Picture& picture : pictures) EXPECT_TRUE(picture.IsDrawn());
+}
+
+// The worker waits for room with the third of the queue; pictures needed soon go past it.
+TEST(PreDrawer, PicturesNeededSoonAreDrawnFirstWhateverTheBound) {
+  for (int workers : {1, 0}) {
+    const std::vector<engine::Picture> pictures{Square(), Square(), Square()};
+    const std::vector<engine::Picture> soon{Square(), Square()};
+    art::PreDrawer drawer({.workers = workers, .heldBytes = 32});
+    drawer.Queue(pictures);
+    drawer.Finish();
+    drawer.QueueSoon(soon);
+    if (workers == 0) {
+      EXPECT_TRUE(drawer.DrawNext() && drawer.DrawNext());
+    }
+    for (const engine::Picture& picture : soon) EXPECT_TRUE(DrawnSoon(picture)) << workers << " workers";
+    EXPECT_FALSE(pictures[2].IsDrawn()) << "the queue still waits for room";
+  }
 }
 
 TEST(PreDrawer, WithoutWorkersEachCallDoesTheNextThingThatHasRoom) {

@@ -345,6 +345,36 @@ TEST(EngineTest, APreparedSceneIsBuiltAPartAFrameAndRunsOnlyWhenLoaded) {
   EXPECT_EQ(parts, 6) << "a scene not prepared is built at once";
 }
 
+// A scene that awaits the three-part builder between two parts of its own.
+SceneBuild BuildAroundThreeParts(Scene& scene, int& partsBuilt) {
+  scene.Add(MakeProbe("first"));
+  co_await NextPart();
+  co_await BuildThreeParts(scene, partsBuilt);
+  scene.Add(MakeProbe("last"));
+}
+
+TEST(EngineTest, AnAwaitedBuilderAddsItsPartsToTheAwaitingOne) {
+  int parts = 0;
+  EngineFixture f;
+  f.engine->RegisterSceneInParts("Around", [&](Scene& s) { return BuildAroundThreeParts(s, parts); });
+  f.engine->PrepareScene("Around");
+  for (int expected : {0, 1, 2, 3}) {
+    f.Frames(1);
+    EXPECT_EQ(parts, expected) << "one part a frame";
+    EXPECT_TRUE(f.engine->Moving()) << "the awaiting builder is not done";
+  }
+  f.Frames(1);
+  EXPECT_EQ(parts, 3);
+  EXPECT_FALSE(f.engine->Moving()) << "the part after the awaited builder ended it";
+  f.engine->LoadScene("Around");
+  EXPECT_NE(f.scene().FindAny("last"), nullptr);
+
+  f.engine->LoadScene("Around");
+  EXPECT_EQ(parts, 6) << "loading at once builds the awaited parts too";
+  EXPECT_NE(f.scene().FindAny("c"), nullptr);
+  EXPECT_NE(f.scene().FindAny("last"), nullptr);
+}
+
 TEST(EngineTest, PreparingWaitsWhilePausedAndAnotherSceneDropsThePreparedOne) {
   int parts = 0, plain = 0;
   EngineFixture f([&](Scene&) { ++plain; });

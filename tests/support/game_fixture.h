@@ -41,6 +41,7 @@ struct GameSetup {
   bool screenshots = false;         // render frames offscreen so `screenshot` lines write pictures
   int preDrawWorkers = 0;           // threads that draw art ahead of need, as the window does
   float preDrawScale = 1;           // the window's pixels per canvas pixel, as the pre-drawer hears it
+  size_t preDrawHeldBytes = 0;      // the bound on pixels drawn ahead and not yet shown; 0: none
   uint64_t seed = 0;                // random numbers, as --seed sets them
   bool boardsInBackground = false;  // generated boards never hold a frame, as in the window
   // One the test set up and removes itself (as a parent must when its child may be killed); else a
@@ -100,6 +101,7 @@ class TestGame {
     options.clockStart = setup_.clockStart;
     options.preDrawWorkers = setup_.preDrawWorkers;
     options.preDrawScale = setup_.preDrawScale;
+    options.preDrawHeldBytes = setup_.preDrawHeldBytes;
     options.seed = setup_.seed;
     options.boardsInBackground = setup_.boardsInBackground;
 #ifdef V7_SCREENSHOT_DIR
