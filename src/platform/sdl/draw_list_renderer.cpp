@@ -562,11 +562,14 @@ const DrawListRenderer::Fitted& DrawListRenderer::FitFor(const FitKey& key) {
   static constexpr size_t kKeptFits = 2048;
   if (auto it = fits_.find(key); it != fits_.end()) return it->second;
   if (fits_.size() >= kKeptFits) fits_.clear();
+  // Breaking and fitting measure the same runs again and again (each line once more, every size
+  // tried anew for a stub): each run is shaped once.
+  std::map<std::pair<int, std::string>, int, std::less<>> widths;
   const auto measureAt = [&](int size, std::string_view run) {
-    int width = 0;
-    TTF_Font* font = fonts_.Face(key.face, size);
-    if (font && !run.empty()) TTF_SizeUTF8(font, std::string(run).c_str(), &width, nullptr);
-    return width;
+    auto [it, inserted] = widths.try_emplace({size, std::string(run)}, 0);
+    TTF_Font* font = inserted && !run.empty() ? fonts_.Face(key.face, size) : nullptr;
+    if (font) TTF_SizeUTF8(font, it->first.second.c_str(), &it->second, nullptr);
+    return it->second;
   };
   const auto lineHeightAt = [&](int size) {
     TTF_Font* font = fonts_.Face(key.face, size);

@@ -22,22 +22,21 @@ bool FamilyIs(TTF_Font* font, const std::string& family) {
 }
 
 // Opens the face of the collection whose family name matches, trying fontconfig's index first.
-TTF_Font* OpenFamily(const FontFile& file, const std::string& family) {
-  TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), kOpeningSize, file.index);
+TTF_Font* OpenFamily(const MappedFile& bytes, long firstIndex, const std::string& family) {
+  const auto open = [&](long index) {
+    SDL_RWops* stream = bytes.Stream();
+    return stream ? TTF_OpenFontIndexRW(stream, 1, kOpeningSize, index) : nullptr;
+  };
+  TTF_Font* font = open(firstIndex);
   if (!font || FamilyIs(font, family)) return font;
   const long count = TTF_FontFaces(font);
   TTF_CloseFont(font);
   for (long i = 0; i < count; ++i) {
-    font = TTF_OpenFontIndex(file.path.c_str(), kOpeningSize, i);
+    font = open(i);
     if (font && FamilyIs(font, family)) return font;
     if (font) TTF_CloseFont(font);
   }
   return nullptr;
-}
-
-TTF_Font* Open(const std::string& family, bool bold) {
-  const auto file = LocateFace(family, bold);
-  return file ? OpenFamily(*file, family) : nullptr;
 }
 
 }  // namespace
@@ -53,6 +52,17 @@ FontLibrary::FontLibrary() {
     if (!LocateFace(family, false))
       throw std::runtime_error(std::string("font not found: ") + family +
                                " Regular (NotoSansCJK-Regular.ttc from the Debian package fonts-noto-cjk)");
+}
+
+TTF_Font* FontLibrary::Open(const std::string& family, bool bold) {
+  const auto file = LocateFace(family, bold);
+  return file ? OpenFamily(Mapped(file->path), file->index, family) : nullptr;
+}
+
+const MappedFile& FontLibrary::Mapped(const std::string& path) {
+  auto& file = files_[path];
+  if (!file) file = std::make_unique<MappedFile>(path);
+  return *file;
 }
 
 TTF_Font* FontLibrary::Opened(int faceIndex) {
@@ -77,7 +87,8 @@ TTF_Font* FontLibrary::OpenedFallback(int faceIndex) {
   OpenFace& face = fallbacks_[bold];
   if (face.font || face.failed) return face.font.get();
   const auto file = LocateFallback(bold);
-  if (file) face.font.reset(TTF_OpenFont(file->c_str(), kOpeningSize));
+  SDL_RWops* stream = file ? Mapped(*file).Stream() : nullptr;
+  if (stream) face.font.reset(TTF_OpenFontRW(stream, 1, kOpeningSize));
   face.failed = !face.font;
   if (face.failed)
     engine::log::Warning(std::string("no fallback font ") + kFallback + (bold ? " Bold" : "") +

@@ -7,8 +7,11 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+
+#include "platform/sdl/mapped_file.h"
 
 namespace platform {
 
@@ -46,12 +49,15 @@ class FontLibrary {
     int pixelSize = 0;
     bool failed = false;  // tried and could not be opened
   };
-  // Faces open the first time a text needs them.
+  // Faces open the first time a text needs them, reading their files from memory.
+  TTF_Font* Open(const std::string& family, bool bold);
+  const MappedFile& Mapped(const std::string& path);
   TTF_Font* Opened(int faceIndex);
   TTF_Font* OpenedFallback(int faceIndex);
   static TTF_Font* Sized(OpenFace& face, int pixelSize);
 
   TtfSession session_;
+  std::map<std::string, std::unique_ptr<MappedFile>> files_;  // outlive the faces that read them
   std::array<OpenFace, 4> faces_;
   std::array<OpenFace, 2> fallbacks_;  // regular, bold
 };
