@@ -167,6 +167,7 @@ void DrawListRenderer::Draw(const engine::DrawList& list, const std::string& lan
   const SDL_Rect canvas{box.x, box.y, box.width, box.height};
   SetDrawColor(renderer_, background.WithAlpha(1));
   SDL_RenderFillRect(renderer_, &canvas);
+  MakeTextsBySize(list, box, area, language, [] { return false; });
   for (const DrawItem& item : list.items) {
     if (!ApplyClip(item, box, area)) continue;
     if (item.kind == DrawItem::Kind::Sprite)
@@ -186,10 +187,11 @@ bool DrawListRenderer::Prepare(const engine::DrawList& list, const std::string& 
   const SDL_Rect whole{0, 0, width, height};
   const bool leftOut = std::exchange(leftOut_, false);
   preparing_ = true;
-  bool done = true;
   // The time is looked at once something was made: items made before cost next to nothing.
   const uint64_t madeBefore = made_;
+  bool done = MakeTextsBySize(list, box, whole, language, timeUp);
   for (const DrawItem& item : list.items) {
+    if (!done) break;
     if (made_ != madeBefore && timeUp()) {
       done = false;
       break;
@@ -324,27 +326,69 @@ bool DrawListRenderer::FillUniform(const SpriteTexture& sprite, const std::vecto
   return true;
 }
 
-void DrawListRenderer::DrawText(const DrawItem& item, const Letterbox& box, const std::string& language) {
+std::optional<DrawListRenderer::TextPlan> DrawListRenderer::PlanText(const DrawItem& item,
+                                                                     const Letterbox& box,
+                                                                     const std::string& language) const {
   // Output pixels per local unit: the text is laid out and rasterized at the size it shows.
   const float rasterScale = box.scale * item.toScreen.ScaleY();
   const int pixelSize = static_cast<int>(std::lround(item.fontSize * rasterScale));
-  if (pixelSize < 1 || pixelSize > kMaxPixelSize) return;
+  if (pixelSize < 1 || pixelSize > kMaxPixelSize) return std::nullopt;
   const float minX = std::min(item.localMin.x, item.localMax.x),
               maxX = std::max(item.localMin.x, item.localMax.x);
   const float minY = std::min(item.localMin.y, item.localMax.y),
               maxY = std::max(item.localMin.y, item.localMax.y);
-  const int face = FontLibrary::FaceIndex(language, item.bold);
-  const Fitted& fitted =
-      FitFor({item.text, pixelSize, face, static_cast<int>(std::lround((maxX - minX) * rasterScale)),
-              static_cast<int>(std::lround((maxY - minY) * rasterScale))});
-  // The line breaks are in the fitted text: the renderer only breaks where it is told.
-  const TextKey key{
-      fitted.text,
-      fitted.pixelSize,
-      face,
-      0,
+  return TextPlan{
+      {item.text, pixelSize, FontLibrary::FaceIndex(language, item.bold),
+       static_cast<int>(std::lround((maxX - minX) * rasterScale)),
+       static_cast<int>(std::lround((maxY - minY) * rasterScale))},
       item.outline ? std::max(1, static_cast<int>(std::lround(item.outlineWidth * rasterScale))) : 0,
       item.align};
+}
+
+// The line breaks are in the fitted text: the renderer only breaks where it is told.
+DrawListRenderer::TextKey DrawListRenderer::KeyFor(const TextPlan& plan, const Fitted& fitted) {
+  return {fitted.text, fitted.pixelSize, plan.fit.face, 0, plan.outline, plan.align};
+}
+
+// The texts of a list not made yet are fitted and rasterized size by size before it is drawn:
+// a face changed to another size forgets the glyphs it had loaded. False when `timeUp` said so.
+bool DrawListRenderer::MakeTextsBySize(const engine::DrawList& list, const Letterbox& box,
+                                       const SDL_Rect& area, const std::string& language,
+                                       const std::function<bool()>& timeUp) {
+  std::vector<TextPlan> plans;
+  for (const DrawItem& item : list.items)
+    if (item.kind == DrawItem::Kind::Text && ApplyClip(item, box, area))
+      if (auto plan = PlanText(item, box, language)) plans.push_back(std::move(*plan));
+  const auto bySize = [](const auto& a, const auto& b) {
+    return std::tie(a.face, a.pixelSize, a.outline) < std::tie(b.face, b.pixelSize, b.outline);
+  };
+  std::stable_sort(plans.begin(), plans.end(), [](const TextPlan& a, const TextPlan& b) {
+    return std::tie(a.fit.face, a.fit.pixelSize) < std::tie(b.fit.face, b.fit.pixelSize);
+  });
+  std::vector<TextKey> keys;
+  for (const TextPlan& plan : plans) {
+    const bool made = fits_.count(plan.fit) == 0;
+    keys.push_back(KeyFor(plan, FitFor(plan.fit)));
+    if (made && timeUp()) return false;
+  }
+  std::stable_sort(keys.begin(), keys.end(), bySize);
+  for (const TextKey& key : keys) {
+    if (texts_.count(key) != 0) continue;
+    TextFor(key);
+    if (timeUp()) return false;
+  }
+  return true;
+}
+
+void DrawListRenderer::DrawText(const DrawItem& item, const Letterbox& box, const std::string& language) {
+  const auto plan = PlanText(item, box, language);
+  if (!plan) return;
+  const float rasterScale = box.scale * item.toScreen.ScaleY();
+  const float minX = std::min(item.localMin.x, item.localMax.x),
+              maxX = std::max(item.localMin.x, item.localMax.x);
+  const float minY = std::min(item.localMin.y, item.localMax.y),
+              maxY = std::max(item.localMin.y, item.localMax.y);
+  const TextKey key = KeyFor(*plan, FitFor(plan->fit));
   const TextTexture& text = TextFor(key);
   if (!text.fill) return;
   const float width = text.width / rasterScale, height = text.height / rasterScale;

@@ -112,9 +112,20 @@ class DrawListRenderer {
     std::string text;  // broken into lines
     int pixelSize = 0;
   };
+  // What a text item asks for: its fit, and how its picture is drawn.
+  struct TextPlan {
+    FitKey fit;
+    int outline = 0;
+    engine::TextAlign align = engine::TextAlign::Center;
+  };
 
   void DrawSprite(const engine::DrawItem& item, const Letterbox& box);
   const Fitted& FitFor(const FitKey& key);
+  std::optional<TextPlan> PlanText(const engine::DrawItem& item, const Letterbox& box,
+                                   const std::string& language) const;
+  static TextKey KeyFor(const TextPlan& plan, const Fitted& fitted);
+  bool MakeTextsBySize(const engine::DrawList& list, const Letterbox& box, const SDL_Rect& area,
+                       const std::string& language, const std::function<bool()>& timeUp);
   void DrawText(const engine::DrawItem& item, const Letterbox& box, const std::string& language);
   void DrawQuad(SDL_Texture* texture, const std::vector<engine::Vec2>& corners, engine::Color color,
                 bool opaque = false);
