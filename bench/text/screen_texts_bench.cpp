@@ -1,7 +1,8 @@
 // What the texts of a text-heavy screen cost the first time they show: the screen is reached in
 // a headless game, its text items are kept, and a renderer whose faces are already open (as they
 // are once the menu has shown) makes them ready with no text made yet: fitting, line breaking,
-// rasterizing and upload (blending them into a frame is left out). In English, Japanese and Korean.
+// rasterizing and upload (blending them into a frame is left out). In English, Japanese and Korean,
+// by the drawing thread alone and with the window's helper thread ("CPU" is the drawing thread's).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -98,13 +99,15 @@ engine::DrawList Opening() {
 }
 
 void BM_FirstShowOfScreenTexts(benchmark::State& state, const std::string& screen,
-                               const std::string& language) {
+                               const std::string& language, platform::TextMaking making) {
   const engine::DrawList texts = ScreenTexts(screen, language);
   const engine::DrawList opening = Opening();
   for (auto _ : state) {
     state.PauseTiming();
     Target target;
-    auto drawer = std::make_unique<platform::DrawListRenderer>(target.renderer);
+    auto drawer = std::make_unique<platform::DrawListRenderer>(
+        target.renderer, platform::PixelKeeping::kReleaseAfterUpload, platform::TextureDetail::kShownSize,
+        platform::LargePictureInProgress::kShowLater, making);
     drawer->Draw(opening, language);
     state.ResumeTiming();
     drawer->Prepare(texts, language, [] { return false; });
@@ -118,9 +121,12 @@ void BM_FirstShowOfScreenTexts(benchmark::State& state, const std::string& scree
 const bool kRegistered = [] {
   for (const auto& [screen, script] : Screens())
     for (const char* language : {"en", "ja", "ko"})
-      benchmark::RegisterBenchmark(("BM_FirstShowOfScreenTexts/" + screen + "/" + language).c_str(),
-                                   BM_FirstShowOfScreenTexts, screen, std::string(language))
-          ->Unit(benchmark::kMillisecond);
+      for (auto [making, name] : {std::pair{platform::TextMaking::kOnThisThread, "alone"},
+                                  std::pair{platform::TextMaking::kWithAHelper, "helper"}})
+        benchmark::RegisterBenchmark(
+            ("BM_FirstShowOfScreenTexts/" + screen + "/" + language + "/" + name).c_str(),
+            BM_FirstShowOfScreenTexts, screen, std::string(language), making)
+            ->Unit(benchmark::kMillisecond);
   return true;
 }();
 

@@ -1,11 +1,14 @@
-// A text shows the same bytes whatever the renderer drew before it: the faces' sizes, outlines and
-// the measured widths kept between texts never leak from one text into the next.
+// A text shows the same bytes whatever the renderer drew before it and whichever thread made it:
+// the faces' sizes, outlines and the measured widths kept between texts never leak from one text
+// into the next, and a helper thread with faces of its own makes the same pictures.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/sdl/draw_list_renderer.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "render_probe.h"
 
@@ -72,6 +75,44 @@ TEST_F(TextSamenessTest, ATextLooksTheSameAfterOthersAsAlone) {
       EXPECT_GT(testing::InkOf(*alone, testing::kBlack).count, 100);
       EXPECT_EQ(afterOthers->Pixels(), alone->Pixels());
     }
+}
+
+// The bytes of `lists` drawn one after another by one renderer on a fresh 720 x 1280 target: those
+// of the last.
+std::vector<uint8_t> DrawnBytes(const std::vector<engine::DrawList>& lists, const std::string& language,
+                                TextMaking making) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  std::vector<uint8_t> bytes;
+  {
+    DrawListRenderer drawer(renderer, PixelKeeping::kKeep, TextureDetail::kAsDrawn,
+                            LargePictureInProgress::kWait, making);
+    for (const engine::DrawList& list : lists) drawer.Draw(list, language);
+    SDL_RenderPresent(renderer);
+    const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+    bytes.assign(pixels, pixels + static_cast<size_t>(surface->pitch) * surface->h);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+  return bytes;
+}
+
+TEST_F(TextSamenessTest, AHelperThreadMakesTheSamePicturesAsTheDrawingThread) {
+  for (const char* language : {"en", "ja", "ko"}) {
+    SCOPED_TRACE(language);
+    engine::DrawList all;
+    std::vector<engine::DrawList> oneByOne;
+    for (const TextCase& c : Cases()) {
+      if (std::string(c.language) != language) continue;
+      all.items.push_back(c.item);
+      oneByOne.push_back(testing::ListOf({c.item}));
+    }
+    oneByOne.push_back(all);
+    // All texts new in one frame: shared out between the threads; or made one frame at a time.
+    const auto shared = DrawnBytes({all}, language, TextMaking::kWithAHelper);
+    EXPECT_EQ(shared, DrawnBytes({all}, language, TextMaking::kOnThisThread));
+    EXPECT_EQ(shared, DrawnBytes(oneByOne, language, TextMaking::kOnThisThread));
+  }
 }
 
 }  // namespace

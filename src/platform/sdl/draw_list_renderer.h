@@ -15,9 +15,10 @@
 
 #include "engine/image.h"
 #include "engine/render_list.h"
-#include "platform/sdl/font_library.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/scaled_copies.h"
+#include "platform/sdl/text_maker.h"
+#include "platform/sdl/text_worker.h"
 
 namespace platform {
 
@@ -34,6 +35,10 @@ enum class TextureDetail { kAsDrawn, kShownSize };
 // waits for it, or leaves it out (the canvas colour shows there) to show it in a later frame.
 enum class LargePictureInProgress { kWait, kShowLater };
 
+// Who makes a frame's new texts: the drawing thread alone, or it and a helper thread with faces
+// of its own (a few megabytes more).
+enum class TextMaking { kOnThisThread, kWithAHelper };
+
 // The pixel formats sprite textures are made in: of opaque pictures, and of the others.
 struct TextureFormats {
   Uint32 opaque, translucent;
@@ -44,7 +49,8 @@ class DrawListRenderer {
   // Throws std::runtime_error when no usable font is installed.
   explicit DrawListRenderer(SDL_Renderer* renderer, PixelKeeping keeping = PixelKeeping::kKeep,
                             TextureDetail detail = TextureDetail::kAsDrawn,
-                            LargePictureInProgress inProgress = LargePictureInProgress::kWait);
+                            LargePictureInProgress inProgress = LargePictureInProgress::kWait,
+                            TextMaking making = TextMaking::kOnThisThread);
   ~DrawListRenderer();
   DrawListRenderer(const DrawListRenderer&) = delete;
   DrawListRenderer& operator=(const DrawListRenderer&) = delete;
@@ -84,17 +90,6 @@ class DrawListRenderer {
     bool opaque = false;  // every pixel fully covers: drawn untinted, nothing need be blended
     std::optional<engine::Rgba> uniform{};  // the one colour of a picture that has no other
   };
-  struct TextKey {
-    std::string text;
-    int pixelSize = 0;
-    int face = 0;
-    int wrapWidth = 0;
-    int outline = 0;
-    engine::TextAlign align = engine::TextAlign::Center;
-    // Written out, since the browser build's C++ library has no three-way comparison of strings.
-    auto Tied() const { return std::tie(text, pixelSize, face, wrapWidth, outline, align); }
-    bool operator<(const TextKey& other) const { return Tied() < other.Tied(); }
-  };
   struct TextTexture {
     SDL_Texture* fill = nullptr;
     SDL_Texture* outline = nullptr;  // the outline ring, `outline` pixels wider on every side
@@ -102,28 +97,11 @@ class DrawListRenderer {
     uint64_t lastUsed = 0;
   };
 
-  struct FitKey {
-    std::string text;
-    int pixelSize = 0, face = 0, width = 0, height = 0;
-    auto Tied() const { return std::tie(text, pixelSize, face, width, height); }
-    bool operator<(const FitKey& other) const { return Tied() < other.Tied(); }
-  };
-  struct Fitted {
-    std::string text;  // broken into lines
-    int pixelSize = 0;
-  };
-  // What a text item asks for: its fit, and how its picture is drawn.
-  struct TextPlan {
-    FitKey fit;
-    int outline = 0;
-    engine::TextAlign align = engine::TextAlign::Center;
-  };
-
   void DrawSprite(const engine::DrawItem& item, const Letterbox& box);
   const Fitted& FitFor(const FitKey& key);
   std::optional<TextPlan> PlanText(const engine::DrawItem& item, const Letterbox& box,
                                    const std::string& language) const;
-  static TextKey KeyFor(const TextPlan& plan, const Fitted& fitted);
+  void Keep(MadeText& made);
   bool MakeTextsBySize(const engine::DrawList& list, const Letterbox& box, const SDL_Rect& area,
                        const std::string& language, const std::function<bool()>& timeUp);
   void DrawText(const engine::DrawItem& item, const Letterbox& box, const std::string& language);
@@ -141,7 +119,7 @@ class DrawListRenderer {
   void DropSprite(std::map<const void*, SpriteTexture>::iterator sprite);
   SDL_Texture* Upload(const engine::Picture& full, int halvings, SpriteTexture& sprite);
   const TextTexture& TextFor(const TextKey& key);
-  SDL_Texture* RenderText(const TextKey& key, int outline, int* width, int* height);
+  SDL_Texture* UploadText(SDL_Surface* surface);
   bool ApplyClip(const engine::DrawItem& item, const Letterbox& box, const SDL_Rect& region);
   SDL_Rect OutputBounds(const engine::DrawItem& item, const Letterbox& box) const;
   void DropStaleTextures();
@@ -150,7 +128,8 @@ class DrawListRenderer {
   SDL_Renderer* renderer_;
   TextureFormats formats_;
   bool blendsHere_;  // tinted copies and fills blended into the window's pixels by this renderer
-  FontLibrary fonts_;
+  TextMaker maker_;
+  std::unique_ptr<TextWorker> worker_;  // with TextMaking::kWithAHelper
   PixelKeeping keeping_;
   TextureDetail detail_;
   LargePictureInProgress inProgress_;

@@ -1,6 +1,7 @@
 // Opening the right face of each Noto Sans CJK collection file, and the fallback face.
 #include "platform/sdl/font_library.h"
 
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 
@@ -15,6 +16,10 @@ constexpr int kOpeningSize = 16;
 constexpr const char* kJapanese = "Noto Sans CJK JP";
 constexpr const char* kKorean = "Noto Sans CJK KR";
 constexpr const char* kFallback = "DejaVu Sans";
+
+// SDL2_ttf opens every face in one FreeType library, which opens and closes one face at a time;
+// faces opened are then used by one thread each.
+std::mutex opening;
 
 bool FamilyIs(TTF_Font* font, const std::string& family) {
   const char* name = TTF_FontFaceFamilyName(font);
@@ -42,10 +47,19 @@ TTF_Font* OpenFamily(const MappedFile& bytes, long firstIndex, const std::string
 }  // namespace
 
 FontLibrary::TtfSession::TtfSession() {
+  std::lock_guard lock(opening);
   if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL2_ttf: ") + TTF_GetError());
 }
 
-FontLibrary::TtfSession::~TtfSession() { TTF_Quit(); }
+FontLibrary::TtfSession::~TtfSession() {
+  std::lock_guard lock(opening);
+  TTF_Quit();
+}
+
+void FontLibrary::FontCloser::operator()(TTF_Font* font) const {
+  std::lock_guard lock(opening);
+  TTF_CloseFont(font);
+}
 
 FontLibrary::FontLibrary() {
   for (const char* family : {kJapanese, kKorean})
@@ -56,6 +70,7 @@ FontLibrary::FontLibrary() {
 
 TTF_Font* FontLibrary::Open(const std::string& family, bool bold) {
   const auto file = LocateFace(family, bold);
+  std::lock_guard lock(opening);
   return file ? OpenFamily(Mapped(file->path), file->index, family) : nullptr;
 }
 
@@ -87,6 +102,7 @@ TTF_Font* FontLibrary::OpenedFallback(int faceIndex) {
   OpenFace& face = fallbacks_[bold];
   if (face.font || face.failed) return face.font.get();
   const auto file = LocateFallback(bold);
+  std::lock_guard lock(opening);
   SDL_RWops* stream = file ? Mapped(*file).Stream() : nullptr;
   if (stream) face.font.reset(TTF_OpenFontRW(stream, 1, kOpeningSize));
   face.failed = !face.font;

@@ -42,7 +42,7 @@ class FontLibrary {
     ~TtfSession();
   };
   struct FontCloser {
-    void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+    void operator()(TTF_Font* font) const;
   };
   struct OpenFace {
     std::unique_ptr<TTF_Font, FontCloser> font;
