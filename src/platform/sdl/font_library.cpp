@@ -75,8 +75,11 @@ TTF_Font* FontLibrary::Open(const std::string& family, bool bold) {
 }
 
 const MappedFile& FontLibrary::Mapped(const std::string& path) {
+  static std::map<std::string, std::weak_ptr<const MappedFile>> mapped;
   auto& file = files_[path];
-  if (!file) file = std::make_unique<MappedFile>(path);
+  if (file) return *file;
+  file = mapped[path].lock();
+  if (!file) mapped[path] = file = std::make_shared<const MappedFile>(path);
   return *file;
 }
 

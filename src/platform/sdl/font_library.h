@@ -49,7 +49,8 @@ class FontLibrary {
     int pixelSize = 0;
     bool failed = false;  // tried and could not be opened
   };
-  // Faces open the first time a text needs them, reading their files from memory.
+  // Faces open the first time a text needs them, reading their files from memory; called while
+  // faces are opened one at a time.
   TTF_Font* Open(const std::string& family, bool bold);
   const MappedFile& Mapped(const std::string& path);
   TTF_Font* Opened(int faceIndex);
@@ -57,7 +58,9 @@ class FontLibrary {
   static TTF_Font* Sized(OpenFace& face, int pixelSize);
 
   TtfSession session_;
-  std::map<std::string, std::unique_ptr<MappedFile>> files_;  // outlive the faces that read them
+  // Shared by every library of the process (each thread's faces read the same pages); they
+  // outlive the faces that read them.
+  std::map<std::string, std::shared_ptr<const MappedFile>> files_;
   std::array<OpenFace, 4> faces_;
   std::array<OpenFace, 2> fallbacks_;  // regular, bold
 };
