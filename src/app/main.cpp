@@ -194,7 +194,7 @@ int RunWindow(CommandLine& cl) {
   HeadStart ahead = StartAhead(cl.game);
   const auto placementFile = cl.game.dataDirectory / "window.json";
   auto window = platform::Window::Open(
-      {.placement = platform::LoadPlacement(placementFile), .icon = app::WindowIcon()});
+      {.placement = platform::LoadPlacement(placementFile), .icon = app::WindowIcon(), .textHelper = true});
   if (!window) return 1;
   DrawLogoAhead(ahead, window->CanvasScale());
   platform::MixerAudio audio;

@@ -2,6 +2,7 @@
 #include "platform/sdl/draw_list_renderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -9,8 +10,6 @@
 #include <utility>
 
 #include "engine/log.h"
-#include "localization/line_breaks.h"
-#include "platform/sdl/fallback_text.h"
 #include "platform/sdl/pixel_blending.h"
 
 namespace platform {
@@ -25,13 +24,13 @@ namespace {
 constexpr uint64_t kTextKeepDraws = 120;  // a text not drawn for this many frames is freed
 constexpr float kBarShade = 0.55f;        // the bars' brightness relative to the background
 constexpr int kMaxPixelSize = 1024;
+constexpr size_t kKeptFits = 2048;  // fits beyond this many are all forgotten
 // Sprite textures beyond this many bytes give way, least recently drawn first (never this frame's).
 constexpr size_t kSpriteTextureBudget = size_t{24} << 20;
 // Getting coming screens ready fills the sprite textures up to this much, never past it: what
 // shows now keeps the rest, and readying never makes a shown screen's textures give way.
 constexpr size_t kReadyingTextureBudget = size_t{14} << 20;
 constexpr int kPaintingThreads = 4;  // the pictures a frame lacks are painted on this many at once
-constexpr SDL_Color kWhite{255, 255, 255, 255};
 
 SDL_Color ToSdl(Color color) {
   const engine::Rgba c = color.ToRgba();
@@ -46,18 +45,6 @@ void SetDrawColor(SDL_Renderer* renderer, Color color) {
 void PrepareTexture(SDL_Texture* texture) {
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-}
-
-int WrappedAlign(TextAlign align) {
-  switch (align) {
-    case TextAlign::Left:
-      return TTF_WRAPPED_ALIGN_LEFT;
-    case TextAlign::Right:
-      return TTF_WRAPPED_ALIGN_RIGHT;
-    case TextAlign::Center:
-      break;
-  }
-  return TTF_WRAPPED_ALIGN_CENTER;
 }
 
 // The corners of a local rectangle in output pixels, in the order of DrawItem::Corners.
@@ -140,10 +127,11 @@ void DestroyTexture(SDL_Texture* texture) {
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, PixelKeeping keeping, TextureDetail detail,
-                                   LargePictureInProgress inProgress)
+                                   LargePictureInProgress inProgress, TextMaking making)
     : renderer_(renderer),
       formats_(FormatsFor(renderer)),
       blendsHere_(formats_.translucent == SDL_PIXELFORMAT_ARGB8888),
+      worker_(making == TextMaking::kWithAHelper ? std::make_unique<TextWorker>() : nullptr),
       keeping_(keeping),
       detail_(detail),
       inProgress_(inProgress) {}
@@ -185,6 +173,7 @@ void DrawListRenderer::Draw(const engine::DrawList& list, const std::string& lan
     SetDrawColor(renderer_, background.WithAlpha(1));
     SDL_RenderFillRect(renderer_, &canvas);
   }
+  MakeTextsBySize(list, box, area, language, [] { return false; });
   const auto shown = std::span(list.items).subspan(cover.value_or(0));
   PaintMissing(shown, box, area);
   for (const DrawItem& item : shown) {
@@ -206,10 +195,11 @@ bool DrawListRenderer::Prepare(const engine::DrawList& list, const std::string& 
   const SDL_Rect whole{0, 0, width, height};
   const bool leftOut = std::exchange(leftOut_, false);
   preparing_ = true;
-  bool done = true;
   // The time is looked at once something was made: items made before cost next to nothing.
   const uint64_t madeBefore = made_;
+  bool done = MakeTextsBySize(list, box, whole, language, timeUp);
   for (const DrawItem& item : list.items) {
+    if (!done) break;
     if (made_ != madeBefore && timeUp()) {
       done = false;
       break;
@@ -374,27 +364,96 @@ bool DrawListRenderer::FillUniform(const SpriteTexture& sprite, const std::vecto
   return true;
 }
 
-void DrawListRenderer::DrawText(const DrawItem& item, const Letterbox& box, const std::string& language) {
+std::optional<TextPlan> DrawListRenderer::PlanText(const DrawItem& item, const Letterbox& box,
+                                                   const std::string& language) const {
   // Output pixels per local unit: the text is laid out and rasterized at the size it shows.
   const float rasterScale = box.scale * item.toScreen.ScaleY();
   const int pixelSize = static_cast<int>(std::lround(item.fontSize * rasterScale));
-  if (pixelSize < 1 || pixelSize > kMaxPixelSize) return;
+  if (pixelSize < 1 || pixelSize > kMaxPixelSize) return std::nullopt;
   const float minX = std::min(item.localMin.x, item.localMax.x),
               maxX = std::max(item.localMin.x, item.localMax.x);
   const float minY = std::min(item.localMin.y, item.localMax.y),
               maxY = std::max(item.localMin.y, item.localMax.y);
-  const int face = FontLibrary::FaceIndex(language, item.bold);
-  const Fitted& fitted =
-      FitFor({item.text, pixelSize, face, static_cast<int>(std::lround((maxX - minX) * rasterScale)),
-              static_cast<int>(std::lround((maxY - minY) * rasterScale))});
-  // The line breaks are in the fitted text: the renderer only breaks where it is told.
-  const TextKey key{
-      fitted.text,
-      fitted.pixelSize,
-      face,
-      0,
+  return TextPlan{
+      {item.text, pixelSize, FontLibrary::FaceIndex(language, item.bold),
+       static_cast<int>(std::lround((maxX - minX) * rasterScale)),
+       static_cast<int>(std::lround((maxY - minY) * rasterScale))},
       item.outline ? std::max(1, static_cast<int>(std::lround(item.outlineWidth * rasterScale))) : 0,
       item.align};
+}
+
+// The texts of a list not made yet are fitted and rasterized size by size before it is drawn (a
+// face set to another size forgets the glyphs it had loaded), shared with the helper when there is
+// one. False when `timeUp` said so first.
+bool DrawListRenderer::MakeTextsBySize(const engine::DrawList& list, const Letterbox& box,
+                                       const SDL_Rect& area, const std::string& language,
+                                       const std::function<bool()>& timeUp) {
+  const auto made = [this](const TextPlan& plan) {
+    const auto fit = fits_.find(plan.fit);
+    return fit != fits_.end() && texts_.count(KeyFor(plan, fit->second)) != 0;
+  };
+  std::vector<TextPlan> plans;
+  for (const DrawItem& item : list.items) {
+    if (item.kind != DrawItem::Kind::Text || !ApplyClip(item, box, area)) continue;
+    auto plan = PlanText(item, box, language);
+    if (plan && !made(*plan)) plans.push_back(std::move(*plan));
+  }
+  if (plans.empty()) return true;
+  // Grouped by face and size; equal plans side by side.
+  const auto tied = [](const TextPlan& p) {
+    return std::tie(p.fit.face, p.fit.pixelSize, p.fit.text, p.fit.width, p.fit.height, p.outline, p.align);
+  };
+  std::sort(plans.begin(), plans.end(),
+            [&](const TextPlan& a, const TextPlan& b) { return tied(a) < tied(b); });
+  std::vector<TextJob> jobs;
+  for (size_t i = 0; i < plans.size(); ++i) {
+    if (i > 0 && tied(plans[i]) == tied(plans[i - 1])) continue;
+    const auto fit = fits_.find(plans[i].fit);
+    jobs.push_back({plans[i], fit == fits_.end() ? std::nullopt : std::optional(fit->second)});
+  }
+  std::vector<std::optional<MadeText>> results;
+  if (worker_ && jobs.size() > 1) {
+    results = worker_->MakeTogether(jobs, maker_, timeUp);
+  } else {
+    results.resize(jobs.size());
+    std::atomic<size_t> next{0};
+    TakeTextJobs(jobs, results, next, maker_, timeUp);
+  }
+  bool done = true;
+  for (auto& text : results)
+    if (text)
+      Keep(*text);
+    else
+      done = false;
+  return done;
+}
+
+// A text made ahead: its fit kept, its surfaces uploaded and freed.
+void DrawListRenderer::Keep(MadeText& made) {
+  if (fits_.size() >= kKeptFits) fits_.clear();
+  fits_.try_emplace(made.fit, made.fitted);
+  auto [it, inserted] = texts_.try_emplace(made.key);
+  TextTexture& text = it->second;
+  text.lastUsed = drawCount_;
+  if (inserted && made.fill) {
+    text.width = made.fill->w;
+    text.height = made.fill->h;
+    text.fill = UploadText(made.fill);
+    text.outline = text.fill && made.ring ? UploadText(made.ring) : nullptr;
+  }
+  SDL_FreeSurface(made.fill);
+  SDL_FreeSurface(made.ring);
+}
+
+void DrawListRenderer::DrawText(const DrawItem& item, const Letterbox& box, const std::string& language) {
+  const auto plan = PlanText(item, box, language);
+  if (!plan) return;
+  const float rasterScale = box.scale * item.toScreen.ScaleY();
+  const float minX = std::min(item.localMin.x, item.localMax.x),
+              maxX = std::max(item.localMin.x, item.localMax.x);
+  const float minY = std::min(item.localMin.y, item.localMax.y),
+              maxY = std::max(item.localMin.y, item.localMax.y);
+  const TextKey key = KeyFor(*plan, FitFor(plan->fit));
   const TextTexture& text = TextFor(key);
   if (!text.fill) return;
   const float width = text.width / rasterScale, height = text.height / rasterScale;
@@ -653,27 +712,10 @@ SDL_Texture* DrawListRenderer::Upload(const engine::Picture& full, int steps, Sp
   return texture;
 }
 
-// A text in a fixed box: smaller type first, down to a floor of 70 %, then more lines.
-const DrawListRenderer::Fitted& DrawListRenderer::FitFor(const FitKey& key) {
-  static constexpr size_t kKeptFits = 2048;
+const Fitted& DrawListRenderer::FitFor(const FitKey& key) {
   if (auto it = fits_.find(key); it != fits_.end()) return it->second;
   if (fits_.size() >= kKeptFits) fits_.clear();
-  const auto measureAt = [&](int size, std::string_view run) {
-    int width = 0;
-    TTF_Font* font = fonts_.Face(key.face, size);
-    if (font && !run.empty()) TTF_SizeUTF8(font, std::string(run).c_str(), &width, nullptr);
-    return width;
-  };
-  const auto lineHeightAt = [&](int size) {
-    TTF_Font* font = fonts_.Face(key.face, size);
-    return font ? TTF_FontLineSkip(font) : size;
-  };
-  const int floorSize = std::max(1, key.pixelSize * 7 / 10);
-  const localization::FittedText fit = localization::FitText(key.text, key.pixelSize, floorSize, key.width,
-                                                             key.height, measureAt, lineHeightAt);
-  std::string text;
-  for (size_t i = 0; i < fit.lines.size(); ++i) text += (i > 0 ? "\n" : "") + fit.lines[i];
-  return fits_.emplace(key, Fitted{std::move(text), fit.pixelSize}).first->second;
+  return fits_.emplace(key, maker_.Fit(key)).first->second;
 }
 
 const DrawListRenderer::TextTexture& DrawListRenderer::TextFor(const TextKey& key) {
@@ -681,43 +723,27 @@ const DrawListRenderer::TextTexture& DrawListRenderer::TextFor(const TextKey& ke
   TextTexture& text = it->second;
   text.lastUsed = drawCount_;
   if (inserted) {
-    text.fill = RenderText(key, 0, &text.width, &text.height);
-    if (text.fill && key.outline > 0) text.outline = RenderText(key, key.outline, nullptr, nullptr);
+    SDL_Surface* fill = maker_.Render(key, 0);
+    if (fill) {
+      text.width = fill->w;
+      text.height = fill->h;
+      text.fill = UploadText(fill);
+    }
+    SDL_Surface* ring = text.fill && key.outline > 0 ? maker_.Render(key, key.outline) : nullptr;
+    text.outline = UploadText(ring);
+    SDL_FreeSurface(fill);
+    SDL_FreeSurface(ring);
   }
   return text;
 }
 
-// White glyphs, wrapped to the box; the item colour tints them when drawn.
-SDL_Texture* DrawListRenderer::RenderText(const TextKey& key, int outline, int* width, int* height) {
-  TTF_Font* font = fonts_.Face(key.face, key.pixelSize);
-  if (!font) return nullptr;
-  TTF_SetFontWrappedAlign(font, WrappedAlign(key.align));
-  if (outline > 0) TTF_SetFontOutline(font, outline);
-  const int wrap = key.wrapWidth > 0 ? key.wrapWidth + 2 * outline : 0;
-  SDL_Surface* surface = nullptr;
-  const auto provided = [&](uint32_t cp) { return cp == '\n' || fonts_.Provides(key.face, cp); };
-  const auto chars = DecodeUtf8(key.text);
-  // The fallback face opens only for a text whose face lacks a glyph.
-  TTF_Font* fallback =
-      std::all_of(chars.begin(), chars.end(), provided) ? nullptr : fonts_.Fallback(key.face, key.pixelSize);
-  if (fallback) {
-    if (outline > 0) TTF_SetFontOutline(fallback, outline);
-    surface = RenderWithFallback(font, fallback, provided, key.text, wrap, WrappedAlign(key.align));
-  } else {
-    surface = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), kWhite, wrap);
-  }
-  if (!surface) {
-    engine::log::Warning("cannot render the text \"" + key.text + "\": " + TTF_GetError());
-    return nullptr;
-  }
-  SDL_Texture* texture = TextureOf(surface);
+// A text's surface as a texture (null when it could not be made); the surface stays the caller's.
+SDL_Texture* DrawListRenderer::UploadText(SDL_Surface* surface) {
+  SDL_Texture* texture = surface ? TextureOf(surface) : nullptr;
   if (texture) {
     ++made_;
     PrepareTexture(texture);
-    if (width) *width = surface->w;
-    if (height) *height = surface->h;
   }
-  SDL_FreeSurface(surface);
   return texture;
 }
 

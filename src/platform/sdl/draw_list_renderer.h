@@ -16,9 +16,10 @@
 
 #include "engine/image.h"
 #include "engine/render_list.h"
-#include "platform/sdl/font_library.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/scaled_copies.h"
+#include "platform/sdl/text_maker.h"
+#include "platform/sdl/text_worker.h"
 
 namespace platform {
 
@@ -35,6 +36,10 @@ enum class TextureDetail { kAsDrawn, kShownSize };
 // waits for it, or leaves it out (the canvas colour shows there) to show it in a later frame.
 enum class LargePictureInProgress { kWait, kShowLater };
 
+// Who makes a frame's new texts: the drawing thread alone, or it and a helper thread with faces
+// of its own (a few megabytes more).
+enum class TextMaking { kOnThisThread, kWithAHelper };
+
 // The pixel formats sprite textures are made in: of opaque pictures, and of the others.
 struct TextureFormats {
   Uint32 opaque, translucent;
@@ -45,7 +50,8 @@ class DrawListRenderer {
   // Throws std::runtime_error when no usable font is installed.
   explicit DrawListRenderer(SDL_Renderer* renderer, PixelKeeping keeping = PixelKeeping::kKeep,
                             TextureDetail detail = TextureDetail::kAsDrawn,
-                            LargePictureInProgress inProgress = LargePictureInProgress::kWait);
+                            LargePictureInProgress inProgress = LargePictureInProgress::kWait,
+                            TextMaking making = TextMaking::kOnThisThread);
   ~DrawListRenderer();
   DrawListRenderer(const DrawListRenderer&) = delete;
   DrawListRenderer& operator=(const DrawListRenderer&) = delete;
@@ -86,17 +92,6 @@ class DrawListRenderer {
     bool opaque = false;   // every pixel fully covers: drawn untinted, nothing need be blended
     std::optional<engine::Rgba> uniform{};  // the one colour of a picture that has no other
   };
-  struct TextKey {
-    std::string text;
-    int pixelSize = 0;
-    int face = 0;
-    int wrapWidth = 0;
-    int outline = 0;
-    engine::TextAlign align = engine::TextAlign::Center;
-    // Written out, since the browser build's C++ library has no three-way comparison of strings.
-    auto Tied() const { return std::tie(text, pixelSize, face, wrapWidth, outline, align); }
-    bool operator<(const TextKey& other) const { return Tied() < other.Tied(); }
-  };
   struct TextTexture {
     SDL_Texture* fill = nullptr;
     SDL_Texture* outline = nullptr;  // the outline ring, `outline` pixels wider on every side
@@ -104,21 +99,15 @@ class DrawListRenderer {
     uint64_t lastUsed = 0;
   };
 
-  struct FitKey {
-    std::string text;
-    int pixelSize = 0, face = 0, width = 0, height = 0;
-    auto Tied() const { return std::tie(text, pixelSize, face, width, height); }
-    bool operator<(const FitKey& other) const { return Tied() < other.Tied(); }
-  };
-  struct Fitted {
-    std::string text;  // broken into lines
-    int pixelSize = 0;
-  };
-
   std::optional<size_t> LastCover(const engine::DrawList& list, const Letterbox& box,
                                   const SDL_Rect& onCanvas);
   void DrawSprite(const engine::DrawItem& item, const Letterbox& box);
   const Fitted& FitFor(const FitKey& key);
+  std::optional<TextPlan> PlanText(const engine::DrawItem& item, const Letterbox& box,
+                                   const std::string& language) const;
+  void Keep(MadeText& made);
+  bool MakeTextsBySize(const engine::DrawList& list, const Letterbox& box, const SDL_Rect& area,
+                       const std::string& language, const std::function<bool()>& timeUp);
   void DrawText(const engine::DrawItem& item, const Letterbox& box, const std::string& language);
   void DrawQuad(SDL_Texture* texture, const std::vector<engine::Vec2>& corners, engine::Color color,
                 bool opaque = false);
@@ -138,7 +127,7 @@ class DrawListRenderer {
   void DropSprite(std::map<const void*, SpriteTexture>::iterator sprite);
   SDL_Texture* Upload(const engine::Picture& full, int steps, SpriteTexture& sprite);
   const TextTexture& TextFor(const TextKey& key);
-  SDL_Texture* RenderText(const TextKey& key, int outline, int* width, int* height);
+  SDL_Texture* UploadText(SDL_Surface* surface);
   SDL_Texture* TextureOf(SDL_Surface* surface);
   bool ApplyClip(const engine::DrawItem& item, const Letterbox& box, const SDL_Rect& region);
   bool SetBounds(const engine::DrawItem& item, const Letterbox& box, const SDL_Rect& region);
@@ -149,7 +138,8 @@ class DrawListRenderer {
   SDL_Renderer* renderer_;
   TextureFormats formats_;
   bool blendsHere_;  // tinted copies and fills blended into the window's pixels by this renderer
-  FontLibrary fonts_;
+  TextMaker maker_;
+  std::unique_ptr<TextWorker> worker_;  // with TextMaking::kWithAHelper
   PixelKeeping keeping_;
   TextureDetail detail_;
   LargePictureInProgress inProgress_;

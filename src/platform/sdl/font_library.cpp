@@ -1,6 +1,7 @@
 // Opening the right face of each Noto Sans CJK collection file, and the fallback face.
 #include "platform/sdl/font_library.h"
 
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 
@@ -16,43 +17,70 @@ constexpr const char* kJapanese = "Noto Sans CJK JP";
 constexpr const char* kKorean = "Noto Sans CJK KR";
 constexpr const char* kFallback = "DejaVu Sans";
 
+// SDL2_ttf opens every face in one FreeType library, which opens and closes one face at a time;
+// faces opened are then used by one thread each.
+std::mutex opening;
+
 bool FamilyIs(TTF_Font* font, const std::string& family) {
   const char* name = TTF_FontFaceFamilyName(font);
   return name && family == name;
 }
 
 // Opens the face of the collection whose family name matches, trying fontconfig's index first.
-TTF_Font* OpenFamily(const FontFile& file, const std::string& family) {
-  TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), kOpeningSize, file.index);
+TTF_Font* OpenFamily(const MappedFile& bytes, long firstIndex, const std::string& family) {
+  const auto open = [&](long index) {
+    SDL_RWops* stream = bytes.Stream();
+    return stream ? TTF_OpenFontIndexRW(stream, 1, kOpeningSize, index) : nullptr;
+  };
+  TTF_Font* font = open(firstIndex);
   if (!font || FamilyIs(font, family)) return font;
   const long count = TTF_FontFaces(font);
   TTF_CloseFont(font);
   for (long i = 0; i < count; ++i) {
-    font = TTF_OpenFontIndex(file.path.c_str(), kOpeningSize, i);
+    font = open(i);
     if (font && FamilyIs(font, family)) return font;
     if (font) TTF_CloseFont(font);
   }
   return nullptr;
 }
 
-TTF_Font* Open(const std::string& family, bool bold) {
-  const auto file = LocateFace(family, bold);
-  return file ? OpenFamily(*file, family) : nullptr;
-}
-
 }  // namespace
 
 FontLibrary::TtfSession::TtfSession() {
+  std::lock_guard lock(opening);
   if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL2_ttf: ") + TTF_GetError());
 }
 
-FontLibrary::TtfSession::~TtfSession() { TTF_Quit(); }
+FontLibrary::TtfSession::~TtfSession() {
+  std::lock_guard lock(opening);
+  TTF_Quit();
+}
+
+void FontLibrary::FontCloser::operator()(TTF_Font* font) const {
+  std::lock_guard lock(opening);
+  TTF_CloseFont(font);
+}
 
 FontLibrary::FontLibrary() {
   for (const char* family : {kJapanese, kKorean})
     if (!LocateFace(family, false))
       throw std::runtime_error(std::string("font not found: ") + family +
                                " Regular (NotoSansCJK-Regular.ttc from the Debian package fonts-noto-cjk)");
+}
+
+TTF_Font* FontLibrary::Open(const std::string& family, bool bold) {
+  const auto file = LocateFace(family, bold);
+  std::lock_guard lock(opening);
+  return file ? OpenFamily(Mapped(file->path), file->index, family) : nullptr;
+}
+
+const MappedFile& FontLibrary::Mapped(const std::string& path) {
+  static std::map<std::string, std::weak_ptr<const MappedFile>> mapped;
+  auto& file = files_[path];
+  if (file) return *file;
+  file = mapped[path].lock();
+  if (!file) mapped[path] = file = std::make_shared<const MappedFile>(path);
+  return *file;
 }
 
 TTF_Font* FontLibrary::Opened(int faceIndex) {
@@ -77,7 +105,9 @@ TTF_Font* FontLibrary::OpenedFallback(int faceIndex) {
   OpenFace& face = fallbacks_[bold];
   if (face.font || face.failed) return face.font.get();
   const auto file = LocateFallback(bold);
-  if (file) face.font.reset(TTF_OpenFont(file->c_str(), kOpeningSize));
+  std::lock_guard lock(opening);
+  SDL_RWops* stream = file ? Mapped(*file).Stream() : nullptr;
+  if (stream) face.font.reset(TTF_OpenFontRW(stream, 1, kOpeningSize));
   face.failed = !face.font;
   if (face.failed)
     engine::log::Warning(std::string("no fallback font ") + kFallback + (bold ? " Bold" : "") +

@@ -7,8 +7,11 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+
+#include "platform/sdl/mapped_file.h"
 
 namespace platform {
 
@@ -39,19 +42,25 @@ class FontLibrary {
     ~TtfSession();
   };
   struct FontCloser {
-    void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+    void operator()(TTF_Font* font) const;
   };
   struct OpenFace {
     std::unique_ptr<TTF_Font, FontCloser> font;
     int pixelSize = 0;
     bool failed = false;  // tried and could not be opened
   };
-  // Faces open the first time a text needs them.
+  // Faces open the first time a text needs them, reading their files from memory; called while
+  // faces are opened one at a time.
+  TTF_Font* Open(const std::string& family, bool bold);
+  const MappedFile& Mapped(const std::string& path);
   TTF_Font* Opened(int faceIndex);
   TTF_Font* OpenedFallback(int faceIndex);
   static TTF_Font* Sized(OpenFace& face, int pixelSize);
 
   TtfSession session_;
+  // Shared by every library of the process (each thread's faces read the same pages); they
+  // outlive the faces that read them.
+  std::map<std::string, std::shared_ptr<const MappedFile>> files_;
   std::array<OpenFace, 4> faces_;
   std::array<OpenFace, 2> fallbacks_;  // regular, bold
 };

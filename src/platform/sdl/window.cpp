@@ -593,7 +593,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   ShowBackground(parts->renderer.get());
   try {
     parts->drawer.emplace(parts->renderer.get(), PixelKeeping::kReleaseAfterUpload, TextureDetail::kShownSize,
-                          LargePictureInProgress::kShowLater);
+                          LargePictureInProgress::kShowLater,
+                          options.textHelper ? TextMaking::kWithAHelper : TextMaking::kOnThisThread);
   } catch (const std::runtime_error& error) {
     engine::log::Error(error.what());
     return nullptr;

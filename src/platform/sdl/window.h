@@ -16,6 +16,7 @@ struct WindowOptions {
   WindowPlacement placement;
   std::filesystem::path icon;     // a PNG for the window's icon, when there is one
   bool softwareRenderer = false;  // skip the hardware renderer
+  bool textHelper = false;        // a helper thread makes new texts too (desktop; needs threads)
 };
 
 class WindowLoop;
