@@ -54,36 +54,15 @@ void CopyHere(benchmark::State& state, Uint32 format, SDL_Color tint, const SDL_
 constexpr SDL_Color kUntinted{255, 255, 255, 255}, kFadingOpaque{255, 255, 255, 150};
 constexpr SDL_Rect kGrowing{59, 119, 423, 423};
 
-void BM_SdlFadingCopy(benchmark::State& state) { SdlCopy(state, SDL_PIXELFORMAT_ARGB8888, kFading, kSprite); }
-void BM_FadingCopyHere(benchmark::State& state) {
-  CopyHere(state, SDL_PIXELFORMAT_ARGB8888, kFading, kSprite);
-}
-void BM_SdlUntintedCopy(benchmark::State& state) {
-  SdlCopy(state, SDL_PIXELFORMAT_ARGB8888, kUntinted, kSprite);
-}
-void BM_UntintedCopyHere(benchmark::State& state) {
-  CopyHere(state, SDL_PIXELFORMAT_ARGB8888, kUntinted, kSprite);
-}
-void BM_SdlGrowingCopy(benchmark::State& state) {
-  SdlCopy(state, SDL_PIXELFORMAT_ARGB8888, kUntinted, kGrowing);
-}
-void BM_GrowingCopyHere(benchmark::State& state) {
-  CopyHere(state, SDL_PIXELFORMAT_ARGB8888, kUntinted, kGrowing);
-}
-void BM_SdlOpaqueFading(benchmark::State& state) {
-  SdlCopy(state, SDL_PIXELFORMAT_RGB888, kFadingOpaque, kSprite);
-}
-void BM_OpaqueFadingHere(benchmark::State& state) {
-  CopyHere(state, SDL_PIXELFORMAT_RGB888, kFadingOpaque, kSprite);
-}
-BENCHMARK(BM_SdlFadingCopy)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FadingCopyHere)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SdlUntintedCopy)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UntintedCopyHere)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SdlGrowingCopy)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GrowingCopyHere)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SdlOpaqueFading)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpaqueFadingHere)->Unit(benchmark::kMillisecond);
+// Each case drawn by SDL and here: a fading copy, an untinted one, a popup growing, and an opaque
+// picture fading to white.
+#define BOTH_WAYS(name, format, tint, shown)                                            \
+  BENCHMARK_CAPTURE(SdlCopy, name, format, tint, shown)->Unit(benchmark::kMillisecond); \
+  BENCHMARK_CAPTURE(CopyHere, name, format, tint, shown)->Unit(benchmark::kMillisecond)
+BOTH_WAYS(FadingCopy, SDL_PIXELFORMAT_ARGB8888, kFading, kSprite);
+BOTH_WAYS(UntintedCopy, SDL_PIXELFORMAT_ARGB8888, kUntinted, kSprite);
+BOTH_WAYS(GrowingCopy, SDL_PIXELFORMAT_ARGB8888, kUntinted, kGrowing);
+BOTH_WAYS(OpaqueFading, SDL_PIXELFORMAT_RGB888, kFadingOpaque, kSprite);
 
 void BM_SdlDimmer(benchmark::State& state) {
   SurfaceHandle window = Surface(540, 960, SDL_PIXELFORMAT_RGB888);
