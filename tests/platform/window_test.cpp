@@ -153,6 +153,16 @@ class Alarm : public engine::Behaviour<Alarm> {
   std::shared_ptr<std::thread> poster;  // shared: components are copyable
 };
 
+// A button over the canvas's left half that counts its taps.
+void AddLeftHalfButton(engine::GameObject& canvas, Record& record) {
+  auto half = engine::GameObject::Create("LeftHalf");
+  half->SetLocalPosition({-180, 0, 0});
+  half->AddComponent<engine::UiImage>().size = {360, 1280};
+  half->AddComponent<Pad>().record = &record;
+  half->AddComponent<engine::Button>().onClick.push_back({engine::ObjectRef(half.get()), "Pad", "Tap"});
+  canvas.AddChild(half);
+}
+
 // A scene with a button over the canvas's left half and a world collider under everything, and
 // a spinner that keeps the loop going frame after frame.
 engine::testing::EngineFixture MakeFixture(Record& record, std::function<void(Script&, int)> step) {
@@ -172,12 +182,7 @@ engine::testing::EngineFixture MakeFixture(Record& record, std::function<void(Sc
     scene.Add(field);
     auto canvas = engine::GameObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
-    auto half = engine::GameObject::Create("LeftHalf");
-    half->SetLocalPosition({-180, 0, 0});
-    half->AddComponent<engine::UiImage>().size = {360, 1280};
-    half->AddComponent<Pad>().record = &record;
-    half->AddComponent<engine::Button>().onClick.push_back({engine::ObjectRef(half.get()), "Pad", "Tap"});
-    canvas->AddChild(half);
+    AddLeftHalfButton(*canvas, record);
     scene.Add(canvas);
   });
 }
@@ -420,12 +425,7 @@ TEST_F(WindowLoopTest, GetsAComingPanelReadyAroundATapThenRests) {
     scene.Add(clockwork);
     auto canvas = engine::GameObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
-    auto half = engine::GameObject::Create("LeftHalf");
-    half->SetLocalPosition({-180, 0, 0});
-    half->AddComponent<engine::UiImage>().size = {360, 1280};
-    half->AddComponent<Pad>().record = &record;
-    half->AddComponent<engine::Button>().onClick.push_back({engine::ObjectRef(half.get()), "Pad", "Tap"});
-    canvas->AddChild(half);
+    AddLeftHalfButton(*canvas, record);
     AddComingPanel(scene, *canvas, 120);
     scene.Add(canvas);
   });
