@@ -209,12 +209,9 @@ void Engine::DeliverInput() {
 
 ScrollView* Engine::ScrollViewAt(Vec2 screen) const {
   ScrollView* found = nullptr;
-  const Affine2 canvasToScreen = Affine2::Translate(360, 640) * Affine2::Scale(1, -1);
   scene_->ForEachLive([&](Component& c) {
     auto* view = dynamic_cast<ScrollView*>(&c);
-    if (!view) return;
-    const Vec2 local = (canvasToScreen * view->gameObject().WorldMatrix()).Inverse().Apply(screen);
-    if (std::abs(local.x) <= view->viewport.x / 2 && std::abs(local.y) <= view->viewport.y / 2) found = view;
+    if (view && CoversOnScreen(view->gameObject(), view->viewport, screen)) found = view;
   });
   return found;
 }

@@ -209,4 +209,9 @@ DrawList BuildComingDrawList(const Scene& scene) {
 
 float PixelsPerWorldUnit(const Scene& scene) { return WorldToScreen(FindCamera(scene)).ScaleX(); }
 
+bool CoversOnScreen(const GameObject& o, Vec2 size, Vec2 screen) {
+  const Vec2 local = (kCanvasToScreen * o.WorldMatrix()).Inverse().Apply(screen);
+  return std::abs(local.x) <= size.x / 2 && std::abs(local.y) <= size.y / 2;
+}
+
 }  // namespace engine

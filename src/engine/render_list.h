@@ -64,5 +64,8 @@ DrawList BuildDrawListOnceRun(const Scene& scene);
 inline float PixelsPerUnit(float halfHeight) { return 1280.0f / (2.0f * halfHeight); }
 // Reference pixels per world unit under the scene's camera.
 float PixelsPerWorldUnit(const Scene& scene);
+// The reference screen point (pixels from the top-left corner) falls inside the rectangle of
+// `size` canvas units centred on the canvas object.
+bool CoversOnScreen(const GameObject& o, Vec2 size, Vec2 screen);
 
 }  // namespace engine

@@ -1,10 +1,9 @@
 // Names a panel coming while the button that opens it is pointed at or focused.
 #include "screens/likely_press.h"
 
-#include <cmath>
-
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/render_list.h"
 #include "engine/widgets.h"
 #include "screens/key_navigator.h"
 
@@ -21,9 +20,7 @@ bool LikelyPress::Pointed() const {
   const std::optional<engine::Vec2> at = engine().PointerAt();
   const auto* image = gameObject().GetComponent<engine::UiImage>();
   if (!at || !image) return false;
-  const engine::Affine2 canvasToScreen = engine::Affine2::Translate(360, 640) * engine::Affine2::Scale(1, -1);
-  const engine::Vec2 local = (canvasToScreen * gameObject().WorldMatrix()).Inverse().Apply(*at);
-  return std::abs(local.x) <= image->size.x / 2 && std::abs(local.y) <= image->size.y / 2;
+  return engine::CoversOnScreen(gameObject(), image->size, *at);
 }
 
 bool LikelyPress::Focused() const {
