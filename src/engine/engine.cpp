@@ -2,7 +2,6 @@
 #include "engine/engine.h"
 
 #include <algorithm>
-#include <cmath>
 #include <thread>
 
 #include "engine/log.h"
