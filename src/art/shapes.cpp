@@ -126,6 +126,15 @@ void Canvas::Over(int index, const engine::Color& color, float coverage) {
   px[3] = a + px[3] * keep;
 }
 
+void Canvas::FillSpan(int first, int last, const engine::Color& color) {
+  if (color.a < 1.0f) {  // see-through: each pixel keeps some of what is under it
+    for (int index = first; index < last; ++index) Composite(index, color);
+    return;
+  }
+  std::fill(pixels_.begin() + first, pixels_.begin() + last,
+            std::array<float, 4>{color.r, color.g, color.b, 1.0f});
+}
+
 namespace {
 std::atomic<size_t> picturesDrawn{0};
 

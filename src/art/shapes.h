@@ -140,10 +140,21 @@ class Canvas {
   // Composites `shade(p)` (straight colour whose alpha is its coverage) over every pixel in bounds.
   template <class Shade>
   void Paint(const Shade& shade, Rect bounds = {}) {
-    ForEachPixel(bounds, [&](int index, Vec2 p) {
-      const engine::Color c = shade(p);
-      if (c.a > 0.0f) Over(index, c, 1.0f);
-    });
+    ForEachPixel(bounds, [&](int index, Vec2 p) { Composite(index, shade(p)); });
+  }
+  // Paint's result for a picture whose pixels inside the convex region `inside` take one colour a
+  // row, `rowColour(y)`: `shade` runs only from each row's ends inwards to the region's span.
+  template <class Inside, class RowColour, class Shade>
+  void PaintAroundRows(const Inside& inside, const RowColour& rowColour, const Shade& shade) {
+    for (int y = firstRow_; y < firstRow_ + rowCount_; ++y) {
+      const int rowStart = (y - firstRow_) * width_;
+      int left = 0, right = width_ - 1;
+      for (; left <= right && !inside(LocalOf(left, y)); ++left)
+        Composite(rowStart + left, shade(LocalOf(left, y)));
+      for (; right > left && !inside(LocalOf(right, y)); --right)
+        Composite(rowStart + right, shade(LocalOf(right, y)));
+      if (left <= right) FillSpan(rowStart + left, rowStart + right + 1, rowColour(LocalOf(left, y).y));
+    }
   }
 
   // The pixels as 8-bit straight alpha; each call counts in PicturesDrawn().
@@ -165,6 +176,11 @@ class Canvas {
     }
   }
   void Over(int index, const engine::Color& color, float coverage);
+  void Composite(int index, const engine::Color& color) {
+    if (color.a > 0.0f) Over(index, color, 1.0f);
+  }
+  // Composites one colour over the pixels first to last - 1.
+  void FillSpan(int first, int last, const engine::Color& color);
   // The band's rows, as 8-bit straight alpha, into the same rows of `image`.
   void WriteRows(engine::Image& image) const;
 

@@ -5,6 +5,7 @@
 
 #include "art/painted_sprite.h"
 #include "art/palette.h"
+#include "art/panel_painting.h"
 #include "art/shapes.h"
 #include "art/sprite_cache.h"
 
@@ -48,63 +49,9 @@ engine::Sprite UiSprite(int width, int height, std::function<void(Canvas&)> pain
   return PaintedSprite(size, kUiPixelsPerUnit, std::move(paint));
 }
 
-// Soft drop shadow of a rounded box, offset downwards.
-engine::Color DropShadow(Vec2 p, Vec2 half, float radius, float drop, float blur, float strength) {
-  const float d = SdRoundBox(p - Vec2{0, -drop}, half, radius);
-  return palette::kShadow.WithAlpha(strength * (1.0f - SmoothStep(-blur * 0.5f, blur, d)));
-}
-
-// Deeper inside a panel than its border and rim lines reach, in canvas pixels.
-constexpr float kInteriorDepth = 12.0f;
-
-// The body's top-lit gradient.
-engine::Color WindowInterior(Vec2 p, Vec2 half) {
-  using namespace palette;
-  const engine::Color c = Mix(kPanelBottom, kPanelTop, Clamp01(0.5f + p.y / (2 * half.y)));
-  return Lighten(c, 0.05f * SmoothStep(half.y - 60.0f, half.y, p.y));
-}
-
-engine::Color WindowColour(Vec2 p, Vec2 half, float radius) {
-  using namespace palette;
-  auto sdf = [&](Vec2 q) { return SdRoundBox(q, half, radius); };
-  const float d = sdf(p);
-  const Vec2 n = OutwardNormal(sdf, p, 0.5f);
-  engine::Color c = WindowInterior(p, half);
-  const float border = Clamp01(1.0f - (-d - 3.0f));  // 3 canvas pixels wide
-  c = Mix(c, Lighten(kPanelBorder, 0.25f * std::max(n.y, 0.0f)),
-          border * (0.55f + 0.35f * std::max(n.y, 0.0f)));
-  c = Lighten(c, 0.1f * Coverage((std::abs(d + 5.0f) - 0.5f) * kUiPixelsPerUnit));
-  return c;
-}
-
-engine::Color InsetColour(Vec2 p, Vec2 half, float radius) {
-  using namespace palette;
-  auto sdf = [&](Vec2 q) { return SdRoundBox(q, half, radius); };
-  const float d = sdf(p);
-  const Vec2 n = OutwardNormal(sdf, p, 0.5f);
-  engine::Color c = kPanelInset;
-  c = Darken(c, 0.45f * (1.0f - Clamp01(-d / 10.0f)) * std::max(n.y, 0.0f));  // inner shadow from above
-  const float rim = Clamp01(1.0f - (-d - 1.5f));
-  return Mix(c, kPanelBorder, rim * 0.45f * std::max(-n.y, 0.15f));
-}
-
 engine::Sprite MakePanel(int width, int height, PanelStyle style) {
-  const Vec2 half{width * 0.5f, height * 0.5f};
-  const float radius = std::min(28.0f, std::min(half.x, half.y));
-  const bool window = style == PanelStyle::kWindow;
-  return UiSprite(width, height, [=](Canvas& canvas) {
-    canvas.Paint([&](Vec2 p) {
-      const float d = SdRoundBox(p, half, radius);
-      // Well inside, past the border and rim lines, the body is opaque and shaded by height alone.
-      if (d < -kInteriorDepth) return window ? WindowInterior(p, half) : palette::kPanelInset;
-      const engine::Color shadow =
-          window ? DropShadow(p, half, radius, 7.0f, 14.0f, 0.6f) : engine::Color{0, 0, 0, 0};
-      const float coverage = Coverage(d * kUiPixelsPerUnit);
-      if (coverage <= 0.0f) return shadow;
-      const engine::Color body = window ? WindowColour(p, half, radius) : InsetColour(p, half, radius);
-      return Over(body.WithAlpha(coverage), shadow);
-    });
-  });
+  const PanelShape shape = PanelShapeOf(width, height, style);
+  return UiSprite(width, height, [shape](Canvas& canvas) { PaintPanel(canvas, shape); });
 }
 
 engine::Color StyleColour(ButtonStyle style) {
