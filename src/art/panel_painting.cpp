@@ -72,9 +72,9 @@ engine::Color PanelColour(Vec2 p, const PanelShape& shape) {
 }
 
 void PaintPanel(Canvas& canvas, const PanelShape& shape) {
-  canvas.PaintAroundRows([&](Vec2 p) { return InInterior(p, shape); },
-                         [&](float y) { return InteriorColour(y, shape); },
-                         [&](Vec2 p) { return PanelColour(p, shape); });
+  canvas.PaintMirroredRows([&](Vec2 p) { return InInterior(p, shape); },
+                           [&](float y) { return InteriorColour(y, shape); },
+                           [&](Vec2 p) { return PanelColour(p, shape); });
 }
 
 engine::Color DropShadow(Vec2 p, Vec2 half, float radius, float drop, float blur, float strength) {

@@ -18,7 +18,8 @@ PanelShape PanelShapeOf(int width, int height, PanelStyle style);
 engine::Color PanelColour(Vec2 p, const PanelShape& shape);
 
 // The same picture as PanelColour over every pixel, but the body's inside, which is shaded by
-// height alone, is painted one colour a row: only the rim and the shadow are worked out per pixel.
+// height alone, is painted one colour a row: only the rim and the shadow are worked out per pixel,
+// on the left half, and mirrored. The canvas's origin must be at its centre.
 void PaintPanel(Canvas& canvas, const PanelShape& shape);
 
 // Soft drop shadow of a rounded box, offset downwards.

@@ -126,47 +126,94 @@ void Canvas::Over(int index, const engine::Color& color, float coverage) {
   px[3] = a + px[3] * keep;
 }
 
-void Canvas::FillSpan(int first, int last, const engine::Color& color) {
+void Canvas::FillRow(int y, int first, int last, const engine::Color& color) {
+  const int rowStart = (y - firstRow_) * width_;
   if (color.a < 1.0f) {  // see-through: each pixel keeps some of what is under it
-    for (int index = first; index < last; ++index) Composite(index, color);
+    for (int x = first; x < last; ++x) Composite(rowStart + x, color);
     return;
   }
-  std::fill(pixels_.begin() + first, pixels_.begin() + last,
-            std::array<float, 4>{color.r, color.g, color.b, 1.0f});
+  if (rowFills_.empty()) rowFills_.resize(rowCount_);
+  rowFills_[y - firstRow_] = {first, last, color};
+}
+
+void Canvas::PlaceRowFills() {
+  for (size_t row = 0; row < rowFills_.size(); ++row) {
+    const RowFill& fill = rowFills_[row];
+    const auto rowStart = pixels_.begin() + static_cast<std::ptrdiff_t>(row * width_);
+    std::fill(rowStart + fill.first, rowStart + fill.last,
+              std::array<float, 4>{fill.color.r, fill.color.g, fill.color.b, 1.0f});
+  }
+  rowFills_.clear();
 }
 
 namespace {
 std::atomic<size_t> picturesDrawn{0};
 
-// A tiny per-pixel offset below one 8-bit step that breaks up banding in smooth gradients.
-float Dither(int x, int y) {
+// A tiny per-pixel offset below one 8-bit step that breaks up banding in smooth gradients: its
+// step, 0 to 65535, and the offset itself.
+uint32_t DitherStep(int x, int y) {
   uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u;
   h = (h ^ (h >> 13)) * 1274126177u;
-  return ((h >> 8) & 0xffff) / 65535.0f - 0.5f;
+  return (h >> 8) & 0xffff;
 }
+float Dither(int x, int y) { return DitherStep(x, y) / 65535.0f - 0.5f; }
 
 uint8_t ToByte(float v, float dither) {
   return static_cast<uint8_t>(std::clamp(v * 255.0f + dither + 0.5f, 0.0f, 255.0f));
 }
+
+// One channel of an opaque colour, dithered, by the dither's step alone: the byte ToByte gives at
+// step 0, one more from the first step at which it gives more (it grows with the step, by one at
+// most), found once for a whole row.
+struct DitheredChannel {
+  uint8_t low = 0;
+  uint32_t firstHigher = 0;
+
+  explicit DitheredChannel(float v) : low(ToByte(v, -0.5f)) {
+    uint32_t below = 0, above = 65536;  // ToByte at `below` is low; `above` is the answer or past the end
+    while (above - below > 1) {
+      const uint32_t mid = (below + above) / 2;
+      (ToByte(v, mid / 65535.0f - 0.5f) > low ? above : below) = mid;
+    }
+    firstHigher = above;
+  }
+  uint8_t At(uint32_t step) const { return static_cast<uint8_t>(low + (step >= firstHigher)); }
+};
 }  // namespace
+
+void Canvas::WriteFloatPixels(int y, int first, int last, engine::Rgba* out) const {
+  const std::array<float, 4>* row = pixels_.data() + static_cast<size_t>(y - firstRow_) * width_;
+  for (int x = first; x < last; ++x) {
+    const auto& px = row[x];
+    const float a = Clamp01(px[3]);
+    if (a <= 0.0f) {
+      out[x] = {0, 0, 0, 0};
+      continue;
+    }
+    const float d = Dither(x, y);
+    if (a >= 1.0f) {  // most pixels: nothing to divide by
+      out[x] = {ToByte(px[0], d), ToByte(px[1], d), ToByte(px[2], d), 255};
+      continue;
+    }
+    out[x] = {ToByte(px[0] / a, d), ToByte(px[1] / a, d), ToByte(px[2] / a, d), ToByte(a, 0.0f)};
+  }
+}
 
 void Canvas::WriteRows(engine::Image& image) const {
   for (int y = firstRow_; y < firstRow_ + rowCount_; ++y) {
-    for (int x = 0; x < width_; ++x) {
-      const auto& px = pixels_[static_cast<size_t>(y - firstRow_) * width_ + x];
-      const float a = Clamp01(px[3]);
-      engine::Rgba& out = image.At(x, y);
-      if (a <= 0.0f) {
-        out = {0, 0, 0, 0};
-        continue;
-      }
-      const float d = Dither(x, y);
-      if (a >= 1.0f) {  // most pixels: nothing to divide by
-        out = {ToByte(px[0], d), ToByte(px[1], d), ToByte(px[2], d), 255};
-        continue;
-      }
-      out = {ToByte(px[0] / a, d), ToByte(px[1] / a, d), ToByte(px[2] / a, d), ToByte(a, 0.0f)};
+    engine::Rgba* out = &image.At(0, y);
+    const RowFill fill = rowFills_.empty() ? RowFill{} : rowFills_[y - firstRow_];
+    if (fill.last <= fill.first) {
+      WriteFloatPixels(y, 0, width_, out);
+      continue;
     }
+    WriteFloatPixels(y, 0, fill.first, out);
+    const DitheredChannel r(fill.color.r), g(fill.color.g), b(fill.color.b);
+    for (int x = fill.first; x < fill.last; ++x) {
+      const uint32_t step = DitherStep(x, y);
+      out[x] = {r.At(step), g.At(step), b.At(step), 255};
+    }
+    WriteFloatPixels(y, fill.last, width_, out);
   }
 }
 
@@ -204,6 +251,7 @@ engine::Image Canvas::PaintInBands(int width, int height, float unitPx,
       band.firstRow_ = i * kBandRows;
       band.rowCount_ = std::min(kBandRows, height - band.firstRow_);
       std::fill(band.pixels_.begin(), band.pixels_.end(), std::array<float, 4>{0, 0, 0, 0});
+      band.rowFills_.clear();
       paint(band);
       band.WriteRows(image);
     }

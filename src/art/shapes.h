@@ -142,18 +142,21 @@ class Canvas {
   void Paint(const Shade& shade, Rect bounds = {}) {
     ForEachPixel(bounds, [&](int index, Vec2 p) { Composite(index, shade(p)); });
   }
-  // Paint's result for a picture whose pixels inside the convex region `inside` take one colour a
-  // row, `rowColour(y)`: `shade` runs only from each row's ends inwards to the region's span.
+  // Paint's result for a picture that mirrors itself about the canvas's vertical centre line and
+  // whose pixels inside the convex region `inside` take one colour a row, `rowColour(y)`: `shade`
+  // runs only from each row's left end inwards to the region's span, and is mirrored to the right.
   template <class Inside, class RowColour, class Shade>
-  void PaintAroundRows(const Inside& inside, const RowColour& rowColour, const Shade& shade) {
+  void PaintMirroredRows(const Inside& inside, const RowColour& rowColour, const Shade& shade) {
+    PlaceRowFills();
     for (int y = firstRow_; y < firstRow_ + rowCount_; ++y) {
       const int rowStart = (y - firstRow_) * width_;
       int left = 0, right = width_ - 1;
-      for (; left <= right && !inside(LocalOf(left, y)); ++left)
-        Composite(rowStart + left, shade(LocalOf(left, y)));
-      for (; right > left && !inside(LocalOf(right, y)); --right)
-        Composite(rowStart + right, shade(LocalOf(right, y)));
-      if (left <= right) FillSpan(rowStart + left, rowStart + right + 1, rowColour(LocalOf(left, y).y));
+      for (; left <= right && !inside(LocalOf(left, y)); ++left, --right) {
+        const engine::Color c = shade(LocalOf(left, y));
+        Composite(rowStart + left, c);
+        if (right > left) Composite(rowStart + right, c);
+      }
+      if (left <= right) FillRow(y, left, right + 1, rowColour(LocalOf(left, y).y));
     }
   }
 
@@ -165,6 +168,7 @@ class Canvas {
  private:
   template <class Visit>
   void ForEachPixel(Rect bounds, const Visit& visit) {
+    PlaceRowFills();
     auto column = [&](float local) { return std::clamp(originX_ + local * unitPx_, 0.0f, float(width_)); };
     auto row = [&](float local) { return std::clamp(originY_ - local * unitPx_, 0.0f, float(height_)); };
     const int x0 = static_cast<int>(std::floor(column(bounds.left)));
@@ -179,8 +183,13 @@ class Canvas {
   void Composite(int index, const engine::Color& color) {
     if (color.a > 0.0f) Over(index, color, 1.0f);
   }
-  // Composites one colour over the pixels first to last - 1.
-  void FillSpan(int first, int last, const engine::Color& color);
+  // Composites one colour over pixels first to last - 1 of row y. An opaque colour is only noted
+  // (rowFills_) and written out as 8-bit pixels straight from the colour: no float pixels between.
+  void FillRow(int y, int first, int last, const engine::Color& color);
+  // The noted row fills into the float pixels, before anything paints over them.
+  void PlaceRowFills();
+  // Row y's pixels first to last - 1, as 8-bit straight alpha, into `out` (the image's row).
+  void WriteFloatPixels(int y, int first, int last, engine::Rgba* out) const;
   // The band's rows, as 8-bit straight alpha, into the same rows of `image`.
   void WriteRows(engine::Image& image) const;
 
@@ -188,6 +197,11 @@ class Canvas {
   float unitPx_, originX_, originY_;
   int firstRow_ = 0, rowCount_ = 0;           // the rows this canvas holds
   std::vector<std::array<float, 4>> pixels_;  // premultiplied r, g, b, a
+  struct RowFill {
+    int first = 0, last = 0;  // pixels first to last - 1 of the row are `color`, opaque
+    engine::Color color;
+  };
+  std::vector<RowFill> rowFills_;  // by row of the band; empty until a row is filled
 };
 
 // How many canvases this process has turned into pixels: what art drawing has cost so far.
