@@ -45,8 +45,20 @@ engine::Color InsetColour(Vec2 p, Vec2 half, float radius) {
   return Mix(c, kPanelBorder, rim * 0.45f * std::max(-n.y, 0.15f));
 }
 
-bool InInterior(Vec2 p, const PanelShape& shape) {
-  return SdRoundBox(p, shape.half, shape.radius) < -kInteriorDepth;
+// A pixel's colour outside the body's inside, or nothing for one inside.
+std::optional<engine::Color> RimColour(Vec2 p, const PanelShape& shape) {
+  const bool window = shape.style == PanelStyle::kWindow;
+  const Vec2 half = shape.half;
+  const float radius = shape.radius;
+  const float d = SdRoundBox(p, half, radius);
+  // Well inside, past the border and rim lines, the body is opaque and shaded by height alone.
+  if (d < -kInteriorDepth) return std::nullopt;
+  const engine::Color shadow =
+      window ? DropShadow(p, half, radius, 7.0f, 14.0f, 0.6f) : engine::Color{0, 0, 0, 0};
+  const float coverage = Coverage(d * kUiPixelsPerUnit);
+  if (coverage <= 0.0f) return shadow;
+  const engine::Color body = window ? WindowColour(p, half, radius) : InsetColour(p, half, radius);
+  return Over(body.WithAlpha(coverage), shadow);
 }
 
 }  // namespace
@@ -57,24 +69,12 @@ PanelShape PanelShapeOf(int width, int height, PanelStyle style) {
 }
 
 engine::Color PanelColour(Vec2 p, const PanelShape& shape) {
-  const bool window = shape.style == PanelStyle::kWindow;
-  const Vec2 half = shape.half;
-  const float radius = shape.radius;
-  const float d = SdRoundBox(p, half, radius);
-  // Well inside, past the border and rim lines, the body is opaque and shaded by height alone.
-  if (d < -kInteriorDepth) return InteriorColour(p.y, shape);
-  const engine::Color shadow =
-      window ? DropShadow(p, half, radius, 7.0f, 14.0f, 0.6f) : engine::Color{0, 0, 0, 0};
-  const float coverage = Coverage(d * kUiPixelsPerUnit);
-  if (coverage <= 0.0f) return shadow;
-  const engine::Color body = window ? WindowColour(p, half, radius) : InsetColour(p, half, radius);
-  return Over(body.WithAlpha(coverage), shadow);
+  return RimColour(p, shape).value_or(InteriorColour(p.y, shape));
 }
 
 void PaintPanel(Canvas& canvas, const PanelShape& shape) {
-  canvas.PaintMirroredRows([&](Vec2 p) { return InInterior(p, shape); },
-                           [&](float y) { return InteriorColour(y, shape); },
-                           [&](Vec2 p) { return PanelColour(p, shape); });
+  canvas.PaintMirroredRows([&](float y) { return InteriorColour(y, shape); },
+                           [&](Vec2 p) { return RimColour(p, shape); });
 }
 
 engine::Color DropShadow(Vec2 p, Vec2 half, float radius, float drop, float blur, float strength) {

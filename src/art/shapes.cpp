@@ -146,6 +146,21 @@ void Canvas::PlaceRowFills() {
   rowFills_.clear();
 }
 
+void Canvas::ClearPainted() {
+  constexpr std::array<float, 4> kClear{0, 0, 0, 0};
+  for (int row = 0; row < rowCount_; ++row) {
+    const auto rowStart = pixels_.begin() + static_cast<std::ptrdiff_t>(row) * width_;
+    const RowFill fill = rowFills_.empty() ? RowFill{} : rowFills_[row];
+    if (fill.last <= fill.first) {
+      std::fill(rowStart, rowStart + width_, kClear);
+      continue;
+    }
+    std::fill(rowStart, rowStart + fill.first, kClear);
+    std::fill(rowStart + fill.last, rowStart + width_, kClear);
+  }
+  rowFills_.clear();
+}
+
 namespace {
 std::atomic<size_t> picturesDrawn{0};
 
@@ -250,10 +265,9 @@ engine::Image Canvas::PaintInBands(int width, int height, float unitPx,
     for (int i = first; i < last; ++i) {
       band.firstRow_ = i * kBandRows;
       band.rowCount_ = std::min(kBandRows, height - band.firstRow_);
-      std::fill(band.pixels_.begin(), band.pixels_.end(), std::array<float, 4>{0, 0, 0, 0});
-      band.rowFills_.clear();
       paint(band);
       band.WriteRows(image);
+      band.ClearPainted();
     }
   };
   const int bands = (height + kBandRows - 1) / kBandRows;

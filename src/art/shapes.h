@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -143,18 +144,20 @@ class Canvas {
     ForEachPixel(bounds, [&](int index, Vec2 p) { Composite(index, shade(p)); });
   }
   // Paint's result for a picture that mirrors itself about the canvas's vertical centre line and
-  // whose pixels inside the convex region `inside` take one colour a row, `rowColour(y)`: `shade`
-  // runs only from each row's left end inwards to the region's span, and is mirrored to the right.
-  template <class Inside, class RowColour, class Shade>
-  void PaintMirroredRows(const Inside& inside, const RowColour& rowColour, const Shade& shade) {
+  // whose pixels inside a convex region take one colour a row, `rowColour(y)`: `rim(p)` gives a
+  // pixel's colour outside the region and nothing inside it, and runs only from each row's left
+  // end inwards to the region's span; the right end mirrors it.
+  template <class RowColour, class Rim>
+  void PaintMirroredRows(const RowColour& rowColour, const Rim& rim) {
     PlaceRowFills();
     for (int y = firstRow_; y < firstRow_ + rowCount_; ++y) {
       const int rowStart = (y - firstRow_) * width_;
       int left = 0, right = width_ - 1;
-      for (; left <= right && !inside(LocalOf(left, y)); ++left, --right) {
-        const engine::Color c = shade(LocalOf(left, y));
-        Composite(rowStart + left, c);
-        if (right > left) Composite(rowStart + right, c);
+      for (; left <= right; ++left, --right) {
+        const std::optional<engine::Color> c = rim(LocalOf(left, y));
+        if (!c) break;
+        Composite(rowStart + left, *c);
+        if (right > left) Composite(rowStart + right, *c);
       }
       if (left <= right) FillRow(y, left, right + 1, rowColour(LocalOf(left, y).y));
     }
@@ -188,6 +191,8 @@ class Canvas {
   void FillRow(int y, int first, int last, const engine::Color& color);
   // The noted row fills into the float pixels, before anything paints over them.
   void PlaceRowFills();
+  // Every pixel transparent again, for the next band: a row's noted fill never reached the floats.
+  void ClearPainted();
   // Row y's pixels first to last - 1, as 8-bit straight alpha, into `out` (the image's row).
   void WriteFloatPixels(int y, int first, int last, engine::Rgba* out) const;
   // The band's rows, as 8-bit straight alpha, into the same rows of `image`.
