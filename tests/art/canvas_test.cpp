@@ -23,4 +23,31 @@ TEST(Canvas, PaintingInBandsGivesTheWholeCanvasPictureForSmallAndLargePictures) 
   }
 }
 
+// A soft-edged box whose inside is shaded by height, mirrored left to right, with a see-through
+// disc painted over it afterwards: the rows filled in one colour must be under the disc.
+engine::Color BoxRim(art::Vec2 p) {
+  const float d = std::max(std::abs(p.x) - 200, std::abs(p.y) - 150);
+  return engine::Color{0.9f, 0.3f, 0.2f, art::Clamp01(0.5f - d / 8)};
+}
+engine::Color BoxRow(float y) { return {0.2f, 0.5f + y / 400, 0.7f, 1}; }
+bool InBox(art::Vec2 p) { return std::max(std::abs(p.x), std::abs(p.y) + 20) < 180; }
+void PaintDisc(art::Canvas& canvas) {
+  canvas.FillColor([](art::Vec2 p) { return std::hypot(p.x - 60, p.y) - 90; }, {1, 1, 0.4f, 0.5f}, 4);
+}
+
+TEST(Canvas, RowsPaintedInOneColourMatchEveryPixelPaintedEvenUnderLaterPainting) {
+  const auto everyPixel = [](art::Canvas& canvas) {
+    canvas.Paint([](art::Vec2 p) { return InBox(p) ? BoxRow(p.y) : BoxRim(p); });
+    PaintDisc(canvas);
+  };
+  const auto byRows = [](art::Canvas& canvas) {
+    canvas.PaintMirroredRows(BoxRow, [](art::Vec2 p) {
+      return InBox(p) ? std::nullopt : std::optional<engine::Color>(BoxRim(p));
+    });
+    PaintDisc(canvas);
+  };
+  EXPECT_EQ(art::Canvas::PaintInBands(480, 400, 1.0f, byRows).Pixels(),
+            art::Canvas::PaintInBands(480, 400, 1.0f, everyPixel).Pixels());
+}
+
 }  // namespace
