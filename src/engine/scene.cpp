@@ -157,7 +157,10 @@ std::vector<const GameObject*> Scene::ComingScreens() const {
     return !object || object->IsLive() || object->scene() != this;
   });
   std::vector<const GameObject*> screens;
-  for (const auto& coming : coming_) screens.push_back(coming.lock().get());
+  for (const auto& coming : coming_) {
+    const GameObject* parent = coming.lock()->parent();
+    if (!parent || parent->IsLive()) screens.push_back(coming.lock().get());
+  }
   return screens;
 }
 

@@ -67,7 +67,8 @@ class Scene {
   // texts ready while the screen before rests, so that its first frame is cheap. Forgotten once
   // it shows or goes.
   void ShowsNext(GameObject& object);
-  // The objects said to show next that are still hidden.
+  // The objects said to show next that are still hidden, of those whose parent shows: showing one
+  // then takes one step (a page of the menu while a stage plays is not coming, and stays named).
   std::vector<const GameObject*> ComingScreens() const;
 
   // Called by objects whose live state changed.
