@@ -165,7 +165,7 @@ std::vector<const GameObject*> Scene::ComingScreens() const {
   });
   std::vector<const GameObject*> screens;
   for (const auto& coming : coming_) screens.push_back(coming.lock().get());
-  // Showing one must not wait for a hidden parent that is not coming itself.
+  // One under a hidden object that is not coming cannot show before that object does.
   const auto waits = [&](const GameObject* screen) {
     for (const GameObject* at = screen->parent(); at && !at->IsLive(); at = at->parent())
       if (!at->activeSelf() && std::find(screens.begin(), screens.end(), at) == screens.end()) return true;
