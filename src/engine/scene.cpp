@@ -1,6 +1,8 @@
 // Scene tree management; liveness changes reach components through the engine's phases.
 #include "engine/scene.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 
 namespace engine {
@@ -151,6 +153,11 @@ void Scene::ShowsNext(GameObject& object) {
   coming_.push_back(object.weak_from_this());
 }
 
+void Scene::NoteShown(const GameObject& object) {
+  std::erase_if(coming_,
+                [&](const std::weak_ptr<GameObject>& coming) { return coming.lock().get() == &object; });
+}
+
 std::vector<const GameObject*> Scene::ComingScreens() const {
   std::erase_if(coming_, [this](const std::weak_ptr<GameObject>& coming) {
     const auto object = coming.lock();
@@ -158,7 +165,16 @@ std::vector<const GameObject*> Scene::ComingScreens() const {
   });
   std::vector<const GameObject*> screens;
   for (const auto& coming : coming_) screens.push_back(coming.lock().get());
-  return screens;
+  // One under a hidden object that is not coming cannot show before that object does.
+  const auto waits = [&](const GameObject* screen) {
+    for (const GameObject* at = screen->parent(); at && !at->IsLive(); at = at->parent())
+      if (!at->activeSelf() && std::find(screens.begin(), screens.end(), at) == screens.end()) return true;
+    return false;
+  };
+  std::vector<const GameObject*> ready;
+  for (const GameObject* screen : screens)
+    if (!waits(screen)) ready.push_back(screen);
+  return ready;
 }
 
 void Scene::NotifyShown(Component& c) {

@@ -11,10 +11,6 @@
 
 namespace scene {
 
-namespace {
-constexpr float kViewWidth = 11.25f;  // world units seen across a 9:16 window
-}
-
 engine::SpriteRef BackdropSprite(float shownScale) {
   return art::Background(720, 1280, std::clamp(shownScale, 0.1f, 1.0f));
 }

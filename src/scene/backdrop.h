@@ -6,6 +6,9 @@
 
 namespace scene {
 
+// World units seen across the canvas's 720 pixels.
+constexpr float kViewWidth = 11.25f;
+
 // The backdrop's sprite, as large as the canvas, painted at `shownScale` renderer pixels per
 // canvas pixel (a smaller window's own pixels, so that it shows unscaled; at most the canvas's).
 engine::SpriteRef BackdropSprite(float shownScale);

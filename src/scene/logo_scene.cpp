@@ -14,20 +14,30 @@ namespace scene {
 
 namespace {
 
+constexpr float kCoinWidthUnits = 2.6f;
+
 // Drawn for the coin's size on a canvas up to one and a half times the reference size.
 engine::SpriteRef LogoCoin() { return art::Icon(art::IconId::kCoin, 128); }
+
+// The coin as a renderer of `shownScale` pixels per canvas pixel shows it: drawn ahead at that size,
+// the logo's first frame need not paint it.
+engine::Picture LogoCoinAsShown(float shownScale) {
+  const engine::Picture& full = LogoCoin()->image;
+  const float shown = kCoinWidthUnits * 720 / kViewWidth * shownScale;
+  return full.Smaller(full.StepsToShow(shown, shown));
+}
 
 }  // namespace
 
 LogoPictures LogoPicturesToDrawFirst(float shownScale) {
-  return {.awaited = {LogoCoin()->image}, .backdrop = BackdropSprite(shownScale)->image};
+  return {.awaited = {LogoCoinAsShown(shownScale)}, .backdrop = BackdropSprite(shownScale)->image};
 }
 
 void BuildLogo(engine::Scene& scene) {
   engine::GameObject& camera = AddCameraAndBackdrop(scene);
   engine::GameObject& coin = Node(scene.root(), "Coin", {0, -1.6f});
   auto& sprite = coin.AddComponent<engine::SpriteRenderer>();
-  sprite.sprite = WorldSprite(LogoCoin(), 2.6f);
+  sprite.sprite = WorldSprite(LogoCoin(), kCoinWidthUnits);
   sprite.sortingOrder = 5;
 
   engine::GameObject& canvas = Canvas(scene, "LogoCanvas", 0);

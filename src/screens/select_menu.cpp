@@ -133,9 +133,11 @@ void SelectMenu::ShowTab(Tab tab) {
 }
 
 // From the menu the player most often opens the level pages, the skins page and the shop (and
-// from the skins page the random draw): the window gets them ready while the menu rests, the
-// level pages first (a page already shown drops out of the coming screens).
+// from the skins page the random draw), and from any other tab goes back to the stage list: the
+// window gets them ready while the menu rests, the stage list and the level pages first (a page
+// already shown drops out of the coming screens).
 void SelectMenu::NameComingPages() {
+  engine::ShowsNext(ListBTN_OBJ);
   engine::ShowsNext(GM->LevelListUi);
   engine::ShowsNext(SkinBTN_OBJ);
   engine::ShowsNext(MarketBTN_OBJ);

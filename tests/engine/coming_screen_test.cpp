@@ -64,6 +64,30 @@ TEST(ComingScreen, ShowsTheItemsItWillDrawAndIsForgottenOnceShown) {
   EXPECT_TRUE(BuildComingDrawList(f.scene()).items.empty());
 }
 
+// A page of a hidden menu is coming only while the menu is; shown once, it is forgotten for good.
+TEST(ComingScreen, UnderAHiddenParentOnlyWhileThatParentIsComing) {
+  GameObject *menu = nullptr, *page = nullptr;
+  EngineFixture f([&](Scene& s) {
+    GameObject& canvas = s.Add(GameObject::Create("Canvas"));
+    canvas.AddComponent<Canvas>();
+    menu = &Child(canvas, "Menu", {}, false);
+    page = &Child(*menu, "Page", {}, false);
+    ImageOn(*page, 100);
+  });
+  f.Frames(1);
+  f.scene().ShowsNext(*page);
+  EXPECT_TRUE(f.scene().ComingScreens().empty()) << "the menu is not coming";
+  f.scene().ShowsNext(*menu);
+  EXPECT_EQ(f.scene().ComingScreens(), (std::vector<const GameObject*>{page, menu}));
+
+  menu->SetActive(true);
+  page->SetActive(true);
+  page->SetActive(false);
+  menu->SetActive(false);
+  f.scene().ShowsNext(*menu);
+  EXPECT_EQ(f.scene().ComingScreens(), (std::vector<const GameObject*>{menu})) << "the page showed meanwhile";
+}
+
 TEST(ComingScreen, AWorldObjectIsPlacedThroughTheCamera) {
   GameObject* board = nullptr;
   EngineFixture f([&](Scene& s) {

@@ -41,6 +41,15 @@ INSTANTIATE_TEST_SUITE_P(
                                           "expect coming SelectMenu.SkinBTN_OBJ == true\n"
                                           "call SelectMenu.SelectGoMain\n"
                                           "expect coming GM.ShopUI_Main == true\n"},
+        // From another tab the way back is the stage list.
+        ComingCase{"OtherTab", kToSettings + "expect coming SelectMenu.ListBTN_OBJ == true\n"
+                                             "call SelectMenu.SelectGoMain\n"
+                                             "expect coming SelectMenu.ListBTN_OBJ == false\n"},
+        // The menu's pages are not coming while a stage hides the menu, and are again once it shows.
+        ComingCase{"PagesWhileAStagePlays", kToStage + "wait 2.4\nexpect coming GM.MainUi == false\n"
+                                                       "expect coming GM.LevelListUi == false\n"
+                                                       "call GM.GoHome\nwait 1.8\nexpect GM.GS == Main\n"
+                                                       "expect coming GM.LevelListUi == true\n"},
         // A panel of the settings page only once the pointer rests on its button.
         ComingCase{"PointerOverAButton",
                    kToSettings + "hover object Canvas/MainUi/OptionBTN_OBJ/SettingsList/SoundBtn\n"
