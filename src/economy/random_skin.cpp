@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/game_manager.h"
+#include "board/tile_faces.h"
 #include "economy/pop_in.h"
 #include "economy/random_skin_coll.h"
 #include "economy/select_skin.h"
@@ -69,6 +70,27 @@ void RandomSkin::Describe(engine::TypeBuilder<RandomSkin>& t) {
       .Op("Select_ApplySkinRandom", &RandomSkin::Select_ApplySkinRandom)
       .Op("SkinUnlockAchive", &RandomSkin::SkinUnlockAchive)
       .Routine("ScrollingImg", &RandomSkin::ScrollingImg);
+}
+
+void RandomSkin::GetReady() {
+  engine::GameObject* picture = SkinScrollIMG.front().get();
+  if (!DrawAhead || !picture) return;
+  SizedPictures faces;
+  for (int skin = 0; skin < board::GameManager::kSkinCount; ++skin) {
+    const float side = PictureSize(skin);
+    faces.emplace_back(board::SkinTileFaces(skin).front, engine::Vec2{side, side});
+  }
+  DrawAhead(*picture, faces, false);
+}
+
+// The prize, decided at the press, shows in the result in about two seconds, swelling from half
+// its size: both are drawn on the way, the larger whole (a growing picture is made by halvings).
+void RandomSkin::DrawPrizeAhead() {
+  engine::GameObject* result = GetSkinOBJ.get();
+  const auto* image = result ? result->GetComponent<engine::UiImage>() : nullptr;
+  if (!DrawAhead || !image) return;
+  const engine::SpriteRef& prize = GM->RandomSkinIMG[Tempnum[kPrizeSlot]];
+  DrawAhead(*result, {{prize, image->size * 0.5f}, {prize, image->size * 2.0f}}, true);
 }
 
 void RandomSkin::SelectRandomSkinUi() {
@@ -153,6 +175,7 @@ void RandomSkin::ImgShake() {
     }
     if (auto* number = picture->GetComponent<RandomSkinNumber>()) number->SkinNember = skin;
   }
+  DrawPrizeAhead();
   StartCoroutine(&RandomSkin::ScrollingImg);
 }
 

@@ -151,6 +151,12 @@ void Scene::ShowsNext(GameObject& object) {
   coming_.push_back(object.weak_from_this());
 }
 
+void Scene::ShowsFirst(GameObject& object) {
+  std::erase_if(coming_,
+                [&](const std::weak_ptr<GameObject>& coming) { return coming.lock().get() == &object; });
+  coming_.insert(coming_.begin(), object.weak_from_this());
+}
+
 std::vector<const GameObject*> Scene::ComingScreens() const {
   std::erase_if(coming_, [this](const std::weak_ptr<GameObject>& coming) {
     const auto object = coming.lock();

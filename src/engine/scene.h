@@ -67,6 +67,8 @@ class Scene {
   // texts ready while the screen before rests, so that its first frame is cheap. Forgotten once
   // it shows or goes.
   void ShowsNext(GameObject& object);
+  // The same, ahead of the others said to show next: the likeliest of them, got ready first.
+  void ShowsFirst(GameObject& object);
   // The objects said to show next that are still hidden.
   std::vector<const GameObject*> ComingScreens() const;
 

@@ -132,6 +132,8 @@ engine::Routine GameManager::PlayButton2() {
   engine::Hide(SeneEffect2);
   const bool hintButton = CurrentStageID >= 5 || persistence::Sealed(engine()).GetInt(keys::TutoClear) > 1;
   engine::SetShown(HintBtnOBJ, hintButton);
+  // The hint button's question is what a stage in play opens first: the window gets it ready.
+  if (hintButton) engine::ShowsFirst(HintUseMenu);
 }
 
 void GameManager::NextLevel() {

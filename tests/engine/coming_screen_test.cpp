@@ -64,6 +64,27 @@ TEST(ComingScreen, ShowsTheItemsItWillDrawAndIsForgottenOnceShown) {
   EXPECT_TRUE(BuildComingDrawList(f.scene()).items.empty());
 }
 
+// The likeliest screen goes ahead of those named before it, once, and the order of the rest stays.
+TEST(ComingScreen, OneShownFirstGoesAheadOfTheOthers) {
+  std::vector<GameObject*> screens;
+  EngineFixture f([&](Scene& s) {
+    for (const char* name : {"Pages", "Shop", "Draw"}) {
+      screens.push_back(&s.Add(GameObject::Create(name)));
+      screens.back()->SetActive(false);
+    }
+  });
+  f.Frames(1);
+  GameObject &pages = *screens[0], &shop = *screens[1], &draw = *screens[2];
+  f.scene().ShowsNext(pages);
+  f.scene().ShowsNext(draw);
+  f.scene().ShowsNext(shop);
+  f.scene().ShowsFirst(draw);
+  f.scene().ShowsFirst(draw);
+  EXPECT_EQ(f.scene().ComingScreens(), (std::vector<const GameObject*>{&draw, &pages, &shop}));
+  f.scene().ShowsNext(draw);
+  EXPECT_EQ(f.scene().ComingScreens().front(), &draw) << "named again, it keeps its place";
+}
+
 TEST(ComingScreen, AWorldObjectIsPlacedThroughTheCamera) {
   GameObject* board = nullptr;
   EngineFixture f([&](Scene& s) {
