@@ -5,7 +5,6 @@
 #include <string>
 
 #include "board/game_manager.h"
-#include "board/tile_faces.h"
 #include "economy/pop_in.h"
 #include "economy/random_skin_coll.h"
 #include "economy/select_skin.h"
@@ -70,17 +69,6 @@ void RandomSkin::Describe(engine::TypeBuilder<RandomSkin>& t) {
       .Op("Select_ApplySkinRandom", &RandomSkin::Select_ApplySkinRandom)
       .Op("SkinUnlockAchive", &RandomSkin::SkinUnlockAchive)
       .Routine("ScrollingImg", &RandomSkin::ScrollingImg);
-}
-
-void RandomSkin::GetReady() {
-  engine::GameObject* picture = SkinScrollIMG.front().get();
-  if (!DrawAhead || !picture) return;
-  SizedPictures faces;
-  for (int skin = 0; skin < board::GameManager::kSkinCount; ++skin) {
-    const float side = PictureSize(skin);
-    faces.emplace_back(board::SkinTileFaces(skin).front, engine::Vec2{side, side});
-  }
-  DrawAhead(*picture, faces, false);
 }
 
 // The prize, decided at the press, shows in the result in about two seconds, swelling from half

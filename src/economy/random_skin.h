@@ -60,8 +60,6 @@ class RandomSkin : public engine::Behaviour<RandomSkin> {
   engine::Routine ScrollingImg();
   void Select_ApplySkinRandom();
   void SkinUnlockAchive();
-  // The faces every draw can show, at the reel's size, drawn ahead while the skins page shows.
-  void GetReady();
 
  private:
   void Settle();

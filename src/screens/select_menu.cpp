@@ -4,7 +4,6 @@
 #include "board/game_manager.h"
 #include "economy/coin_gift.h"
 #include "economy/outline_blink.h"
-#include "economy/random_skin.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/widgets.h"
@@ -130,15 +129,8 @@ void SelectMenu::ShowTab(Tab tab) {
   const engine::ObjectRef& anchor = anchors[static_cast<int>(tab)];
   if (SelectImg_OBJ && anchor) SelectImg_OBJ->SetPosition(anchor->position());
   NameComingPages();
-  if (tab == Tab::Skins) GetDrawReady();
-}
-
-// The random draw is the skins page's likeliest next screen: it is got ready first, with the faces
-// any draw can show.
-void SelectMenu::GetDrawReady() {
-  engine::ShowsFirst(GM->RandomSkinUI);
-  auto* draw = GM->RandomSkinUI ? GM->RandomSkinUI->GetComponent<economy::RandomSkin>() : nullptr;
-  if (draw) draw->GetReady();
+  // The random draw is the skins page's likeliest next screen: it is got ready first.
+  if (tab == Tab::Skins) engine::ShowsFirst(GM->RandomSkinUI);
 }
 
 // From the menu the player most often opens the level pages, the skins page and the shop (and

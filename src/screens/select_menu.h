@@ -98,7 +98,6 @@ class SelectMenu : public engine::Behaviour<SelectMenu>,
   enum class Tab { List, Skins, Shop, Settings };
   void ShowTab(Tab tab);
   void NameComingPages();
-  void GetDrawReady();
   bool menuShown_ = false;  // the main menu was live last frame
   static void DescribeStatistics(engine::TypeBuilder<SelectMenu>& t);
   void CloseSkinTutorial();

@@ -59,43 +59,27 @@ TEST_P(ReelAtFrameRate, StopsOnThePrizeSettledBeforeItTurned) {
 INSTANTIATE_TEST_SUITE_P(Fps, ReelAtFrameRate, ::testing::Values(10, 60, 240),
                          [](const auto& info) { return std::to_string(info.param) + "fps"; });
 
-// The skins page has every face a draw can show drawn ahead at the reel's size, and nothing of the
-// draw is decided then: the press picks the reel and the prize, and only then is the prize drawn
-// ahead, at the result's sizes; the reel stops on that prize.
-TEST_F(Skins, FacesAreDrawnAheadAndThePrizeIsDecidedAtThePress) {
-  struct Call {
-    const engine::GameObject* shownOn;
-    RandomSkin::SizedPictures pictures;
-    bool soon;
-  };
+// Nothing of a draw is drawn ahead before its press: the press picks the reel and the prize, and
+// only then is the prize drawn ahead, at the result's two sizes; the reel stops on that prize.
+TEST_F(Skins, ThePrizeIsDrawnAheadOnceThePressHasDecidedIt) {
   ASSERT_TRUE(Run(kToSkins)) << errors();
-  std::vector<Call> calls;
+  std::vector<std::pair<const engine::GameObject*, RandomSkin::SizedPictures>> calls;
   Draw().DrawAhead = [&](const engine::GameObject& on, const RandomSkin::SizedPictures& pictures, bool soon) {
-    calls.push_back({&on, pictures, soon});
+    EXPECT_TRUE(soon);
+    calls.emplace_back(&on, pictures);
   };
-  const std::vector<int> reelBefore = Draw().Tempnum;
-  ASSERT_TRUE(Run("set GM.Coins 20\ncall SelectMenu.SelectSkinBtn\n")) << errors();
-  ASSERT_FALSE(calls.empty());
-  const Call faces = calls.back();
-  EXPECT_EQ(faces.shownOn, Draw().SkinScrollIMG.front().get());
-  EXPECT_FALSE(faces.soon);
-  ASSERT_EQ(faces.pictures.size(), 80u);
-  for (int skin = 0; skin < 80; ++skin) {
-    EXPECT_EQ(faces.pictures[skin].first, board::SkinTileFaces(skin).front) << skin;
-    EXPECT_FLOAT_EQ(faces.pictures[skin].second.x, skin <= 4 ? 190 : 130) << skin;
-  }
-  EXPECT_EQ(Draw().Tempnum, reelBefore);
-  EXPECT_TRUE(Run("expect pref randomskins == 0\nexpect GM.Coins == 20\n")) << errors();
+  ASSERT_TRUE(Run("set GM.Coins 20\ncall SelectMenu.SelectSkinBtn\nwait 1\n")) << errors();
+  EXPECT_TRUE(calls.empty());
 
-  calls.clear();
   ASSERT_TRUE(Run("call RandomSkin.SelectRandomSkinUi\n")) << errors();
   const int prize = Draw().Tempnum[RandomSkin::kPrizeSlot];
   ASSERT_EQ(calls.size(), 1u);
-  EXPECT_TRUE(calls[0].soon);
-  EXPECT_EQ(calls[0].shownOn, Draw().GetSkinOBJ.get());
-  for (const auto& [sprite, size] : calls[0].pictures) EXPECT_EQ(sprite, Hub().RandomSkinIMG[prize]);
+  EXPECT_EQ(calls[0].first, Draw().GetSkinOBJ.get());
+  ASSERT_EQ(calls[0].second.size(), 2u);
+  for (const auto& [sprite, size] : calls[0].second) EXPECT_EQ(sprite, Hub().RandomSkinIMG[prize]);
+  EXPECT_LT(calls[0].second[0].second.x, calls[0].second[1].second.x);
   EXPECT_TRUE(Run("wait 5\nexpect GM.GS == RandomSkinMenu\nexpect RandomSkin.GetSkinNum == " +
-                  std::to_string(prize) + "\n"))
+                  std::to_string(prize) + "\nexpect pref skin" + std::to_string(prize) + " == 1\n"))
       << errors();
 }
 
