@@ -78,7 +78,7 @@ void RandomSkin::DrawPrizeAhead() {
   const auto* image = result ? result->GetComponent<engine::UiImage>() : nullptr;
   if (!DrawAhead || !image) return;
   const engine::SpriteRef& prize = GM->RandomSkinIMG[Tempnum[kPrizeSlot]];
-  DrawAhead(*result, {{prize, image->size * 0.5f}, {prize, image->size * 2.0f}}, true);
+  DrawAhead(*result, {{prize, image->size * 0.5f}, {prize, image->size * 2.0f}});
 }
 
 void RandomSkin::SelectRandomSkinUi() {

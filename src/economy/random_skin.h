@@ -49,8 +49,8 @@ class RandomSkin : public engine::Behaviour<RandomSkin> {
   std::function<void()> StopTutorialOutline;  // the skin tutorial's blink, set in the scene
   // Pictures with the size (canvas units) they show at, as an image on the object given would.
   using SizedPictures = std::vector<std::pair<engine::SpriteRef, engine::Vec2>>;
-  // Has the window draw them ahead, the soon ones before all else; set in the scene, absent headless.
-  std::function<void(const engine::GameObject& shownOn, const SizedPictures&, bool soon)> DrawAhead;
+  // Has the window draw them ahead, before all else; set in the scene, absent headless.
+  std::function<void(const engine::GameObject& shownOn, const SizedPictures&)> DrawAhead;
 
   void SelectRandomSkinUi();
   void SelectRandomSkinUi_Tuto();

@@ -123,16 +123,13 @@ void PreDrawFirstScreens(engine::Scene& scene, const std::vector<const engine::G
   scene.Add(engine::GameObject::Create("ComingPreDraw")).AddComponent<ComingPreDraw>();
 }
 
-void PreDrawShownOn(const engine::GameObject& shownOn,
-                    const std::vector<std::pair<engine::SpriteRef, engine::Vec2>>& pictures, bool soon) {
+void PreDrawSoon(const engine::GameObject& shownOn,
+                 const std::vector<std::pair<engine::SpriteRef, engine::Vec2>>& pictures) {
   auto* drawer = shownOn.scene() ? shownOn.scene()->engine().FindExtension<art::PreDrawer>() : nullptr;
   if (!drawer) return;
   PictureWalk walk(nullptr, *drawer);
   for (const auto& [sprite, size] : pictures) walk.AddSized(sprite, size, shownOn);
-  if (soon)
-    drawer->QueueSoon(walk.pictures());
-  else
-    drawer->Queue(walk.pictures());
+  drawer->QueueSoon(walk.pictures());
 }
 
 void PrepareSoundsAhead(engine::Scene& scene) {

@@ -18,10 +18,10 @@ namespace scene {
 void PreDrawFirstScreens(engine::Scene& scene, const std::vector<const engine::GameObject*>& first = {},
                          const engine::GameObject* last = nullptr);
 
-// Has the pre-drawer draw `pictures` ahead at their sizes (canvas units) as an image on `shownOn`
-// shows them, through its scales; `soon`: before all else and whatever the bound on held pixels.
-void PreDrawShownOn(const engine::GameObject& shownOn,
-                    const std::vector<std::pair<engine::SpriteRef, engine::Vec2>>& pictures, bool soon);
+// Has the pre-drawer draw `pictures`, needed within a second or two, ahead of all else at their
+// sizes (canvas units) as an image on `shownOn` shows them, through its scales.
+void PreDrawSoon(const engine::GameObject& shownOn,
+                 const std::vector<std::pair<engine::SpriteRef, engine::Vec2>>& pictures);
 
 // Has the pre-drawer's workers synthesize the sound clips while the logo shows, so that the
 // frame that builds scene "Main" finds them made.

@@ -159,7 +159,7 @@ RandomSkin& BuildRandomSkinPanel(engine::Scene& scene, board::GameManager& hub) 
   hub.RandomSkinUI = ObjectRef(&ui);
   auto& draw = ui.AddComponent<RandomSkin>();
   draw.GM = &hub;
-  draw.DrawAhead = PreDrawShownOn;
+  draw.DrawAhead = PreDrawSoon;
   Scrim(ui, "Scrim");
   GameObject& panel = Panel(ui, "Panel", {0, 0}, {660, 760});
   Label(panel, "Title", {0, 316}, Text(scene, localization::kSceneTexts.skinDraw.randomSkin), font::kHeading,

@@ -58,7 +58,7 @@ TEST(PreDrawScale, AScaledCanvasDrawsItsPicturesAtItsLayoutSize) {
   fixture.engine->AddExtension(std::make_unique<art::PreDrawer>(
       art::PreDrawer::Options{.workers = 0, .halvesSmall = true, .shownScale = 1}));
   scene::PreDrawFirstScreens(fixture.scene(), {});
-  scene::PreDrawShownOn(*picture, {{handed, {200, 200}}}, true);
+  scene::PreDrawSoon(*picture, {{handed, {200, 200}}});
   fixture.engine->FindExtension<art::PreDrawer>()->Finish();
   for (const auto& sprite : {onCanvas, handed}) {
     EXPECT_TRUE(sprite->image.IsDrawn());

@@ -64,8 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Fps, ReelAtFrameRate, ::testing::Values(10, 60, 240),
 TEST_F(Skins, ThePrizeIsDrawnAheadOnceThePressHasDecidedIt) {
   ASSERT_TRUE(Run(kToSkins)) << errors();
   std::vector<std::pair<const engine::GameObject*, RandomSkin::SizedPictures>> calls;
-  Draw().DrawAhead = [&](const engine::GameObject& on, const RandomSkin::SizedPictures& pictures, bool soon) {
-    EXPECT_TRUE(soon);
+  Draw().DrawAhead = [&](const engine::GameObject& on, const RandomSkin::SizedPictures& pictures) {
     calls.emplace_back(&on, pictures);
   };
   ASSERT_TRUE(Run("set GM.Coins 20\ncall SelectMenu.SelectSkinBtn\nwait 1\n")) << errors();
