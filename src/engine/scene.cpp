@@ -152,9 +152,13 @@ void Scene::ShowsNext(GameObject& object) {
 }
 
 void Scene::ShowsFirst(GameObject& object) {
+  ComesNoMore(object);
+  coming_.insert(coming_.begin(), object.weak_from_this());
+}
+
+void Scene::ComesNoMore(GameObject& object) {
   std::erase_if(coming_,
                 [&](const std::weak_ptr<GameObject>& coming) { return coming.lock().get() == &object; });
-  coming_.insert(coming_.begin(), object.weak_from_this());
 }
 
 std::vector<const GameObject*> Scene::ComingScreens() const {

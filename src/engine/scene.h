@@ -69,6 +69,8 @@ class Scene {
   void ShowsNext(GameObject& object);
   // The same, ahead of the others said to show next: the likeliest of them, got ready first.
   void ShowsFirst(GameObject& object);
+  // No longer said to show next: the screen that could open it is left.
+  void ComesNoMore(GameObject& object);
   // The objects said to show next that are still hidden.
   std::vector<const GameObject*> ComingScreens() const;
 

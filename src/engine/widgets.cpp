@@ -88,6 +88,9 @@ void ShowsNext(const ObjectRef& object) {
 void ShowsFirst(const ObjectRef& object) {
   if (GameObject* o = object.get(); o && o->scene()) o->scene()->ShowsFirst(*o);
 }
+void ComesNoMore(const ObjectRef& object) {
+  if (GameObject* o = object.get(); o && o->scene()) o->scene()->ComesNoMore(*o);
+}
 
 void SetText(const ObjectRef& object, const std::string& text) {
   if (GameObject* o = object.get())

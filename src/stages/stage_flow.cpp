@@ -173,6 +173,7 @@ void GameManager::GoHome() {
   if (StageRoutineRunning()) return;
   // Every in-stage panel goes with the stage, so none is left over the menu.
   HideStagePanels();
+  engine::ComesNoMore(HintUseMenu);
   // The list's numbered stages take over from a generated one.
   Generated = nullptr;
   // Until the way home writes Main, the stage being left takes no tap, pause or back step.

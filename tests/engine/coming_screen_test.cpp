@@ -83,6 +83,8 @@ TEST(ComingScreen, OneShownFirstGoesAheadOfTheOthers) {
   EXPECT_EQ(f.scene().ComingScreens(), (std::vector<const GameObject*>{&draw, &pages, &shop}));
   f.scene().ShowsNext(draw);
   EXPECT_EQ(f.scene().ComingScreens().front(), &draw) << "named again, it keeps its place";
+  f.scene().ComesNoMore(draw);
+  EXPECT_EQ(f.scene().ComingScreens(), (std::vector<const GameObject*>{&pages, &shop}));
 }
 
 TEST(ComingScreen, AWorldObjectIsPlacedThroughTheCamera) {

@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         ComingCase{"StageInPlay", kToStage + "expect coming GM.GameUi == true\n"
                                              "expect coming GM.HintUseMenu == false\n"
                                              "wait 2.4\nexpect GM.GS == Play\n"
-                                             "expect coming GM.HintUseMenu == true\n"},
+                                             "expect coming GM.HintUseMenu == true\n"
+                                             "call GM.GoHome\nexpect coming GM.HintUseMenu == false\n"},
         // A clear names its result with the parts it shows later (the grade's stars, hidden till then).
         ComingCase{"Clear", kToMenu + "set GM.CurrentStageID 16\ncall GM.PlayButton\nwait 2.4\n"
                                       "expect coming GM.ResultStarUi2 == false\n"
