@@ -71,6 +71,16 @@ void RandomSkin::Describe(engine::TypeBuilder<RandomSkin>& t) {
       .Routine("ScrollingImg", &RandomSkin::ScrollingImg);
 }
 
+// The prize, decided at the press, shows in the result in about two seconds, swelling from half
+// its size: both are drawn on the way, the larger whole (a growing picture is made by halvings).
+void RandomSkin::DrawPrizeAhead() {
+  engine::GameObject* result = GetSkinOBJ.get();
+  const auto* image = result ? result->GetComponent<engine::UiImage>() : nullptr;
+  if (!DrawAhead || !image) return;
+  const engine::SpriteRef& prize = GM->RandomSkinIMG[Tempnum[kPrizeSlot]];
+  DrawAhead(*result, {{prize, image->size * 0.5f}, {prize, image->size * 2.0f}});
+}
+
 void RandomSkin::SelectRandomSkinUi() {
   if (GM->Coins < kPrice) {
     const auto* random =
@@ -153,6 +163,7 @@ void RandomSkin::ImgShake() {
     }
     if (auto* number = picture->GetComponent<RandomSkinNumber>()) number->SkinNember = skin;
   }
+  DrawPrizeAhead();
   StartCoroutine(&RandomSkin::ScrollingImg);
 }
 

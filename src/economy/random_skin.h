@@ -4,9 +4,12 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/image.h"
+#include "engine/math.h"
 #include "engine/object_ref.h"
 #include "engine/routine.h"
 
@@ -44,6 +47,10 @@ class RandomSkin : public engine::Behaviour<RandomSkin> {
 
   RandomSkinColl* Picker = nullptr;           // set in the scene
   std::function<void()> StopTutorialOutline;  // the skin tutorial's blink, set in the scene
+  // Pictures with the size (canvas units) they show at, as an image on the object given would.
+  using SizedPictures = std::vector<std::pair<engine::SpriteRef, engine::Vec2>>;
+  // Has the window draw them ahead, before all else; set in the scene, absent headless.
+  std::function<void(const engine::GameObject& shownOn, const SizedPictures&)> DrawAhead;
 
   void SelectRandomSkinUi();
   void SelectRandomSkinUi_Tuto();
@@ -60,6 +67,7 @@ class RandomSkin : public engine::Behaviour<RandomSkin> {
   void SkipFastTurns();
   void ShowResult();
   void UnlockPrizeButton();
+  void DrawPrizeAhead();
 
   int pendingPrice_ = -1;  // the price of the draw being set up: 20, 0 for the free one, -1 none
 };

@@ -32,7 +32,7 @@ void GameObject::RefreshLive(bool parentLive) {
   if (live == live_) return;
   live_ = live;
   if (scene_) scene_->LiveSetChanged();
-  if (scene_ && live) scene_->NoteShown(*this);
+  if (scene_ && live) scene_->ComesNoMore(*this);
   for (size_t i = 0; i < components_.size(); ++i) {
     if (live)
       scene_->NotifyShown(*components_[i]);

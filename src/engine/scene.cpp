@@ -153,7 +153,12 @@ void Scene::ShowsNext(GameObject& object) {
   coming_.push_back(object.weak_from_this());
 }
 
-void Scene::NoteShown(const GameObject& object) {
+void Scene::ShowsFirst(GameObject& object) {
+  ComesNoMore(object);
+  coming_.insert(coming_.begin(), object.weak_from_this());
+}
+
+void Scene::ComesNoMore(const GameObject& object) {
   std::erase_if(coming_,
                 [&](const std::weak_ptr<GameObject>& coming) { return coming.lock().get() == &object; });
 }

@@ -61,14 +61,16 @@ class Scene {
   void ForEachLive(const std::function<void(Component&)>& fn) const;
   std::vector<Component*> LiveComponents() const;
   void LiveSetChanged() { liveListValid_ = false; }
-  // An object went live: it is no longer coming.
-  void NoteShown(const GameObject& object);
   static void Walk(GameObject& object, const std::function<void(GameObject&)>& fn);
 
   // A hidden object likely shown next (the menu a title leads to): a window gets its textures and
   // texts ready while the screen before rests, so that its first frame is cheap. Forgotten once
   // it shows or goes.
   void ShowsNext(GameObject& object);
+  // The same, ahead of the others said to show next: the likeliest of them, got ready first.
+  void ShowsFirst(GameObject& object);
+  // No longer said to show next: it showed, or the screen that could open it is left.
+  void ComesNoMore(const GameObject& object);
   // The objects said to show next that are still hidden, but for those under a hidden object that
   // is not coming itself (a page of the menu while a stage plays: it stays named, and is coming
   // again once the menu is).

@@ -85,6 +85,12 @@ void Hide(const ObjectRef& object) { SetShown(object, false); }
 void ShowsNext(const ObjectRef& object) {
   if (GameObject* o = object.get(); o && o->scene()) o->scene()->ShowsNext(*o);
 }
+void ShowsFirst(const ObjectRef& object) {
+  if (GameObject* o = object.get(); o && o->scene()) o->scene()->ShowsFirst(*o);
+}
+void ComesNoMore(const ObjectRef& object) {
+  if (GameObject* o = object.get(); o && o->scene()) o->scene()->ComesNoMore(*o);
+}
 
 void SetText(const ObjectRef& object, const std::string& text) {
   if (GameObject* o = object.get())

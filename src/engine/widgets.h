@@ -139,6 +139,9 @@ void Hide(const ObjectRef& object);
 void SetShown(const ObjectRef& object, bool shown);
 // The hidden object is likely shown next (Scene::ShowsNext): a window gets it ready meanwhile.
 void ShowsNext(const ObjectRef& object);
+// The same, ahead of the others said to show next (Scene::ShowsFirst).
+void ShowsFirst(const ObjectRef& object);
+void ComesNoMore(const ObjectRef& object);
 void SetText(const ObjectRef& object, const std::string& text);
 // Digit grouping of counts shown to the player: 12345 -> "12,345".
 std::string Grouped(long long value);

@@ -38,6 +38,9 @@ class PictureWalk {
     if (const engine::GameObject* last = std::exchange(skipped_, nullptr)) AddAll(*last);
   }
   const std::vector<engine::Picture>& pictures() const { return pictures_; }
+  void AddSized(const engine::SpriteRef& sprite, engine::Vec2 size, const engine::GameObject& shownOn) {
+    AddShownAt(sprite, Scaled(size, shownOn));
+  }
 
  private:
   void AddPicturesOf(const engine::GameObject& o) {
@@ -62,8 +65,11 @@ class PictureWalk {
   }
   // Canvas pixels, through the scales of the image and its parents.
   static engine::Vec2 ShownSize(const engine::UiImage& image) {
-    engine::Vec2 size = image.size;
-    for (const engine::GameObject* at = &image.gameObject(); at; at = at->parent()) {
+    return Scaled(image.size, image.gameObject());
+  }
+  // A canvas is drawn by its own layout: its scale and those above it do not count.
+  static engine::Vec2 Scaled(engine::Vec2 size, const engine::GameObject& o) {
+    for (const engine::GameObject* at = &o; at && !at->GetComponent<engine::Canvas>(); at = at->parent()) {
       size.x *= std::abs(at->localScale().x);
       size.y *= std::abs(at->localScale().y);
     }
@@ -115,6 +121,15 @@ void PreDrawFirstScreens(engine::Scene& scene, const std::vector<const engine::G
   walk.AddLast();
   drawer->Queue(walk.pictures());
   scene.Add(engine::GameObject::Create("ComingPreDraw")).AddComponent<ComingPreDraw>();
+}
+
+void PreDrawSoon(const engine::GameObject& shownOn,
+                 const std::vector<std::pair<engine::SpriteRef, engine::Vec2>>& pictures) {
+  auto* drawer = shownOn.scene() ? shownOn.scene()->engine().FindExtension<art::PreDrawer>() : nullptr;
+  if (!drawer) return;
+  PictureWalk walk(nullptr, *drawer);
+  for (const auto& [sprite, size] : pictures) walk.AddSized(sprite, size, shownOn);
+  drawer->QueueSoon(walk.pictures());
 }
 
 void PrepareSoundsAhead(engine::Scene& scene) {

@@ -2,6 +2,7 @@
 // their pixels are drawn on worker threads before those screens show.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -16,6 +17,11 @@ namespace scene {
 // pictures of each screen said to show next (engine::ShowsNext) go ahead of the rest.
 void PreDrawFirstScreens(engine::Scene& scene, const std::vector<const engine::GameObject*>& first = {},
                          const engine::GameObject* last = nullptr);
+
+// Has the pre-drawer draw `pictures`, needed within a second or two, ahead of all else at their
+// sizes (canvas units) as an image on `shownOn` shows them, through its scales.
+void PreDrawSoon(const engine::GameObject& shownOn,
+                 const std::vector<std::pair<engine::SpriteRef, engine::Vec2>>& pictures);
 
 // Has the pre-drawer's workers synthesize the sound clips while the logo shows, so that the
 // frame that builds scene "Main" finds them made.

@@ -10,6 +10,7 @@
 #include "localization/localizing_manager.h"
 #include "scene/authored_text.h"
 #include "scene/economy_ui.h"
+#include "scene/pre_draw.h"
 #include "scene/screens.h"
 #include "screens/select_menu.h"
 
@@ -158,6 +159,7 @@ RandomSkin& BuildRandomSkinPanel(engine::Scene& scene, board::GameManager& hub) 
   hub.RandomSkinUI = ObjectRef(&ui);
   auto& draw = ui.AddComponent<RandomSkin>();
   draw.GM = &hub;
+  draw.DrawAhead = PreDrawSoon;
   Scrim(ui, "Scrim");
   GameObject& panel = Panel(ui, "Panel", {0, 0}, {660, 760});
   Label(panel, "Title", {0, 316}, Text(scene, localization::kSceneTexts.skinDraw.randomSkin), font::kHeading,

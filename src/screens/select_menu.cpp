@@ -129,7 +129,8 @@ void SelectMenu::ShowTab(Tab tab) {
   const engine::ObjectRef& anchor = anchors[static_cast<int>(tab)];
   if (SelectImg_OBJ && anchor) SelectImg_OBJ->SetPosition(anchor->position());
   NameComingPages();
-  if (tab == Tab::Skins) engine::ShowsNext(GM->RandomSkinUI);
+  // The random draw is the skins page's likeliest next screen: it is got ready first.
+  if (tab == Tab::Skins) engine::ShowsFirst(GM->RandomSkinUI);
 }
 
 // From the menu the player most often opens the level pages, the skins page and the shop (and

@@ -158,6 +158,23 @@ engine::Routine PopStars(engine::Engine& engine, GameManager& gm, ClearResult r,
   }
 }
 
+// The result screen's parts this clear shows, from 2.5 s on, are got ready by the window meanwhile,
+// ahead of the game-over popup named with them; the star panel is fitted to the grade before.
+void NameComingResult(GameManager& gm, const ClearResult& r) {
+  if (auto* panel = MenuEntry(gm, 3).get())
+    if (auto* fit = panel->GetComponent<stages::StarPanelFit>()) fit->Fit(r.starCoins > 0);
+  if (r.stars == 3) SetLocal(gm.BonusCoinOBJ, kBadgeBeside);
+  std::vector<ObjectRef> parts;
+  if (r.bonusPanel) parts = {gm.BonusUI_Ingame, gm.b_BonusCoins ? gm.BonusUI_Coins : gm.BonusUI_Hint};
+  if (!r.bonusPanel) parts.push_back(gm.ResultClearBTN);
+  if (r.stars == 3) parts.push_back(FirstChild(gm.BonusCoinOBJ));
+  if (r.starCoins > 0) parts.push_back(gm.BonusCoinOBJ);
+  for (const ObjectRef& star : StarsOf(gm, r.stars)) parts.push_back(star);
+  for (const ObjectRef& entry : {MenuEntry(gm, 3), MenuEntry(gm, 0), gm.ClearTextOBJ}) parts.push_back(entry);
+  // Named first last: the title, then the star panel, then what comes later.
+  for (const ObjectRef& part : parts) engine::ShowsFirst(part);
+}
+
 void ShowBonusPanel(engine::Engine& engine, GameManager& gm) {
   gm.SoundPlay(7);
   engine::Show(gm.BonusUI_Ingame);
@@ -201,6 +218,7 @@ engine::Routine HexagonTurn::Clear() {
   engine::Hide(GM->ResultClearBTN);
   SetLocal(GM->BonusCoinOBJ, kBadgeAlone);
   engine::Hide(FirstChild(GM->BonusCoinOBJ));
+  NameComingResult(*GM, result);
   co_await WaitForSeconds(0.5);
 
   engine::Hide(GM->InGameUpUi);  // 0.5 s
@@ -225,9 +243,6 @@ engine::Routine HexagonTurn::Clear() {
   // 3.6 s: the star panel, then from 3.8 s the stars of the grade.
   engine::Show(MenuEntry(*GM, 3));
   SetUnitScale(MenuEntry(*GM, 3));
-  if (auto* panel = MenuEntry(*GM, 3).get())
-    if (auto* fit = panel->GetComponent<stages::StarPanelFit>()) fit->Fit(result.starCoins > 0);
-  if (result.stars == 3) SetLocal(GM->BonusCoinOBJ, kBadgeBeside);
   co_await WaitForSeconds(0.2);
 
   co_await PopStars(engine(), *GM, result, stageButton);

@@ -132,6 +132,8 @@ engine::Routine GameManager::PlayButton2() {
   engine::Hide(SeneEffect2);
   const bool hintButton = CurrentStageID >= 5 || persistence::Sealed(engine()).GetInt(keys::TutoClear) > 1;
   engine::SetShown(HintBtnOBJ, hintButton);
+  // The hint button's question is what a stage in play opens first: the window gets it ready.
+  if (hintButton) engine::ShowsFirst(HintUseMenu);
 }
 
 void GameManager::NextLevel() {
@@ -171,6 +173,7 @@ void GameManager::GoHome() {
   if (StageRoutineRunning()) return;
   // Every in-stage panel goes with the stage, so none is left over the menu.
   HideStagePanels();
+  engine::ComesNoMore(HintUseMenu);
   // The list's numbered stages take over from a generated one.
   Generated = nullptr;
   // Until the way home writes Main, the stage being left takes no tap, pause or back step.

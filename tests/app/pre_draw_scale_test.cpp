@@ -39,4 +39,31 @@ TEST(PreDrawScale, PicturesAreDrawnAheadHalvedOnlyWhereTheRendererHalvesThem) {
   }
 }
 
+// A canvas is drawn by its own layout: its scale does not make its pictures smaller, whether they
+// are on its objects or handed over as shown on one of them.
+TEST(PreDrawScale, AScaledCanvasDrawsItsPicturesAtItsLayoutSize) {
+  auto onCanvas = std::make_shared<engine::Sprite>(), handed = std::make_shared<engine::Sprite>();
+  for (auto* sprite : {&onCanvas, &handed})
+    (*sprite)->image = engine::Picture(250, 250, [] { return engine::Image(250, 250); });
+  engine::GameObject* picture = nullptr;
+  engine::testing::EngineFixture fixture([&](engine::Scene& scene) {
+    engine::GameObject& canvas = scene.Add(engine::GameObject::Create("Canvas"));
+    canvas.AddComponent<engine::Canvas>();
+    canvas.SetLocalScale({0.01f, 0.01f, 1});
+    picture = &canvas.AddChild(engine::GameObject::Create("Picture"));
+    auto& image = picture->AddComponent<engine::UiImage>();
+    image.sprite = onCanvas;
+    image.size = {200, 200};
+  });
+  fixture.engine->AddExtension(std::make_unique<art::PreDrawer>(
+      art::PreDrawer::Options{.workers = 0, .halvesSmall = true, .shownScale = 1}));
+  scene::PreDrawFirstScreens(fixture.scene(), {});
+  scene::PreDrawSoon(*picture, {{handed, {200, 200}}});
+  fixture.engine->FindExtension<art::PreDrawer>()->Finish();
+  for (const auto& sprite : {onCanvas, handed}) {
+    EXPECT_TRUE(sprite->image.IsDrawn());
+    EXPECT_FALSE(sprite->image.Halved().IsDrawn());
+  }
+}
+
 }  // namespace

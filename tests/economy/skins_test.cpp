@@ -59,6 +59,29 @@ TEST_P(ReelAtFrameRate, StopsOnThePrizeSettledBeforeItTurned) {
 INSTANTIATE_TEST_SUITE_P(Fps, ReelAtFrameRate, ::testing::Values(10, 60, 240),
                          [](const auto& info) { return std::to_string(info.param) + "fps"; });
 
+// Nothing of a draw is drawn ahead before its press: the press picks the reel and the prize, and
+// only then is the prize drawn ahead, at the result's two sizes; the reel stops on that prize.
+TEST_F(Skins, ThePrizeIsDrawnAheadOnceThePressHasDecidedIt) {
+  ASSERT_TRUE(Run(kToSkins)) << errors();
+  std::vector<std::pair<const engine::GameObject*, RandomSkin::SizedPictures>> calls;
+  Draw().DrawAhead = [&](const engine::GameObject& on, const RandomSkin::SizedPictures& pictures) {
+    calls.emplace_back(&on, pictures);
+  };
+  ASSERT_TRUE(Run("set GM.Coins 20\ncall SelectMenu.SelectSkinBtn\nwait 1\n")) << errors();
+  EXPECT_TRUE(calls.empty());
+
+  ASSERT_TRUE(Run("call RandomSkin.SelectRandomSkinUi\n")) << errors();
+  const int prize = Draw().Tempnum[RandomSkin::kPrizeSlot];
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].first, Draw().GetSkinOBJ.get());
+  ASSERT_EQ(calls[0].second.size(), 2u);
+  for (const auto& [sprite, size] : calls[0].second) EXPECT_EQ(sprite, Hub().RandomSkinIMG[prize]);
+  EXPECT_LT(calls[0].second[0].second.x, calls[0].second[1].second.x);
+  EXPECT_TRUE(Run("wait 5\nexpect GM.GS == RandomSkinMenu\nexpect RandomSkin.GetSkinNum == " +
+                  std::to_string(prize) + "\nexpect pref skin" + std::to_string(prize) + " == 1\n"))
+      << errors();
+}
+
 // Every reel holds ten different skins of one grade, never skin 0, pictured at 190 for skins 0-4
 // and 130 for the others; over many reels all three grades come up.
 TEST_F(Skins, ReelsHoldTenDifferentSkinsOfOneGrade) {

@@ -88,6 +88,29 @@ TEST(ComingScreen, UnderAHiddenParentOnlyWhileThatParentIsComing) {
   EXPECT_EQ(f.scene().ComingScreens(), (std::vector<const GameObject*>{menu})) << "the page showed meanwhile";
 }
 
+// The likeliest screen goes ahead of those named before it, once, and the order of the rest stays.
+TEST(ComingScreen, OneShownFirstGoesAheadOfTheOthers) {
+  std::vector<GameObject*> screens;
+  EngineFixture f([&](Scene& s) {
+    for (const char* name : {"Pages", "Shop", "Draw"}) {
+      screens.push_back(&s.Add(GameObject::Create(name)));
+      screens.back()->SetActive(false);
+    }
+  });
+  f.Frames(1);
+  GameObject &pages = *screens[0], &shop = *screens[1], &draw = *screens[2];
+  f.scene().ShowsNext(pages);
+  f.scene().ShowsNext(draw);
+  f.scene().ShowsNext(shop);
+  f.scene().ShowsFirst(draw);
+  f.scene().ShowsFirst(draw);
+  EXPECT_EQ(f.scene().ComingScreens(), (std::vector<const GameObject*>{&draw, &pages, &shop}));
+  f.scene().ShowsNext(draw);
+  EXPECT_EQ(f.scene().ComingScreens().front(), &draw) << "named again, it keeps its place";
+  f.scene().ComesNoMore(draw);
+  EXPECT_EQ(f.scene().ComingScreens(), (std::vector<const GameObject*>{&pages, &shop}));
+}
+
 TEST(ComingScreen, AWorldObjectIsPlacedThroughTheCamera) {
   GameObject* board = nullptr;
   EngineFixture f([&](Scene& s) {

@@ -60,13 +60,18 @@ INSTANTIATE_TEST_SUITE_P(
                                  "hover SocialManager.LeaderBoardBTN\n"
                                  "expect coming LocalServicePanels.LeaderboardPanelOBJ == true\n"
                                  "expect coming LocalServicePanels.AchievementsPanelOBJ == false\n"},
-        // The stage's bars on its way in; its hint popup once the focus ring reaches the hint button.
-        ComingCase{"KeyFocusOnTheHint", kToStage + "expect coming GM.GameUi == true\n"
-                                                   "wait 2.4\nexpect GM.GS == Play\n"
-                                                   "key Tab\nkey Tab\n"
-                                                   "expect coming GM.HintUseMenu == false\n"
-                                                   "key Tab\nexpect KeyNavigator.Focused == HintBtnOBJ\n"
-                                                   "expect coming GM.HintUseMenu == true\n"},
+        // The stage's bars on its way in; its hint popup once it is in play with its hint button.
+        ComingCase{"StageInPlay", kToStage + "expect coming GM.GameUi == true\n"
+                                             "expect coming GM.HintUseMenu == false\n"
+                                             "wait 2.4\nexpect GM.GS == Play\n"
+                                             "expect coming GM.HintUseMenu == true\n"
+                                             "call GM.GoHome\nexpect coming GM.HintUseMenu == false\n"},
+        // A clear names its result with the parts it shows later (the grade's stars, hidden till then).
+        ComingCase{"Clear", kToMenu + "set GM.CurrentStageID 16\ncall GM.PlayButton\nwait 2.4\n"
+                                      "expect coming GM.ResultStarUi2 == false\n"
+                                      "taphint 0\nwait 0.7\ntaphint 1\nwait 0.7\ntaphint 2\nwait 0.6\n"
+                                      "expect GM.GS == End\nexpect coming GM.ClearTextOBJ == true\n"
+                                      "expect coming GM.ResultStarUi2 == true\n"},
         ComingCase{"WayHome", kToStage + "wait 2.4\ncall GM.GoHome\nexpect coming GM.MainUi == true\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
