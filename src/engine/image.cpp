@@ -72,10 +72,14 @@ struct Picture::State {
     const auto it = smaller.find(steps);
     return it == smaller.end() ? nullptr : it->second;
   }
-  void ReleaseAll() {
-    if (draw) Hold(nullptr);
+  void ReleaseAll(bool forgetDrawing = false) {
+    if (draw) {
+      std::lock_guard lock(holding);
+      pixels = nullptr;
+      if (forgetDrawing) everDrawn = false;
+    }
     std::lock_guard lock(sizing);
-    for (auto& [steps, state] : smaller) state->ReleaseAll();
+    for (auto& [steps, state] : smaller) state->ReleaseAll(forgetDrawing);
   }
 };
 
@@ -182,6 +186,12 @@ bool Picture::WasEverDrawn() const {
 
 void Picture::Release() const {
   if (state_) state_->ReleaseAll();
+}
+
+void Picture::ForgetDrawing(const std::weak_ptr<const void>& identity) {
+  // An identity is always a picture's state.
+  if (const auto state = std::static_pointer_cast<const State>(identity.lock()))
+    std::const_pointer_cast<State>(state)->ReleaseAll(true);
 }
 
 namespace {

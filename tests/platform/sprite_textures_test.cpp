@@ -60,6 +60,8 @@ TEST_F(SpriteTextures, TexturesBeyondTheBudgetGiveWayLeastRecentlyDrawnFirst) {
   }
   Show(recent);
   EXPECT_EQ(recent.draws, 1) << "drawn every frame, never dropped";
+  EXPECT_FALSE(first.sprite->image.WasEverDrawn()) << "dropped: drawing ahead takes it again";
+  EXPECT_TRUE(recent.sprite->image.WasEverDrawn());
   Show(first);
   EXPECT_EQ(first.draws, 2) << "dropped, so drawn again";
 }

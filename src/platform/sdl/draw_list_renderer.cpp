@@ -669,6 +669,8 @@ int DrawListRenderer::StepsToMake(const engine::Picture& picture, Vec2 shown) co
 void DrawListRenderer::DropSprite(std::map<const void*, SpriteTexture>::iterator sprite) {
   spriteBytes_ -= sprite->second.bytes;
   ++letGo_;
+  // The picture is then as never drawn: a screen named coming again gets it drawn ahead again.
+  engine::Picture::ForgetDrawing(sprite->second.picture);
   scaled_.Forget(sprite->second.texture);
   DestroyTexture(sprite->second.texture);
   sprites_.erase(sprite);
