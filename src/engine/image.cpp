@@ -72,14 +72,19 @@ struct Picture::State {
     const auto it = smaller.find(steps);
     return it == smaller.end() ? nullptr : it->second;
   }
-  void ReleaseAll(bool forgetDrawing = false) {
+  void ReleaseAll() {
+    if (draw) Hold(nullptr);
+    std::lock_guard lock(sizing);
+    for (auto& [steps, state] : smaller) state->ReleaseAll();
+  }
+  // Pixels still held (drawn ahead and not yet taken) are kept: they count as drawn.
+  void ForgetDrawn() {
     if (draw) {
       std::lock_guard lock(holding);
-      pixels = nullptr;
-      if (forgetDrawing) everDrawn = false;
+      everDrawn = false;
     }
     std::lock_guard lock(sizing);
-    for (auto& [steps, state] : smaller) state->ReleaseAll(forgetDrawing);
+    for (auto& [steps, state] : smaller) state->ForgetDrawn();
   }
 };
 
@@ -191,7 +196,7 @@ void Picture::Release() const {
 void Picture::ForgetDrawing(const std::weak_ptr<const void>& identity) {
   // An identity is always a picture's state.
   if (const auto state = std::static_pointer_cast<const State>(identity.lock()))
-    std::const_pointer_cast<State>(state)->ReleaseAll(true);
+    std::const_pointer_cast<State>(state)->ForgetDrawn();
 }
 
 namespace {

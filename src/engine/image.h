@@ -109,9 +109,8 @@ class Picture {
 
   // Names this picture in caches keyed across copies; expires with the last copy.
   std::weak_ptr<const void> Identity() const { return state_; }
-  // For the picture named by `identity`, if it lives: lets go of its drawn pixels, of every size,
-  // and of its having been drawn (a texture made of them went too), so that drawing ahead takes
-  // it again.
+  // For the picture named by `identity`, if it lives: forgets that it was drawn, at every size not
+  // held now (a texture made of its pixels went), so that drawing ahead takes it again.
   static void ForgetDrawing(const std::weak_ptr<const void>& identity);
   const void* Key() const { return state_.get(); }
 
