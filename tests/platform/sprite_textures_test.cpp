@@ -205,34 +205,40 @@ TEST_F(SpriteTextures, WhatBecomesOfAPictureWhoseTextureGoes) {
   EXPECT_EQ(grown.widths, (std::vector<int>{128, 1024})) << "the full size drawn ahead, painted once";
 }
 
-// In the window a picture shown up to about half as large again as its texture (a popup swelling
-// in) shows that texture while the larger pixels are painted on another thread; the window draws
-// in full until a frame takes them. Shown larger still, or in a renderer that waits for every
-// picture, the frame paints them.
-TEST_F(SpriteTextures, APictureShownALittleLargerThanItsTextureIsPaintedBehindTheFrames) {
+// In the window a picture shown up to about half as large again as its texture, or as its pixels
+// drawn ahead (a popup swelling in), shows those while the larger pixels are painted on another
+// thread; the window draws in full until a frame takes them. Shown larger still, or in a renderer
+// that waits for every picture, the frame paints them.
+TEST_F(SpriteTextures, APictureShownALittleLargerThanItHasIsPaintedBehindTheFrames) {
   struct Case {
     platform::LargePictureInProgress inProgress;
-    float shown;  // after 200, painted 216 wide
+    bool drawnAhead;  // else shown first: 200 wide, painted 216 wide either way
+    float shown;
+    std::vector<int> widths;
     bool behind;
   };
-  for (const Case& c : {Case{platform::LargePictureInProgress::kShowLater, 300, true},
-                        Case{platform::LargePictureInProgress::kShowLater, 500, false},
-                        Case{platform::LargePictureInProgress::kWait, 300, false}}) {
+  using platform::LargePictureInProgress;
+  for (const Case& c : {Case{LargePictureInProgress::kShowLater, false, 300, {216, 512}, true},
+                        Case{LargePictureInProgress::kShowLater, true, 300, {216, 305}, true},
+                        Case{LargePictureInProgress::kShowLater, false, 500, {216, 512}, false},
+                        Case{LargePictureInProgress::kWait, false, 300, {216, 512}, false}}) {
+    ScalableSprite scalable;  // outlives the drawer, which waits for what it paints behind
     platform::DrawListRenderer drawer{renderer_.get(), platform::PixelKeeping::kReleaseAfterUpload,
                                       platform::TextureDetail::kShownSize, c.inProgress};
-    ScalableSprite scalable;
-    drawer.Draw(Shown(scalable, 200), "en");
-    const auto paintedBefore = scalable.widths.size();
+    if (c.drawnAhead)
+      scalable.sprite->image.Smaller(9).DrawAhead();
+    else
+      drawer.Draw(Shown(scalable, 200), "en");
     drawer.Draw(Shown(scalable, c.shown), "en");
-    EXPECT_EQ(drawer.LeftOutPictures(), c.behind) << "shown at " << c.shown;
+    EXPECT_EQ(drawer.LeftOutPictures(), c.behind)
+        << "shown at " << c.shown << ", drawn ahead: " << c.drawnAhead;
     for (int frame = 0; frame < 200 && drawer.LeftOutPictures(); ++frame) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
       drawer.Draw(Shown(scalable, c.shown), "en");
     }
     EXPECT_FALSE(drawer.LeftOutPictures()) << "a frame took the larger pixels";
-    EXPECT_EQ(scalable.widths, (std::vector<int>{216, 512})) << "shown at " << c.shown;
-    EXPECT_EQ(scalable.threads.size(), c.behind ? 2u : 1u) << "shown at " << c.shown;
-    EXPECT_EQ(paintedBefore, 1u);
+    EXPECT_EQ(scalable.widths, c.widths) << "shown at " << c.shown << ", drawn ahead: " << c.drawnAhead;
+    EXPECT_EQ(scalable.threads.size(), c.behind || c.drawnAhead ? 2u : 1u) << "shown at " << c.shown;
   }
 }
 

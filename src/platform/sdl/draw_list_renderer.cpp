@@ -353,9 +353,9 @@ void DrawListRenderer::DrawSprite(const DrawItem& item, const Letterbox& box,
       (!picture.Smaller(steps).IsDrawn() ||
        spriteBytes_ + TextureBytes(picture, steps) > kReadyingTextureBudget))
     return;
-  const SpriteTexture* standIn = StandIn(picture, shown, steps);
-  if (standIn) ShowMeanwhile(picture, picture.Smaller(steps));
-  const SpriteTexture& sprite = standIn ? *standIn : TextureFor(picture, shown);
+  const std::optional<int> standIn = StandIn(picture, shown, steps);
+  const SpriteTexture& sprite = TextureFor(picture, shown, standIn);
+  if (standIn) ShowMeanwhile(picture.Smaller(steps));  // once uploading let go of other sizes
   SDL_Texture* texture = sprite.texture;
   if (!texture) return;
   if (item.outline && item.outlineWidth > 0) {
@@ -641,12 +641,14 @@ void DrawListRenderer::PaintMissing(std::span<const Placed> items) {
   if (missing.size() > 1) engine::DrawTogether(missing, kPaintingThreads);
 }
 
+// The texture to show a picture at this size, of the stand-in's size when there is one.
 const DrawListRenderer::SpriteTexture& DrawListRenderer::TextureFor(const engine::Picture& picture,
-                                                                    Vec2 shown) {
+                                                                    Vec2 shown, std::optional<int> standIn) {
   auto it = sprites_.find(picture.Key());
-  const int steps = StepsToMake(picture, shown);
+  const int steps = standIn.value_or(StepsToMake(picture, shown));
   // A picture that had this address and is gone, or a smaller texture now shown too large.
-  if (it != sprites_.end() && (it->second.picture.expired() || it->second.steps > Steps(picture, shown))) {
+  if (it != sprites_.end() &&
+      (it->second.picture.expired() || (!standIn && it->second.steps > Steps(picture, shown)))) {
     DropSprite(it);
     it = sprites_.end();
   }
@@ -664,27 +666,27 @@ const DrawListRenderer::SpriteTexture& DrawListRenderer::TextureFor(const engine
   return it->second;
 }
 
-// The texture that shows a picture a little larger than its pixels while the pixels of `steps`
-// are painted behind the frames (a popup swelling in, a button's overshoot), in a window that
-// shows pictures later; null when there is none or those pixels are drawn.
-const DrawListRenderer::SpriteTexture* DrawListRenderer::StandIn(const engine::Picture& picture, Vec2 shown,
-                                                                 int steps) const {
+// The smaller size that shows a picture meanwhile, a little larger than its pixels, while those
+// of `steps` are painted behind the frames (a popup swelling in, a button's overshoot): of its
+// texture, or of pixels drawn ahead at the size it shows at rest. None in a renderer that waits
+// for every picture, once those pixels are drawn, or when no size near enough is at hand.
+std::optional<int> DrawListRenderer::StandIn(const engine::Picture& picture, Vec2 shown, int steps) const {
   constexpr float kMostStretch = 1.6f;  // a swell from 1.5 times the rest size
+  constexpr int kStepsWithin = 3;       // sizes 1.6 times smaller are under three steps away
   if (preparing_ || inProgress_ != LargePictureInProgress::kShowLater || picture.Smaller(steps).IsDrawn())
-    return nullptr;
+    return std::nullopt;
   const auto it = sprites_.find(picture.Key());
-  if (it == sprites_.end() || it->second.picture.expired() || !it->second.texture ||
-      it->second.steps <= Steps(picture, shown))
-    return nullptr;
-  const engine::Picture made = picture.Smaller(it->second.steps);
-  return shown.x <= kMostStretch * made.Width() && shown.y <= kMostStretch * made.Height() ? &it->second
-                                                                                           : nullptr;
+  const bool made = it != sprites_.end() && !it->second.picture.expired() && it->second.texture;
+  const int smaller = made ? it->second.steps : picture.DrawnStepsUpTo(steps + kStepsWithin);
+  if (smaller <= Steps(picture, shown)) return std::nullopt;  // it covers, or nothing is drawn (-1)
+  const engine::Picture from = picture.Smaller(smaller);
+  if (shown.x > kMostStretch * from.Width() || shown.y > kMostStretch * from.Height()) return std::nullopt;
+  return smaller;
 }
 
-// The picture's texture shows this frame while `larger` is painted behind it: a later frame finds
-// it drawn and makes the texture of it, and the window draws in full until then.
-void DrawListRenderer::ShowMeanwhile(const engine::Picture& picture, const engine::Picture& larger) {
-  sprites_.at(picture.Key()).lastUsed = drawCount_;
+// Has `larger` painted behind the frames: a later frame finds it drawn and makes the texture of
+// it, and the window draws in full until then.
+void DrawListRenderer::ShowMeanwhile(const engine::Picture& larger) {
   leftOut_ = true;
   if (larger.IsBeingDrawn()) return;
   larger.ExpectDrawingAhead();

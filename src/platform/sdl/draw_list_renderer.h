@@ -135,9 +135,10 @@ class DrawListRenderer {
   bool FillUniform(const SpriteTexture& sprite, const std::vector<engine::Vec2>& corners,
                    engine::Color color);
   void PaintMissing(std::span<const Placed> items);
-  const SpriteTexture& TextureFor(const engine::Picture& picture, engine::Vec2 shown);
-  const SpriteTexture* StandIn(const engine::Picture& picture, engine::Vec2 shown, int steps) const;
-  void ShowMeanwhile(const engine::Picture& picture, const engine::Picture& larger);
+  const SpriteTexture& TextureFor(const engine::Picture& picture, engine::Vec2 shown,
+                                  std::optional<int> standIn = std::nullopt);
+  std::optional<int> StandIn(const engine::Picture& picture, engine::Vec2 shown, int steps) const;
+  void ShowMeanwhile(const engine::Picture& larger);
   void LetGoOfUntakenPixels();
   bool HasTexture(const engine::Picture& picture, engine::Vec2 shown) const;
   int Steps(const engine::Picture& picture, engine::Vec2 shown) const;
