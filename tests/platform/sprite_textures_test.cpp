@@ -207,38 +207,39 @@ TEST_F(SpriteTextures, WhatBecomesOfAPictureWhoseTextureGoes) {
 
 // In the window a picture shown up to about half as large again as its texture, or as its pixels
 // drawn ahead (a popup swelling in), shows those while the larger pixels are painted on another
-// thread; the window draws in full until a frame takes them. Shown larger still, or in a renderer
-// that waits for every picture, the frame paints them.
+// thread; the window draws in full until a frame takes them. Shown larger still, small (under
+// 256 x 256 pixels), or in a renderer that waits for every picture, the frame paints them.
 TEST_F(SpriteTextures, APictureShownALittleLargerThanItHasIsPaintedBehindTheFrames) {
   struct Case {
     platform::LargePictureInProgress inProgress;
-    bool drawnAhead;  // else shown first: 200 wide, painted 216 wide either way
+    int aheadSteps;  // drawn ahead so much smaller; -1: shown first 200 wide (painted 216 wide)
     float shown;
     std::vector<int> widths;
     bool behind;
   };
   using platform::LargePictureInProgress;
-  for (const Case& c : {Case{LargePictureInProgress::kShowLater, false, 300, {216, 512}, true},
-                        Case{LargePictureInProgress::kShowLater, true, 300, {216, 305}, true},
-                        Case{LargePictureInProgress::kShowLater, false, 500, {216, 512}, false},
-                        Case{LargePictureInProgress::kWait, false, 300, {216, 512}, false}}) {
+  for (const Case& c : {Case{LargePictureInProgress::kShowLater, -1, 300, {216, 512}, true},
+                        Case{LargePictureInProgress::kShowLater, 9, 300, {216, 305}, true},
+                        Case{LargePictureInProgress::kShowLater, -1, 500, {216, 512}, false},
+                        Case{LargePictureInProgress::kShowLater, 12, 170, {128, 182}, false},
+                        Case{LargePictureInProgress::kWait, -1, 300, {216, 512}, false}}) {
     ScalableSprite scalable;  // outlives the drawer, which waits for what it paints behind
     platform::DrawListRenderer drawer{renderer_.get(), platform::PixelKeeping::kReleaseAfterUpload,
                                       platform::TextureDetail::kShownSize, c.inProgress};
-    if (c.drawnAhead)
-      scalable.sprite->image.Smaller(9).DrawAhead();
+    if (c.aheadSteps >= 0)
+      scalable.sprite->image.Smaller(c.aheadSteps).DrawAhead();
     else
       drawer.Draw(Shown(scalable, 200), "en");
     drawer.Draw(Shown(scalable, c.shown), "en");
     EXPECT_EQ(drawer.LeftOutPictures(), c.behind)
-        << "shown at " << c.shown << ", drawn ahead: " << c.drawnAhead;
+        << "shown at " << c.shown << ", drawn ahead: " << c.aheadSteps;
     for (int frame = 0; frame < 200 && drawer.LeftOutPictures(); ++frame) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
       drawer.Draw(Shown(scalable, c.shown), "en");
     }
     EXPECT_FALSE(drawer.LeftOutPictures()) << "a frame took the larger pixels";
-    EXPECT_EQ(scalable.widths, c.widths) << "shown at " << c.shown << ", drawn ahead: " << c.drawnAhead;
-    EXPECT_EQ(scalable.threads.size(), c.behind || c.drawnAhead ? 2u : 1u) << "shown at " << c.shown;
+    EXPECT_EQ(scalable.widths, c.widths) << "shown at " << c.shown << ", drawn ahead: " << c.aheadSteps;
+    EXPECT_EQ(scalable.threads.size(), c.behind ? 2u : 1u) << "shown at " << c.shown;
   }
 }
 

@@ -673,7 +673,12 @@ const DrawListRenderer::SpriteTexture& DrawListRenderer::TextureFor(const engine
 std::optional<int> DrawListRenderer::StandIn(const engine::Picture& picture, Vec2 shown, int steps) const {
   constexpr float kMostStretch = 1.6f;  // a swell from 1.5 times the rest size
   constexpr int kStepsWithin = 3;       // sizes 1.6 times smaller are under three steps away
-  if (preparing_ || inProgress_ != LargePictureInProgress::kShowLater || picture.Smaller(steps).IsDrawn())
+  // Smaller ones are painted in the frame: a stand-in has the window draw in full for a few
+  // frames, which costs more than painting them (a reel of small pictures).
+  constexpr int kLeastPixelsBehind = 256 * 256;
+  const engine::Picture larger = picture.Smaller(steps);
+  if (preparing_ || inProgress_ != LargePictureInProgress::kShowLater || larger.IsDrawn() ||
+      larger.Width() * larger.Height() < kLeastPixelsBehind)
     return std::nullopt;
   const auto it = sprites_.find(picture.Key());
   const bool made = it != sprites_.end() && !it->second.picture.expired() && it->second.texture;
