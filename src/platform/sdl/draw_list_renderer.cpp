@@ -741,6 +741,7 @@ int DrawListRenderer::StepsToMake(const engine::Picture& picture, Vec2 shown) co
   const int wanted = Steps(picture, shown);
   const int drawn = picture.DrawnStepsUpTo(wanted);
   if (drawn >= 0 && wanted - drawn < engine::Picture::kStepsPerHalving) return drawn;
+  if (picture.Smaller(wanted).IsBeingDrawn()) return wanted;  // painted behind the frames now
   const auto it = sprites_.find(picture.Key());
   const bool grows = it != sprites_.end() && !it->second.picture.expired() && it->second.steps > wanted;
   return grows ? wanted - wanted % engine::Picture::kStepsPerHalving : wanted;
