@@ -77,6 +77,15 @@ struct Picture::State {
     std::lock_guard lock(sizing);
     for (auto& [steps, state] : smaller) state->ReleaseAll();
   }
+  // Pixels still held (drawn ahead and not yet taken) are kept: they count as drawn.
+  void ForgetDrawn() {
+    if (draw) {
+      std::lock_guard lock(holding);
+      everDrawn = false;
+    }
+    std::lock_guard lock(sizing);
+    for (auto& [steps, state] : smaller) state->ForgetDrawn();
+  }
 };
 
 namespace {
@@ -182,6 +191,12 @@ bool Picture::WasEverDrawn() const {
 
 void Picture::Release() const {
   if (state_) state_->ReleaseAll();
+}
+
+void Picture::ForgetDrawing(const std::weak_ptr<const void>& identity) {
+  // An identity is always a picture's state.
+  if (const auto state = std::static_pointer_cast<const State>(identity.lock()))
+    std::const_pointer_cast<State>(state)->ForgetDrawn();
 }
 
 namespace {

@@ -109,6 +109,9 @@ class Picture {
 
   // Names this picture in caches keyed across copies; expires with the last copy.
   std::weak_ptr<const void> Identity() const { return state_; }
+  // For the picture named by `identity`, if it lives: forgets that it was drawn, at every size not
+  // held now (a texture made of its pixels went), so that drawing ahead takes it again.
+  static void ForgetDrawing(const std::weak_ptr<const void>& identity);
   const void* Key() const { return state_.get(); }
 
  private:

@@ -2,7 +2,9 @@
 // textures stay within a byte budget, giving way least recently drawn first (those readied for a
 // coming screen last; readying fills only a share), and a window smaller than the art gets
 // textures halved as often as they still cover the size shown, pictures that paint smaller sizes
-// are painted near the size shown, and a frame paints its missing pictures together.
+// are painted near the size shown, and a frame paints its missing pictures together. A picture
+// whose texture went is drawn ahead again, and one shown a little larger than its texture shows
+// that texture while its larger pixels are painted behind the frames.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "art/pre_drawer.h"
 #include "platform/sdl/draw_list_renderer.h"
 #include "render_probe.h"
 
@@ -60,6 +63,8 @@ TEST_F(SpriteTextures, TexturesBeyondTheBudgetGiveWayLeastRecentlyDrawnFirst) {
   }
   Show(recent);
   EXPECT_EQ(recent.draws, 1) << "drawn every frame, never dropped";
+  EXPECT_FALSE(first.sprite->image.WasEverDrawn()) << "dropped: drawing ahead takes it again";
+  EXPECT_TRUE(recent.sprite->image.WasEverDrawn());
   Show(first);
   EXPECT_EQ(first.draws, 2) << "dropped, so drawn again";
 }
@@ -166,6 +171,76 @@ TEST_F(SpriteTextures, APictureThatPaintsSmallerSizesIsPaintedNearTheShownSizeAn
   EXPECT_EQ(scalable.widths, (std::vector<int>{216, 256, 512}))
       << "first a quarter-halving step above 200 pixels, then whole halvings as it grows";
   EXPECT_FALSE(scalable.sprite->image.Smaller(9).IsDrawn()) << "the pixels live on as the texture alone";
+}
+
+engine::DrawList Shown(const ScalableSprite& scalable, float scale) {
+  return ListOf({SpriteItem(scalable.sprite,
+                            engine::Affine2::Translate(180, 320) * engine::Affine2::Scale(scale, scale))});
+}
+
+// Let go within the budget, a picture is as never drawn and the pre-drawer takes it again; one
+// drawn in every frame is never let go; one made again larger takes the pixels drawn ahead at
+// that size, which letting its smaller texture go leaves alone.
+TEST_F(SpriteTextures, WhatBecomesOfAPictureWhoseTextureGoes) {
+  for (const bool onScreen : {false, true}) {
+    CountedSprite picture;
+    std::vector<CountedSprite> others(16);  // 64 MB of textures in all
+    Show(picture);
+    for (CountedSprite& other : others) {
+      Show(other);
+      if (onScreen) Show(picture);
+    }
+    art::PreDrawer ahead({.workers = 0});
+    ahead.Queue({picture.sprite->image});
+    EXPECT_EQ(ahead.DrawNext(), !onScreen) << "on screen: " << onScreen;
+    Show(picture);
+    EXPECT_EQ(picture.draws, onScreen ? 1 : 2) << "on screen: " << onScreen << "; a frame paints nothing";
+  }
+  platform::DrawListRenderer drawer{renderer_.get(), platform::PixelKeeping::kReleaseAfterUpload,
+                                    platform::TextureDetail::kShownSize};
+  ScalableSprite grown;
+  drawer.Draw(Shown(grown, 100), "en");
+  grown.sprite->image.DrawAhead();
+  drawer.Draw(Shown(grown, 600), "en");
+  EXPECT_EQ(grown.widths, (std::vector<int>{128, 1024})) << "the full size drawn ahead, painted once";
+}
+
+// In the window a picture shown up to about half as large again as its texture, or as its pixels
+// drawn ahead (a popup swelling in), shows those while the larger pixels are painted on another
+// thread; the window draws in full until a frame takes them. Shown larger still, small (under
+// 256 x 256 pixels), or in a renderer that waits for every picture, the frame paints them.
+TEST_F(SpriteTextures, APictureShownALittleLargerThanItHasIsPaintedBehindTheFrames) {
+  struct Case {
+    platform::LargePictureInProgress inProgress;
+    int aheadSteps;  // drawn ahead so much smaller; -1: shown first 200 wide (painted 216 wide)
+    float shown;
+    std::vector<int> widths;
+    bool behind;
+  };
+  using platform::LargePictureInProgress;
+  for (const Case& c : {Case{LargePictureInProgress::kShowLater, -1, 300, {216, 512}, true},
+                        Case{LargePictureInProgress::kShowLater, 9, 300, {216, 305}, true},
+                        Case{LargePictureInProgress::kShowLater, -1, 500, {216, 512}, false},
+                        Case{LargePictureInProgress::kShowLater, 12, 170, {128, 182}, false},
+                        Case{LargePictureInProgress::kWait, -1, 300, {216, 512}, false}}) {
+    ScalableSprite scalable;  // outlives the drawer, which waits for what it paints behind
+    platform::DrawListRenderer drawer{renderer_.get(), platform::PixelKeeping::kReleaseAfterUpload,
+                                      platform::TextureDetail::kShownSize, c.inProgress};
+    if (c.aheadSteps >= 0)
+      scalable.sprite->image.Smaller(c.aheadSteps).DrawAhead();
+    else
+      drawer.Draw(Shown(scalable, 200), "en");
+    drawer.Draw(Shown(scalable, c.shown), "en");
+    EXPECT_EQ(drawer.LeftOutPictures(), c.behind)
+        << "shown at " << c.shown << ", drawn ahead: " << c.aheadSteps;
+    for (int frame = 0; frame < 200 && drawer.LeftOutPictures(); ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      drawer.Draw(Shown(scalable, c.shown), "en");
+    }
+    EXPECT_FALSE(drawer.LeftOutPictures()) << "a frame took the larger pixels";
+    EXPECT_EQ(scalable.widths, c.widths) << "shown at " << c.shown << ", drawn ahead: " << c.aheadSteps;
+    EXPECT_EQ(scalable.threads.size(), c.behind ? 2u : 1u) << "shown at " << c.shown;
+  }
 }
 
 TEST_F(SpriteTextures, TheManyPicturesAFrameLacksArePaintedOnSeveralThreads) {

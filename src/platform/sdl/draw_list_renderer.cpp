@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -137,6 +138,7 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, PixelKeeping keeping,
       inProgress_(inProgress) {}
 
 DrawListRenderer::~DrawListRenderer() {
+  behind_.clear();  // waits for pictures still painted behind
   for (auto& [key, sprite] : sprites_) DestroyTexture(sprite.texture);
   for (auto& [key, text] : texts_) {
     DestroyTexture(text.fill);
@@ -174,14 +176,14 @@ void DrawListRenderer::Draw(const engine::DrawList& list, const std::string& lan
     SDL_RenderFillRect(renderer_, &canvas);
   }
   MakeTextsBySize(list, box, area, language, [] { return false; });
-  const auto shown = std::span(list.items).subspan(cover.value_or(0));
-  PaintMissing(shown, box, area);
-  for (const DrawItem& item : shown) {
-    if (!ApplyClip(item, box, area)) continue;
-    if (item.kind == DrawItem::Kind::Sprite)
-      DrawSprite(item, box);
+  const std::vector<Placed> shown = Place(std::span(list.items).subspan(cover.value_or(0)), box, area);
+  PaintMissing(shown);
+  for (const Placed& placed : shown) {
+    if (!ApplyClip(placed)) continue;
+    if (placed.item->kind == DrawItem::Kind::Sprite)
+      DrawSprite(*placed.item, box, placed.corners);
     else
-      DrawText(item, box, language);
+      DrawText(*placed.item, box, language);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   DropStaleTextures();
@@ -198,17 +200,16 @@ bool DrawListRenderer::Prepare(const engine::DrawList& list, const std::string& 
   // The time is looked at once something was made: items made before cost next to nothing.
   const uint64_t madeBefore = made_;
   bool done = MakeTextsBySize(list, box, whole, language, timeUp);
-  for (const DrawItem& item : list.items) {
-    if (!done) break;
+  for (const Placed& placed : done ? Place(list.items, box, whole) : std::vector<Placed>{}) {
     if (made_ != madeBefore && timeUp()) {
       done = false;
       break;
     }
-    if (!ApplyClip(item, box, whole)) continue;
-    if (item.kind == DrawItem::Kind::Sprite)
-      DrawSprite(item, box);
+    if (!ApplyClip(placed)) continue;
+    if (placed.item->kind == DrawItem::Kind::Sprite)
+      DrawSprite(*placed.item, box, placed.corners);
     else
-      DrawText(item, box, language);
+      DrawText(*placed.item, box, language);
   }
   preparing_ = false;
   leftOut_ = leftOut;  // of the last drawing, not of this
@@ -244,11 +245,16 @@ std::optional<SDL_Rect> DrawListRenderer::ChangedRegion(const engine::DrawList& 
 // Around everything the item may cover: its quad, the outline copies, text spilling from its box,
 // and the smoothing of scaled pictures.
 SDL_Rect DrawListRenderer::OutputBounds(const DrawItem& item, const Letterbox& box) const {
+  return OutputBounds(item, box, OutputCorners(item.toScreen, box, item.localMin, item.localMax));
+}
+
+SDL_Rect DrawListRenderer::OutputBounds(const DrawItem& item, const Letterbox& box,
+                                        const std::vector<Vec2>& corners) {
   const float rasterScale = box.scale * item.toScreen.ScaleY();
   const float spill = item.outlineWidth * rasterScale +
                       (item.kind == DrawItem::Kind::Text ? item.fontSize * rasterScale : 0) + 2;
   float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-  for (const Vec2& corner : OutputCorners(item.toScreen, box, item.localMin, item.localMax)) {
+  for (const Vec2& corner : corners) {
     x0 = std::min(x0, corner.x);
     y0 = std::min(y0, corner.y);
     x1 = std::max(x1, corner.x);
@@ -267,9 +273,10 @@ std::optional<size_t> DrawListRenderer::LastCover(const engine::DrawList& list, 
   for (size_t i = list.items.size(); i-- > 0;) {
     const DrawItem& item = list.items[i];
     if (item.kind != DrawItem::Kind::Sprite || !item.sprite || item.sprite->image.Empty() ||
-        item.color.ToRgba().a != 255 || !SetBounds(item, box, onCanvas))
+        item.color.ToRgba().a != 255)
       continue;
     const std::vector<Vec2> corners = OutputCorners(item.toScreen, box, item.localMin, item.localMax);
+    if (!SetBounds(item, box, onCanvas, corners)) continue;
     const auto copy = AsAlignedCopy(corners);
     const auto sprite = sprites_.find(item.sprite->image.Key());
     if (!copy || copy->angle != 0 || !HasTexture(item.sprite->image, Shown(corners)) ||
@@ -287,11 +294,35 @@ std::optional<size_t> DrawListRenderer::LastCover(const engine::DrawList& list, 
 // its viewport. An item out of sight there is left out before its picture or text is made (a
 // page set up beside the screen, say).
 bool DrawListRenderer::ApplyClip(const DrawItem& item, const Letterbox& box, const SDL_Rect& region) {
-  return SetBounds(item, box, region) && SDL_RenderSetClipRect(renderer_, &clip_) == 0;
+  return SetBounds(item, box, region, OutputCorners(item.toScreen, box, item.localMin, item.localMax)) &&
+         SDL_RenderSetClipRect(renderer_, &clip_) == 0;
 }
 
-// Where the item may show (`itemBounds_`, and `clip_` within `region`); false when nowhere.
-bool DrawListRenderer::SetBounds(const DrawItem& item, const Letterbox& box, const SDL_Rect& region) {
+// The same for an item placed already: where it shows was found then.
+bool DrawListRenderer::ApplyClip(const Placed& placed) {
+  itemBounds_ = placed.bounds;
+  clip_ = placed.clip;
+  return SDL_RenderSetClipRect(renderer_, &clip_) == 0;
+}
+
+// The items of `items` that show in `region`, with where they may show and a sprite's corners:
+// worked out once for painting what is missing and for drawing.
+std::vector<DrawListRenderer::Placed> DrawListRenderer::Place(std::span<const DrawItem> items,
+                                                              const Letterbox& box, const SDL_Rect& region) {
+  std::vector<Placed> placed;
+  for (const DrawItem& item : items) {
+    std::vector<Vec2> corners = OutputCorners(item.toScreen, box, item.localMin, item.localMax);
+    if (!SetBounds(item, box, region, corners)) continue;
+    if (item.kind != DrawItem::Kind::Sprite) corners.clear();
+    placed.push_back({&item, itemBounds_, clip_, std::move(corners)});
+  }
+  return placed;
+}
+
+// Where the item of these output corners may show (`itemBounds_`, and `clip_` within `region`);
+// false when nowhere.
+bool DrawListRenderer::SetBounds(const DrawItem& item, const Letterbox& box, const SDL_Rect& region,
+                                 const std::vector<Vec2>& corners) {
   itemBounds_ = {box.x, box.y, box.width, box.height};
   if (item.clip) {
     const Vec2 a = box.ToOutput({item.clip->x, item.clip->y});
@@ -301,18 +332,18 @@ bool DrawListRenderer::SetBounds(const DrawItem& item, const Letterbox& box, con
     if (!SDL_IntersectRect(&itemBounds_, &wanted, &itemBounds_)) return false;
   }
   if (!SDL_IntersectRect(&itemBounds_, &region, &clip_)) return false;
-  const SDL_Rect covered = OutputBounds(item, box);
+  const SDL_Rect covered = OutputBounds(item, box, corners);
   return SDL_HasIntersection(&covered, &clip_);
 }
 
-void DrawListRenderer::DrawSprite(const DrawItem& item, const Letterbox& box) {
+void DrawListRenderer::DrawSprite(const DrawItem& item, const Letterbox& box,
+                                  const std::vector<Vec2>& corners) {
   // A fully transparent item shows nothing: its picture need not be drawn.
   if (!item.sprite || item.sprite->image.Empty() || item.color.a <= 0) return;
   if (ShowsLater(item.sprite->image)) {
     leftOut_ = true;
     return;
   }
-  const std::vector<Vec2> corners = OutputCorners(item.toScreen, box, item.localMin, item.localMax);
   const Vec2 shown = ShownSize(corners);
   // Getting ready draws no picture (the pre-drawer's workers do, or the frame that shows it), and
   // makes textures only within its share of their budget.
@@ -322,7 +353,9 @@ void DrawListRenderer::DrawSprite(const DrawItem& item, const Letterbox& box) {
       (!picture.Smaller(steps).IsDrawn() ||
        spriteBytes_ + TextureBytes(picture, steps) > kReadyingTextureBudget))
     return;
-  const SpriteTexture& sprite = TextureFor(picture, shown);
+  const std::optional<int> standIn = StandIn(picture, shown, steps);
+  const SpriteTexture& sprite = TextureFor(picture, shown, standIn);
+  if (standIn) ShowMeanwhile(picture.Smaller(steps));  // once uploading let go of other sizes
   SDL_Texture* texture = sprite.texture;
   if (!texture) return;
   if (item.outline && item.outlineWidth > 0) {
@@ -586,18 +619,19 @@ bool DrawListRenderer::BlendQuadHere(SDL_Texture* texture, const std::vector<Vec
 
 // Paints the pictures this frame lacks together, on several threads, rather than one after the
 // other as the items that show them are drawn.
-void DrawListRenderer::PaintMissing(std::span<const DrawItem> items, const Letterbox& box,
-                                    const SDL_Rect& area) {
+void DrawListRenderer::PaintMissing(std::span<const Placed> items) {
   std::vector<engine::Picture> missing;
-  for (const DrawItem& item : items) {
+  for (const Placed& placed : items) {
+    const DrawItem& item = *placed.item;
     if (item.kind != DrawItem::Kind::Sprite || !item.sprite || item.sprite->image.Empty() ||
         item.color.a <= 0)
       continue;
     const engine::Picture& picture = item.sprite->image;
-    if (ShowsLater(picture) || !ApplyClip(item, box, area)) continue;
-    const Vec2 shown = ShownSize(OutputCorners(item.toScreen, box, item.localMin, item.localMax));
-    if (HasTexture(picture, shown)) continue;
-    const engine::Picture wanted = picture.Smaller(StepsToMake(picture, shown));
+    if (ShowsLater(picture)) continue;
+    const Vec2 shown = ShownSize(placed.corners);
+    const int steps = StepsToMake(picture, shown);
+    if (HasTexture(picture, shown) || StandIn(picture, shown, steps)) continue;
+    const engine::Picture wanted = picture.Smaller(steps);
     if (wanted.IsDrawn() || wanted.IsBeingDrawn() ||
         std::any_of(missing.begin(), missing.end(),
                     [&](const engine::Picture& other) { return other.Key() == wanted.Key(); }))
@@ -607,12 +641,14 @@ void DrawListRenderer::PaintMissing(std::span<const DrawItem> items, const Lette
   if (missing.size() > 1) engine::DrawTogether(missing, kPaintingThreads);
 }
 
+// The texture to show a picture at this size, of the stand-in's size when there is one.
 const DrawListRenderer::SpriteTexture& DrawListRenderer::TextureFor(const engine::Picture& picture,
-                                                                    Vec2 shown) {
+                                                                    Vec2 shown, std::optional<int> standIn) {
   auto it = sprites_.find(picture.Key());
-  const int steps = StepsToMake(picture, shown);
+  const int steps = standIn.value_or(StepsToMake(picture, shown));
   // A picture that had this address and is gone, or a smaller texture now shown too large.
-  if (it != sprites_.end() && (it->second.picture.expired() || it->second.steps > Steps(picture, shown))) {
+  if (it != sprites_.end() &&
+      (it->second.picture.expired() || (!standIn && it->second.steps > Steps(picture, shown)))) {
     DropSprite(it);
     it = sprites_.end();
   }
@@ -628,6 +664,50 @@ const DrawListRenderer::SpriteTexture& DrawListRenderer::TextureFor(const engine
   it->second.lastUsed = drawCount_;
   it->second.readied = preparing_;
   return it->second;
+}
+
+// The smaller size that shows a picture meanwhile, a little larger than its pixels, while those
+// of `steps` are painted behind the frames (a popup swelling in, a button's overshoot): of its
+// texture, or of pixels drawn ahead at the size it shows at rest. None in a renderer that waits
+// for every picture, once those pixels are drawn, or when no size near enough is at hand.
+std::optional<int> DrawListRenderer::StandIn(const engine::Picture& picture, Vec2 shown, int steps) const {
+  constexpr float kMostStretch = 1.6f;  // a swell from 1.5 times the rest size
+  constexpr int kStepsWithin = 3;       // sizes 1.6 times smaller are under three steps away
+  // Smaller ones are painted in the frame: a stand-in has the window draw in full for a few
+  // frames, which costs more than painting them (a reel of small pictures).
+  constexpr int kLeastPixelsBehind = 256 * 256;
+  const engine::Picture larger = picture.Smaller(steps);
+  if (preparing_ || inProgress_ != LargePictureInProgress::kShowLater || larger.IsDrawn() ||
+      larger.Width() * larger.Height() < kLeastPixelsBehind)
+    return std::nullopt;
+  const auto it = sprites_.find(picture.Key());
+  const bool made = it != sprites_.end() && !it->second.picture.expired() && it->second.texture;
+  const int smaller = made ? it->second.steps : picture.DrawnStepsUpTo(steps + kStepsWithin);
+  if (smaller <= Steps(picture, shown)) return std::nullopt;  // it covers, or nothing is drawn (-1)
+  const engine::Picture from = picture.Smaller(smaller);
+  if (shown.x > kMostStretch * from.Width() || shown.y > kMostStretch * from.Height()) return std::nullopt;
+  return smaller;
+}
+
+// Has `larger` painted behind the frames: a later frame finds it drawn and makes the texture of
+// it, and the window draws in full until then.
+void DrawListRenderer::ShowMeanwhile(const engine::Picture& larger) {
+  leftOut_ = true;
+  if (larger.IsBeingDrawn()) return;
+  larger.ExpectDrawingAhead();
+  behind_.push_back({larger, std::async(std::launch::async, [larger] { larger.DrawAhead(); })});
+}
+
+// Pixels painted behind that no frame took once they were drawn are let go: the picture shows
+// no larger now.
+void DrawListRenderer::LetGoOfUntakenPixels() {
+  std::erase_if(behind_, [](PaintedBehind& behind) {
+    if (!behind.drawnBeforeFrame) return false;
+    behind.picture.Release();
+    return true;
+  });
+  for (PaintedBehind& behind : behind_)
+    behind.drawnBeforeFrame = behind.done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 size_t DrawListRenderer::TextureBytes(const engine::Picture& picture, int steps) {
@@ -661,6 +741,7 @@ int DrawListRenderer::StepsToMake(const engine::Picture& picture, Vec2 shown) co
   const int wanted = Steps(picture, shown);
   const int drawn = picture.DrawnStepsUpTo(wanted);
   if (drawn >= 0 && wanted - drawn < engine::Picture::kStepsPerHalving) return drawn;
+  if (picture.Smaller(wanted).IsBeingDrawn()) return wanted;  // painted behind the frames now
   const auto it = sprites_.find(picture.Key());
   const bool grows = it != sprites_.end() && !it->second.picture.expired() && it->second.steps > wanted;
   return grows ? wanted - wanted % engine::Picture::kStepsPerHalving : wanted;
@@ -781,6 +862,7 @@ void DrawListRenderer::DropStaleTextures() {
     return true;
   });
   scaled_.Trim(drawCount_);
+  LetGoOfUntakenPixels();
 }
 
 void DrawListRenderer::DropLeastRecentSprites() {
@@ -793,6 +875,8 @@ void DrawListRenderer::DropLeastRecentSprites() {
       return order(a.second) < order(b.second);
     });
     if (oldest == sprites_.end() || oldest->second.lastUsed == drawCount_) return;
+    // The picture is then as never drawn: a screen named coming again gets it drawn ahead again.
+    engine::Picture::ForgetDrawing(oldest->second.picture);
     DropSprite(oldest);
   }
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -92,6 +93,12 @@ class DrawListRenderer {
     bool opaque = false;   // every pixel fully covers: drawn untinted, nothing need be blended
     std::optional<engine::Rgba> uniform{};  // the one colour of a picture that has no other
   };
+  // A larger size of a shown picture painted on a thread of its own.
+  struct PaintedBehind {
+    engine::Picture picture;
+    std::future<void> done;
+    bool drawnBeforeFrame = false;  // drawn when the last frame began: that frame could take it
+  };
   struct TextTexture {
     SDL_Texture* fill = nullptr;
     SDL_Texture* outline = nullptr;  // the outline ring, `outline` pixels wider on every side
@@ -99,9 +106,19 @@ class DrawListRenderer {
     uint64_t lastUsed = 0;
   };
 
+  // An item that shows in the area drawn: where it may show, and a sprite's output corners.
+  struct Placed {
+    const engine::DrawItem* item;
+    SDL_Rect bounds, clip;  // `itemBounds_` and `clip_` for it
+    std::vector<engine::Vec2> corners;
+  };
+
   std::optional<size_t> LastCover(const engine::DrawList& list, const Letterbox& box,
                                   const SDL_Rect& onCanvas);
-  void DrawSprite(const engine::DrawItem& item, const Letterbox& box);
+  std::vector<Placed> Place(std::span<const engine::DrawItem> items, const Letterbox& box,
+                            const SDL_Rect& region);
+  void DrawSprite(const engine::DrawItem& item, const Letterbox& box,
+                  const std::vector<engine::Vec2>& corners);
   const Fitted& FitFor(const FitKey& key);
   std::optional<TextPlan> PlanText(const engine::DrawItem& item, const Letterbox& box,
                                    const std::string& language) const;
@@ -117,8 +134,12 @@ class DrawListRenderer {
   bool BlendQuadHere(SDL_Texture* texture, const std::vector<engine::Vec2>& corners, SDL_Color tint);
   bool FillUniform(const SpriteTexture& sprite, const std::vector<engine::Vec2>& corners,
                    engine::Color color);
-  void PaintMissing(std::span<const engine::DrawItem> items, const Letterbox& box, const SDL_Rect& area);
-  const SpriteTexture& TextureFor(const engine::Picture& picture, engine::Vec2 shown);
+  void PaintMissing(std::span<const Placed> items);
+  const SpriteTexture& TextureFor(const engine::Picture& picture, engine::Vec2 shown,
+                                  std::optional<int> standIn = std::nullopt);
+  std::optional<int> StandIn(const engine::Picture& picture, engine::Vec2 shown, int steps) const;
+  void ShowMeanwhile(const engine::Picture& larger);
+  void LetGoOfUntakenPixels();
   bool HasTexture(const engine::Picture& picture, engine::Vec2 shown) const;
   int Steps(const engine::Picture& picture, engine::Vec2 shown) const;
   int StepsToMake(const engine::Picture& picture, engine::Vec2 shown) const;
@@ -130,8 +151,12 @@ class DrawListRenderer {
   SDL_Texture* UploadText(SDL_Surface* surface);
   SDL_Texture* TextureOf(SDL_Surface* surface);
   bool ApplyClip(const engine::DrawItem& item, const Letterbox& box, const SDL_Rect& region);
-  bool SetBounds(const engine::DrawItem& item, const Letterbox& box, const SDL_Rect& region);
+  bool ApplyClip(const Placed& placed);
+  bool SetBounds(const engine::DrawItem& item, const Letterbox& box, const SDL_Rect& region,
+                 const std::vector<engine::Vec2>& corners);
   SDL_Rect OutputBounds(const engine::DrawItem& item, const Letterbox& box) const;
+  static SDL_Rect OutputBounds(const engine::DrawItem& item, const Letterbox& box,
+                               const std::vector<engine::Vec2>& corners);
   void DropStaleTextures();
   void DropLeastRecentSprites();
 
@@ -151,6 +176,7 @@ class DrawListRenderer {
   SDL_Rect clip_{};         // those bounds within the area drawn
   std::map<const void*, SpriteTexture> sprites_;  // by Picture::Key()
   size_t spriteBytes_ = 0;
+  std::vector<PaintedBehind> behind_;
   std::map<TextKey, TextTexture> texts_;
   std::map<FitKey, Fitted> fits_;
   ScaledCopies scaled_{renderer_};
