@@ -208,7 +208,8 @@ TEST_F(SpriteTextures, WhatBecomesOfAPictureWhoseTextureGoes) {
 // In the window a picture shown up to about half as large again as its texture, or as its pixels
 // drawn ahead (a popup swelling in), shows those while the larger pixels are painted on another
 // thread; the window draws in full until a frame takes them. Shown larger still, small (under
-// 256 x 256 pixels), or in a renderer that waits for every picture, the frame paints them.
+// 256 x 256 pixels), in a renderer that waits for every picture, or with one drawing thread (the
+// browser's page), the frame paints them.
 TEST_F(SpriteTextures, APictureShownALittleLargerThanItHasIsPaintedBehindTheFrames) {
   struct Case {
     platform::LargePictureInProgress inProgress;
@@ -216,13 +217,16 @@ TEST_F(SpriteTextures, APictureShownALittleLargerThanItHasIsPaintedBehindTheFram
     float shown;
     std::vector<int> widths;
     bool behind;
+    int drawingThreads = 4;
   };
   using platform::LargePictureInProgress;
   for (const Case& c : {Case{LargePictureInProgress::kShowLater, -1, 300, {216, 512}, true},
                         Case{LargePictureInProgress::kShowLater, 9, 300, {216, 305}, true},
                         Case{LargePictureInProgress::kShowLater, -1, 500, {216, 512}, false},
                         Case{LargePictureInProgress::kShowLater, 12, 170, {128, 182}, false},
-                        Case{LargePictureInProgress::kWait, -1, 300, {216, 512}, false}}) {
+                        Case{LargePictureInProgress::kWait, -1, 300, {216, 512}, false},
+                        Case{LargePictureInProgress::kShowLater, -1, 300, {216, 512}, false, 1}}) {
+    engine::LimitDrawingThreads(c.drawingThreads);
     ScalableSprite scalable;  // outlives the drawer, which waits for what it paints behind
     platform::DrawListRenderer drawer{renderer_.get(), platform::PixelKeeping::kReleaseAfterUpload,
                                       platform::TextureDetail::kShownSize, c.inProgress};
@@ -241,6 +245,7 @@ TEST_F(SpriteTextures, APictureShownALittleLargerThanItHasIsPaintedBehindTheFram
     EXPECT_EQ(scalable.widths, c.widths) << "shown at " << c.shown << ", drawn ahead: " << c.aheadSteps;
     EXPECT_EQ(scalable.threads.size(), c.behind ? 2u : 1u) << "shown at " << c.shown;
   }
+  engine::LimitDrawingThreads(4);
 }
 
 TEST_F(SpriteTextures, TheManyPicturesAFrameLacksArePaintedOnSeveralThreads) {

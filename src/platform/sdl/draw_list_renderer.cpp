@@ -677,8 +677,9 @@ std::optional<int> DrawListRenderer::StandIn(const engine::Picture& picture, Vec
   // frames, which costs more than painting them (a reel of small pictures).
   constexpr int kLeastPixelsBehind = 256 * 256;
   const engine::Picture larger = picture.Smaller(steps);
-  if (preparing_ || inProgress_ != LargePictureInProgress::kShowLater || larger.IsDrawn() ||
-      larger.Width() * larger.Height() < kLeastPixelsBehind)
+  // With one drawing thread (the browser's page) there is none to paint behind the frames.
+  if (preparing_ || inProgress_ != LargePictureInProgress::kShowLater || engine::MostDrawingThreads() < 2 ||
+      larger.IsDrawn() || larger.Width() * larger.Height() < kLeastPixelsBehind)
     return std::nullopt;
   const auto it = sprites_.find(picture.Key());
   const bool made = it != sprites_.end() && !it->second.picture.expired() && it->second.texture;
