@@ -150,7 +150,7 @@ void Canvas::ClearPainted() {
   constexpr std::array<float, 4> kClear{0, 0, 0, 0};
   for (int row = 0; row < rowCount_; ++row) {
     const auto rowStart = pixels_.begin() + static_cast<std::ptrdiff_t>(row) * width_;
-    const RowFill fill = rowFills_.empty() ? RowFill{} : rowFills_[row];
+    const RowFill fill = FillOf(row);
     if (fill.last <= fill.first) {
       std::fill(rowStart, rowStart + width_, kClear);
       continue;
@@ -217,7 +217,7 @@ void Canvas::WriteFloatPixels(int y, int first, int last, engine::Rgba* out) con
 void Canvas::WriteRows(engine::Image& image) const {
   for (int y = firstRow_; y < firstRow_ + rowCount_; ++y) {
     engine::Rgba* out = &image.At(0, y);
-    const RowFill fill = rowFills_.empty() ? RowFill{} : rowFills_[y - firstRow_];
+    const RowFill fill = FillOf(y - firstRow_);
     if (fill.last <= fill.first) {
       WriteFloatPixels(y, 0, width_, out);
       continue;

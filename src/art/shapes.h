@@ -186,9 +186,15 @@ class Canvas {
   void Composite(int index, const engine::Color& color) {
     if (color.a > 0.0f) Over(index, color, 1.0f);
   }
+  struct RowFill {
+    int first = 0, last = 0;  // pixels first to last - 1 of the row are `color`, opaque
+    engine::Color color;
+  };
   // Composites one colour over pixels first to last - 1 of row y. An opaque colour is only noted
   // (rowFills_) and written out as 8-bit pixels straight from the colour: no float pixels between.
   void FillRow(int y, int first, int last, const engine::Color& color);
+  // The noted fill of the band's row `row`; an empty one where none was noted.
+  RowFill FillOf(int row) const { return rowFills_.empty() ? RowFill{} : rowFills_[row]; }
   // The noted row fills into the float pixels, before anything paints over them.
   void PlaceRowFills();
   // Every pixel transparent again, for the next band: a row's noted fill never reached the floats.
@@ -202,11 +208,7 @@ class Canvas {
   float unitPx_, originX_, originY_;
   int firstRow_ = 0, rowCount_ = 0;           // the rows this canvas holds
   std::vector<std::array<float, 4>> pixels_;  // premultiplied r, g, b, a
-  struct RowFill {
-    int first = 0, last = 0;  // pixels first to last - 1 of the row are `color`, opaque
-    engine::Color color;
-  };
-  std::vector<RowFill> rowFills_;  // by row of the band; empty until a row is filled
+  std::vector<RowFill> rowFills_;             // by row of the band; empty until a row is filled
 };
 
 // How many canvases this process has turned into pixels: what art drawing has cost so far.

@@ -141,6 +141,7 @@ void SetShown(const ObjectRef& object, bool shown);
 void ShowsNext(const ObjectRef& object);
 // The same, ahead of the others said to show next (Scene::ShowsFirst).
 void ShowsFirst(const ObjectRef& object);
+// No longer likely shown next: the screen that could open it was left (Scene::ComesNoMore).
 void ComesNoMore(const ObjectRef& object);
 void SetText(const ObjectRef& object, const std::string& text);
 // Digit grouping of counts shown to the player: 12345 -> "12,345".
