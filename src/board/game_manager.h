@@ -274,6 +274,7 @@ class GameManager : public engine::Behaviour<GameManager> {
   std::shared_ptr<engine::GameObject> LoadStageModel(std::string& error);
   bool StageRoutineRunning() const;
   void HideStagePanels();
+  void ForgetStagePanelsComing();
   engine::ObjectRef StageErrorOBJ;   // the short message shown when a stage cannot be loaded
   engine::ObjectRef InGamePauseBtn;  // the top bar's pause button
 

@@ -124,6 +124,8 @@ void HexagonTurn::ClearTextON() {
 }
 
 void HexagonTurn::DeclareClear() {
+  // A cleared stage has no continue popup to come.
+  engine::ComesNoMore(GM->GameOverUi);
   if (GM->MirrorMode) Invoke(&HexagonTurn::ThumbnailOff, 0.5);
   GM->GS = GameState::End;
   Invoke(&HexagonTurn::ClearTextONShake, 0.5);

@@ -169,11 +169,18 @@ void GameManager::HideStagePanels() {
   CurrentHintNum = 0;
 }
 
+// The stage's panels named coming that did not show are not coming once it is left, so that the
+// window gets the next screen ready instead (the result's parts wait for the result itself).
+void GameManager::ForgetStagePanelsComing() {
+  for (const engine::ObjectRef* panel : {&HintUseMenu, &GameOverUi, &ClearTextOBJ, &BonusUI_Ingame})
+    engine::ComesNoMore(*panel);
+}
+
 void GameManager::GoHome() {
   if (StageRoutineRunning()) return;
   // Every in-stage panel goes with the stage, so none is left over the menu.
   HideStagePanels();
-  engine::ComesNoMore(HintUseMenu);
+  ForgetStagePanelsComing();
   // The list's numbered stages take over from a generated one.
   Generated = nullptr;
   // Until the way home writes Main, the stage being left takes no tap, pause or back step.

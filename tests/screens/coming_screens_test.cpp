@@ -69,9 +69,20 @@ INSTANTIATE_TEST_SUITE_P(
         // A clear names its result with the parts it shows later (the grade's stars, hidden till then).
         ComingCase{"Clear", kToMenu + "set GM.CurrentStageID 16\ncall GM.PlayButton\nwait 2.4\n"
                                       "expect coming GM.ResultStarUi2 == false\n"
-                                      "taphint 0\nwait 0.7\ntaphint 1\nwait 0.7\ntaphint 2\nwait 0.6\n"
+                                      "taphint 0\nwait 0.7\ntaphint 1\nwait 0.7\n"
+                                      "set GM.PlayCount 1\ntaphint 2\nwait 0.6\n"
                                       "expect GM.GS == End\nexpect coming GM.ClearTextOBJ == true\n"
-                                      "expect coming GM.ResultStarUi2 == true\n"},
+                                      "expect coming GM.ResultStarUi2 == true\n"
+                                      // named at the last tap left, the continue popup goes with the clear
+                                      "expect coming GM.GameOverUi == false\n"},
+        // A lost stage left: the result named near its end, and its parts, come no more.
+        ComingCase{"WayHomeAfterALoss", kToStage + "wait 2.4\nset GM.PlayCount 1\ntap 4\nwait 3\n"
+                                                   "expect GM.GS == Gameover\n"
+                                                   "expect coming GM.ClearTextOBJ == true\n"
+                                                   "expect coming GM.ResultClearBTN == true\n"
+                                                   "call GM.GoHome\nwait 1.8\nexpect GM.GS == Main\n"
+                                                   "expect coming GM.ClearTextOBJ == false\n"
+                                                   "expect coming GM.ResultClearBTN == false\n"},
         ComingCase{"WayHome", kToStage + "wait 2.4\ncall GM.GoHome\nexpect coming GM.MainUi == true\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
