@@ -193,8 +193,10 @@ int RunWindow(CommandLine& cl) {
   // The window comes first, so that something shows while the sound device and the game get ready.
   HeadStart ahead = StartAhead(cl.game);
   const auto placementFile = cl.game.dataDirectory / "window.json";
-  auto window = platform::Window::Open(
-      {.placement = platform::LoadPlacement(placementFile), .icon = app::WindowIcon(), .textHelper = true});
+  auto window = platform::Window::Open({.placement = platform::LoadPlacement(placementFile),
+                                        .icon = app::WindowIcon(),
+                                        .textHelper = true,
+                                        .language = cl.game.language});
   if (!window) return 1;
   DrawLogoAhead(ahead, window->CanvasScale());
   platform::MixerAudio audio;

@@ -1,6 +1,6 @@
 // Keys and a game controller plugged in while the window runs reach the game as commands; the
 // mouse's moves reach it as hover notices. A controller plugged in before the start is heard too
-// (controllers start once the first frame shows).
+// (controllers start after the first frame shows).
 #include <SDL.h>
 #include <gtest/gtest.h>
 

@@ -146,6 +146,11 @@ DrawListRenderer::~DrawListRenderer() {
   }
 }
 
+void DrawListRenderer::OpenFacesAhead(const std::string& language) {
+  maker_.OpenAhead(language);
+  if (worker_) worker_->OpenAhead(language);
+}
+
 Letterbox DrawListRenderer::CurrentLetterbox() const {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);

@@ -62,6 +62,10 @@ class DrawListRenderer {
   // caller presents.
   void Draw(const engine::DrawList& list, const std::string& language, const SDL_Rect* region = nullptr);
 
+  // Opens the faces of `language` for every text-making thread, each on a thread of its own, so
+  // that the first frame with text need not; called before the first Draw.
+  void OpenFacesAhead(const std::string& language);
+
   // Makes what `list` needs when drawn (textures, texts, scaled copies) ahead, item by item, until
   // `timeUp` says so, drawing nothing: a screen about to show then finds them made. A picture not
   // drawn yet is left to whoever draws it. True when nothing is left to make.

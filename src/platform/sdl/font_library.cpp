@@ -128,6 +128,12 @@ TTF_Font* FontLibrary::Fallback(int faceIndex, int pixelSize) {
   return OpenedFallback(faceIndex) ? Sized(fallbacks_[faceIndex % 2], pixelSize) : nullptr;
 }
 
+void FontLibrary::OpenAhead(const std::string& language) {
+  for (const bool bold : {false, true})
+    if (TTF_Font* font = Face(FaceIndex(language, bold), kOpeningSize))
+      TTF_SizeUTF8(font, "Ag", nullptr, nullptr);
+}
+
 bool FontLibrary::Provides(int faceIndex, uint32_t codepoint) {
   TTF_Font* font = Opened(faceIndex);
   return font && TTF_GlyphIsProvided32(font, codepoint) != 0;

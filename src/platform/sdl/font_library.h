@@ -31,6 +31,10 @@ class FontLibrary {
   // The fallback face of the same weight, set likewise; null when fonts-dejavu-core is missing.
   TTF_Font* Fallback(int faceIndex, int pixelSize);
 
+  // Opens the regular and bold faces serving `language` and shapes a sample with each, so that
+  // the first texts made with them find that done.
+  void OpenAhead(const std::string& language);
+
   // Whether the face itself has a glyph for `codepoint`, and whether it or its fallback has one.
   bool Provides(int faceIndex, uint32_t codepoint);
   bool HasGlyph(int faceIndex, uint32_t codepoint);

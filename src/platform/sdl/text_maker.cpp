@@ -36,6 +36,15 @@ TextKey KeyFor(const TextPlan& plan, const Fitted& fitted) {
   return {fitted.text, fitted.pixelSize, plan.fit.face, 0, plan.outline, plan.align};
 }
 
+void TextMaker::OpenAhead(const std::string& language) {
+  AwaitOpening();
+  opening_ = std::async(std::launch::async, [this, language] { fonts_.OpenAhead(language); });
+}
+
+void TextMaker::AwaitOpening() {
+  if (opening_.valid()) opening_.get();
+}
+
 MadeText TextMaker::Make(const TextPlan& plan, const std::optional<Fitted>& fitted) {
   MadeText made;
   made.fit = plan.fit;
@@ -47,6 +56,7 @@ MadeText TextMaker::Make(const TextPlan& plan, const std::optional<Fitted>& fitt
 }
 
 Fitted TextMaker::Fit(const FitKey& key) {
+  AwaitOpening();
   // Breaking and fitting measure the same runs again and again (each line once more, every size
   // tried anew for a stub): each run is shaped once.
   std::map<std::pair<int, std::string>, int, std::less<>> widths;
@@ -69,6 +79,7 @@ Fitted TextMaker::Fit(const FitKey& key) {
 }
 
 SDL_Surface* TextMaker::Render(const TextKey& key, int outline) {
+  AwaitOpening();
   TTF_Font* font = fonts_.Face(key.face, key.pixelSize);
   if (!font) return nullptr;
   TTF_SetFontWrappedAlign(font, WrappedAlign(key.align));

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -62,6 +63,9 @@ struct MadeText {
 
 class TextMaker {
  public:
+  // Opens the faces of `language` on a thread of its own (their files are read and set up, some
+  // milliseconds); the first text made waits for it.
+  void OpenAhead(const std::string& language);
   // Fits the planned text (unless `fitted` is known) and renders its picture and ring.
   MadeText Make(const TextPlan& plan, const std::optional<Fitted>& fitted);
   // Smaller type first, down to a floor of 70 %, then more lines.
@@ -71,7 +75,10 @@ class TextMaker {
   SDL_Surface* Render(const TextKey& key, int outline);
 
  private:
+  void AwaitOpening();
+
   FontLibrary fonts_;
+  std::future<void> opening_;  // the faces opened ahead, until awaited; ends before fonts_ goes
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -31,6 +32,9 @@ class TextWorker {
   ~TextWorker();
   TextWorker(const TextWorker&) = delete;
   TextWorker& operator=(const TextWorker&) = delete;
+
+  // Opens this thread's faces of `language` ahead (TextMaker::OpenAhead); before any job is made.
+  void OpenAhead(const std::string& language) { maker_.OpenAhead(language); }
 
   // Makes the jobs with the calling thread's `own` maker and this thread's; the results by job,
   // empty where `timeUp` came first. Returns once both are done.

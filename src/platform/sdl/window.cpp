@@ -49,7 +49,7 @@ struct VideoSession {
   }
 };
 
-// Game controllers, started once the first frame shows: their start takes a few milliseconds that
+// Game controllers, started after the first frame shows: their start takes a few milliseconds that
 // the first frame need not wait for. Play goes on without them.
 class ControllerSession {
  public:
@@ -175,6 +175,7 @@ class WindowLoop {
   engine::Vec2 OutputSize() const;
   bool DrawIfChanged();
   bool ReadyComingScreens(Uint64 frameStart);
+  void StartControllersWhenLight(Uint64 frameStart);
   bool NoteSceneShown();
 
   engine::Engine& engine_;
@@ -278,7 +279,17 @@ std::optional<bool> WindowLoop::Turn(double longest) {
   // A scene just loaded is drawn once its components have started, in the next frame.
   if (minimized_ || engine_.SceneAwaitsFirstFrame()) return false;
   const bool drew = DrawIfChanged();
+  StartControllersWhenLight(now);
   return !ReadyComingScreens(now) || drew;
+}
+
+// Controllers start (a few milliseconds) in a light frame after the one that first showed a
+// picture, or a second after it at the latest: the first frame does not wait for them.
+void WindowLoop::StartControllersWhenLight(Uint64 frameStart) {
+  if (!firstFrame_ || firstFrame_ >= frameStart) return;
+  const Uint64 now = Now(), frequency = SDL_GetPerformanceFrequency();
+  if (now - frameStart < kReadyingSeconds * frequency || now - firstFrame_ > frequency)
+    controllerSession_.Start();
 }
 
 // Waits up to `rest` seconds for an event (forever when empty), then takes every waiting one.
@@ -481,7 +492,6 @@ bool WindowLoop::DrawIfChanged() {
     region = drawer_.ChangedRegion(*shown_, list);
   drawer_.Draw(list, engine_.language(), region ? &*region : nullptr);
   SDL_RenderPresent(renderer_);
-  controllerSession_.Start();
   shown_ = std::move(list);
   repaint_ = drawer_.LeftOutPictures();  // drawn again in full until every picture shows
   // A scene's clock runs from when it shows, not while its first picture was being painted.
@@ -599,6 +609,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     engine::log::Error(error.what());
     return nullptr;
   }
+  if (!options.language.empty()) parts->drawer->OpenFacesAhead(options.language);
   return std::unique_ptr<Window>(new Window(std::move(parts)));
 }
 

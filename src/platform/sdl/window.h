@@ -17,6 +17,7 @@ struct WindowOptions {
   std::filesystem::path icon;     // a PNG for the window's icon, when there is one
   bool softwareRenderer = false;  // skip the hardware renderer
   bool textHelper = false;        // a helper thread makes new texts too (desktop; needs threads)
+  std::string language;           // whose faces are opened ahead on threads (needs threads); none when empty
 };
 
 class WindowLoop;
