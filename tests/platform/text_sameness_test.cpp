@@ -1,6 +1,7 @@
 // A text shows the same bytes whatever the renderer drew before it and whichever thread made it:
 // the faces' sizes, outlines and the measured widths kept between texts never leak from one text
-// into the next, and a helper thread with faces of its own makes the same pictures.
+// into the next, and a helper thread with faces of its own makes the same pictures, as do faces
+// opened ahead on other threads.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -78,15 +79,16 @@ TEST_F(TextSamenessTest, ATextLooksTheSameAfterOthersAsAlone) {
 }
 
 // The bytes of `lists` drawn one after another by one renderer on a fresh 720 x 1280 target: those
-// of the last.
+// of the last. `facesAhead` names a language whose faces the renderer opens ahead on threads.
 std::vector<uint8_t> DrawnBytes(const std::vector<engine::DrawList>& lists, const std::string& language,
-                                TextMaking making) {
+                                TextMaking making, const std::string& facesAhead = "") {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   std::vector<uint8_t> bytes;
   {
     DrawListRenderer drawer(renderer, PixelKeeping::kKeep, TextureDetail::kAsDrawn,
                             LargePictureInProgress::kWait, making);
+    if (!facesAhead.empty()) drawer.OpenFacesAhead(facesAhead);
     for (const engine::DrawList& list : lists) drawer.Draw(list, language);
     SDL_RenderPresent(renderer);
     const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
@@ -112,6 +114,11 @@ TEST_F(TextSamenessTest, AHelperThreadMakesTheSamePicturesAsTheDrawingThread) {
     const auto shared = DrawnBytes({all}, language, TextMaking::kWithAHelper);
     EXPECT_EQ(shared, DrawnBytes({all}, language, TextMaking::kOnThisThread));
     EXPECT_EQ(shared, DrawnBytes(oneByOne, language, TextMaking::kOnThisThread));
+    // Faces opened ahead on other threads, of this language or another, change nothing.
+    for (const char* ahead : {language, "ko"}) {
+      EXPECT_EQ(shared, DrawnBytes({all}, language, TextMaking::kWithAHelper, ahead)) << ahead;
+      EXPECT_EQ(shared, DrawnBytes({all}, language, TextMaking::kOnThisThread, ahead)) << ahead;
+    }
   }
 }
 
