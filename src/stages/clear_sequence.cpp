@@ -133,15 +133,17 @@ std::vector<ObjectRef> StarsOf(const GameManager& gm, int stars) {
   return {gm.ResultStarUi2};
 }
 
+// The scale the `i`th star of a grade pops in from: the first from twice its size.
+float StarPopsFrom(size_t i) { return i == 0 ? 2.0f : 1.1f; }
+
 engine::Routine PopStars(engine::Engine& engine, GameManager& gm, ClearResult r, ObjectRef stageButton) {
-  float from = 2;
   const std::vector<ObjectRef> stars = StarsOf(gm, r.stars);
   for (size_t i = 0; i < stars.size(); ++i) {
     if (i > 0) co_await WaitForSeconds(0.15);
     gm.SoundPlay(0);
     engine::Show(stars[i]);
-    PopFrom(engine, stars[i], from, 0.3f);
-    from = 1.1f;
+    SetUnitScale(stars[i]);
+    PopFrom(engine, stars[i], StarPopsFrom(i), 0.3f);
     PopFrom(engine, MenuEntry(gm, 3), 1.1f, 0.3f);
   }
   MarkStageButton(stageButton, r.stars);
@@ -169,7 +171,13 @@ void NameComingResult(GameManager& gm, const ClearResult& r) {
   if (!r.bonusPanel) parts.push_back(gm.ResultClearBTN);
   if (r.stars == 3) parts.push_back(FirstChild(gm.BonusCoinOBJ));
   if (r.starCoins > 0) parts.push_back(gm.BonusCoinOBJ);
-  for (const ObjectRef& star : StarsOf(gm, r.stars)) parts.push_back(star);
+  // Hidden till they pop, the stars wait at the scale they pop in from: the window gets them ready
+  // at the size they first show.
+  const std::vector<ObjectRef> stars = StarsOf(gm, r.stars);
+  for (size_t i = 0; i < stars.size(); ++i) {
+    if (auto* star = stars[i].get()) star->SetLocalScale({StarPopsFrom(i), StarPopsFrom(i), 1});
+    parts.push_back(stars[i]);
+  }
   for (const ObjectRef& entry : {MenuEntry(gm, 3), MenuEntry(gm, 0), gm.ClearTextOBJ}) parts.push_back(entry);
   // Named first last: the title, then the star panel, then what comes later.
   for (const ObjectRef& part : parts) engine::ShowsFirst(part);

@@ -7,6 +7,7 @@
 
 #include "../board/board_fixture.h"
 #include "engine/physics.h"
+#include "engine/render_list.h"
 #include "engine/widgets.h"
 #include "persistence/sealed_store.h"
 #include "stages/text_moving.h"
@@ -273,6 +274,39 @@ TEST_F(ClearSequence, ThreeStarFirstClearFollowsItsTimetable) {
       {354, "finished", [](GameManager& h) { return h.GS == GameState::GameClear; }},
   };
   ExpectTimetable(moments);
+}
+
+// The width an object's sprite shows at in `list`, in reference pixels; 0 when it is not in it.
+float ShownWidth(const engine::DrawList& list, const engine::ObjectRef& object) {
+  for (const engine::DrawItem& item : list.items)
+    if (item.object == object.get() && item.kind == engine::DrawItem::Kind::Sprite) {
+      const auto corners = item.Corners();
+      return (corners[1] - corners[0]).Length();
+    }
+  return 0;
+}
+
+// The window gets each star ready as the clear begins at the top of its pop, at least the size it
+// shows in its first frame, so that frame need not paint it larger.
+TEST_F(ClearSequence, TheStarsAreGotReadyAtLeastAsLargeAsTheyFirstShow) {
+  ClearSpending(1);
+  Frames(1);
+  const std::vector<engine::ObjectRef> stars = {hub_->ResultStarUi1, hub_->ResultStarUi2,
+                                                hub_->ResultStarUi3};
+  const engine::DrawList coming = engine::BuildComingDrawList(game().engine().scene());
+  std::vector<float> readied, firstShown(stars.size(), 0);
+  for (const auto& star : stars) readied.push_back(ShownWidth(coming, star));
+  for (int frame = 0; frame < 300; ++frame) {
+    Frames(1);
+    const engine::DrawList shown = engine::BuildDrawList(game().engine().scene());
+    for (size_t i = 0; i < stars.size(); ++i)
+      if (firstShown[i] == 0) firstShown[i] = ShownWidth(shown, stars[i]);
+  }
+  for (size_t i = 0; i < stars.size(); ++i) {
+    SCOPED_TRACE("star " + std::to_string(i + 1));
+    ASSERT_GT(firstShown[i], 0);
+    EXPECT_GE(readied[i], firstShown[i]);
+  }
 }
 
 TEST_F(ClearSequence, FirstClearWithABonusEndsOnThePanel) {
