@@ -11,6 +11,8 @@ namespace screens {
 
 void LikelyPress::Describe(engine::TypeBuilder<LikelyPress>& t) { t.Field("Opens", &LikelyPress::Opens); }
 
+void LikelyPress::OnShown() { engine::ShowsFirst(Opens); }
+
 void LikelyPress::Update() {
   const bool likeliest = Pointed() || Focused();
   if (likeliest && !likeliest_)

@@ -1,6 +1,7 @@
 // A button whose panel is got ready ahead while the button shows (a touch gives no sign of the
-// next press), and ahead of the other coming screens while the pointer rests over it or it has
-// the key focus ring.
+// next press), ahead of the screens named before it (the panel is a likelier next screen than
+// another page), and ahead of all others while the pointer rests over it or it has the key focus
+// ring.
 #pragma once
 
 #include "engine/component.h"
@@ -13,6 +14,7 @@ class LikelyPress : public engine::Behaviour<LikelyPress> {
   static constexpr const char* kTypeName = "LikelyPress";
   static void Describe(engine::TypeBuilder<LikelyPress>& t);
 
+  void OnShown() override;
   void Update() override;
   void OnHidden() override;
 
