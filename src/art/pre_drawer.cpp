@@ -43,6 +43,9 @@ void PreDrawer::QueueFirst(const std::vector<engine::Picture>& pictures) {
     std::lock_guard lock(mutex_);
     // Those of screens no longer coming go; a copy queued the ordinary way stays in its place.
     std::erase_if(queue_, [](const Job& job) { return job.coming; });
+    comingRank_.clear();
+    for (const engine::Picture& picture : pictures)
+      comingRank_.try_emplace(picture.Key(), comingRank_.size());
     queue_.insert(queue_.begin(), first.begin(), first.end());  // a later copy is skipped once drawn
   }
   wake_.notify_all();
@@ -152,9 +155,30 @@ bool PreDrawer::DrawNext() {
 bool PreDrawer::HasRoomFor(const Job& job) {
   const engine::Picture& picture = job.picture;
   if (!picture || job.soon || heldBytes_ == 0) return true;
-  const size_t held = job.coming ? HeldBytes(heldComing_) : HeldBytes(held_);
   const size_t room = job.coming ? heldBytes_ / 2 : heldBytes_;
+  if (job.coming) MakeComingRoom(picture, room);
+  const size_t held = job.coming ? HeldBytes(heldComing_) : HeldBytes(held_);
   return held == 0 || held + static_cast<size_t>(picture.Width()) * picture.Height() * 4 <= room;
+}
+
+// Where the picture's screen was named among the coming ones; after all when it is not.
+size_t PreDrawer::ComingRank(const engine::Picture& picture) const {
+  const auto it = comingRank_.find(picture.Key());
+  return it == comingRank_.end() ? comingRank_.size() : it->second;
+}
+
+// Lets go of pixels held for screens named after the picture's, the latest named first, until
+// it fits: the likelier screen is drawn ahead, the other paints them when it shows.
+void PreDrawer::MakeComingRoom(const engine::Picture& picture, size_t room) {
+  const size_t rank = ComingRank(picture),
+               bytes = static_cast<size_t>(picture.Width()) * picture.Height() * 4;
+  std::stable_sort(heldComing_.begin(), heldComing_.end(),
+                   [this](const auto& a, const auto& b) { return ComingRank(a) < ComingRank(b); });
+  while (!heldComing_.empty() && HeldBytes(heldComing_) + bytes > room &&
+         ComingRank(heldComing_.back()) > rank) {
+    heldComing_.back().Release();
+    heldComing_.pop_back();
+  }
 }
 
 size_t PreDrawer::HeldBytes(std::vector<engine::Picture>& held) {

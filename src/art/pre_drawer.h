@@ -9,6 +9,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/engine.h"
@@ -63,6 +64,8 @@ class PreDrawer : public engine::EngineExtension {
   std::deque<Job>::iterator NextWithRoom();
   void Do(const Job& job, std::unique_lock<std::mutex>& lock);
   bool HasRoomFor(const Job& job);
+  size_t ComingRank(const engine::Picture& picture) const;
+  void MakeComingRoom(const engine::Picture& picture, size_t room);
   static size_t HeldBytes(std::vector<engine::Picture>& held);
 
   std::mutex mutex_;
@@ -70,6 +73,9 @@ class PreDrawer : public engine::EngineExtension {
   std::deque<Job> queue_;
   std::vector<engine::Picture> held_;        // drawn ahead, perhaps released since
   std::vector<engine::Picture> heldComing_;  // the same, for coming screens
+  // The place of each coming screen's picture in the order they were named: a picture of a
+  // screen named earlier takes the room of those held for screens named later.
+  std::unordered_map<const void*, size_t> comingRank_;
   bool halvesSmall_;
   float shownScale_;
   size_t heldBytes_;

@@ -24,7 +24,7 @@ namespace scene {
 
 namespace {
 
-// The popups and panels got ready while the button that opens them is pointed at or focused.
+// The popups and panels got ready while the button that opens them shows.
 void NameLikelyPanels(engine::Scene& scene, board::GameManager& hub, const screens::SelectMenu& select,
                       const social::SocialManager& social) {
   using engine::ObjectRef;

@@ -1,4 +1,4 @@
-// Names a panel coming while the button that opens it is pointed at or focused.
+// Names a panel coming while the button that opens it shows, first while it is pointed at or focused.
 #include "screens/likely_press.h"
 
 #include "engine/engine.h"
@@ -11,8 +11,21 @@ namespace screens {
 
 void LikelyPress::Describe(engine::TypeBuilder<LikelyPress>& t) { t.Field("Opens", &LikelyPress::Opens); }
 
+void LikelyPress::OnShown() { engine::ShowsFirst(Opens); }
+
 void LikelyPress::Update() {
-  if (Pointed() || Focused()) engine::ShowsNext(Opens);
+  const bool likeliest = Pointed() || Focused();
+  if (likeliest && !likeliest_)
+    engine::ShowsFirst(Opens);
+  else
+    engine::ShowsNext(Opens);
+  likeliest_ = likeliest;
+}
+
+// A hidden button's panel cannot open (the page that holds it was left).
+void LikelyPress::OnHidden() {
+  engine::ComesNoMore(Opens);
+  likeliest_ = false;
 }
 
 // The pointer rests inside the button's picture.

@@ -115,4 +115,21 @@ TEST(PreDrawer, AComingScreensPicturesGoFirstWithRoomOfTheirOwn) {
   EXPECT_FALSE(coming[2].IsDrawn()) << "no longer coming";
 }
 
+// Pixels held for a screen named later give way to the picture of one named ahead of it (they
+// would hold the room while their screen does not show), never the other way round.
+TEST(PreDrawer, AScreenNamedAheadTakesTheRoomOfThoseNamedAfterIt) {
+  const engine::Picture later1 = Square(), later2 = Square(), first = Square(), last = Square();
+  art::PreDrawer drawer({.workers = 1, .heldBytes = 64});  // two held of coming screens
+  drawer.QueueFirst({later1, later2});
+  drawer.Finish();
+  ASSERT_TRUE(later1.IsDrawn() && later2.IsDrawn());
+
+  drawer.QueueFirst({first, later1, later2, last});
+  EXPECT_TRUE(DrawnSoon(first));
+  drawer.Finish();
+  EXPECT_TRUE(later1.IsDrawn()) << "named before the last one held";
+  EXPECT_FALSE(later2.IsDrawn()) << "the last named gave way";
+  EXPECT_FALSE(last.IsDrawn()) << "named after both held: waits for room";
+}
+
 }  // namespace

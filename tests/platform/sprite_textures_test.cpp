@@ -1,8 +1,8 @@
 // Sprite textures in a long-lived renderer: a drawn picture lives on as its texture only, the
 // textures stay within a byte budget, giving way least recently drawn first (those readied for a
-// coming screen last; readying fills only a share), and a window smaller than the art gets
-// textures halved as often as they still cover the size shown, pictures that paint smaller sizes
-// are painted near the size shown, and a frame paints its missing pictures together. A picture
+// coming screen last, those on screen never; readying makes room only from screens left), and a window
+// smaller than the art gets textures halved as often as they still cover the size shown, pictures that paint
+// smaller sizes are painted near the size shown, and a frame paints its missing pictures together. A picture
 // whose texture went is drawn ahead again, and one shown a little larger than its texture shows
 // that texture while its larger pixels are painted behind the frames.
 #include <gtest/gtest.h>
@@ -84,24 +84,54 @@ TEST_F(SpriteTextures, ATextureReadiedForAComingScreenGivesWayLast) {
   EXPECT_EQ(others.front().draws, 2) << "the oldest drawn one went instead";
 }
 
-// Getting ready fills only its share of the budget: the rest stay pixels for the frame that
-// shows them, and no texture gives way for them.
-TEST_F(SpriteTextures, GettingReadyMakesTexturesOnlyWithinItsShareOfTheBudget) {
-  CountedSprite shown;
-  Show(shown);
-  std::vector<CountedSprite> coming(6);
-  engine::DrawList list;
-  for (CountedSprite& picture : coming) {
-    picture.sprite->image.DrawAhead();
-    list.items.push_back(
-        SpriteItem(picture.sprite, engine::Affine2::Translate(180, 320) * engine::Affine2::Scale(100, 100)));
+// Getting ready makes textures while they fit the budget beside those on screen: the textures of
+// screens left give way for them (least recent first), the one on screen never.
+TEST_F(SpriteTextures, GettingReadyMakesRoomOnlyFromScreensLeft) {
+  struct Case {
+    int left, coming, made;
+    const char* why;
+  };
+  for (const Case& c : {Case{0, 6, 5, "20 MB beside the 4 MB on screen: a sixth would pass the budget"},
+                        Case{5, 4, 4, "the 20 MB of screens left give way for 16 MB"}}) {
+    platform::DrawListRenderer drawer{renderer_.get(), platform::PixelKeeping::kReleaseAfterUpload};
+    std::vector<CountedSprite> left(c.left), coming(c.coming);
+    for (CountedSprite& picture : left) Show(picture, drawer);
+    CountedSprite shown;
+    Show(shown, drawer);
+    engine::DrawList list;
+    for (CountedSprite& picture : coming) {
+      picture.sprite->image.DrawAhead();
+      list.items.push_back(SpriteItem(
+          picture.sprite, engine::Affine2::Translate(180, 320) * engine::Affine2::Scale(100, 100)));
+    }
+    ASSERT_TRUE(drawer.Prepare(list, "en", [] { return false; }));
+    const auto made = std::count_if(coming.begin(), coming.end(),
+                                    [](const CountedSprite& p) { return !p.sprite->image.IsDrawn(); });
+    EXPECT_EQ(made, c.made) << c.why;
+    const auto kept = std::count_if(left.begin(), left.end(),
+                                    [](const CountedSprite& p) { return p.sprite->image.WasEverDrawn(); });
+    EXPECT_EQ(kept, std::max(0, c.left - c.made)) << "the least recent of those left went: " << c.why;
+    Show(shown, drawer);
+    EXPECT_EQ(shown.draws, 1) << "the texture on screen stayed: " << c.why;
   }
-  ASSERT_TRUE(drawer_.Prepare(list, "en", [] { return false; }));
-  const auto made = std::count_if(coming.begin(), coming.end(),
-                                  [](const CountedSprite& c) { return !c.sprite->image.IsDrawn(); });
-  EXPECT_EQ(made, 2) << "12 MB with the one shown: a third would pass the share";
-  Show(shown);
-  EXPECT_EQ(shown.draws, 1);
+}
+
+// A picture on screen keeps its texture while only other parts of the screen are drawn again.
+TEST_F(SpriteTextures, APictureOnScreenOutsideTheAreaDrawnAgainKeepsItsTexture) {
+  CountedSprite still;
+  std::vector<CountedSprite> changing(8);  // past the budget with the still one
+  const auto at = [](float x) {
+    return engine::Affine2::Translate(x, 320) * engine::Affine2::Scale(100, 100);
+  };
+  const SDL_Rect changed{200, 0, 160, 640};  // output pixels: the right half
+  drawer_.Draw(ListOf({SpriteItem(still.sprite, at(180))}), "en");
+  for (CountedSprite& other : changing) {
+    drawer_.Draw(ListOf({SpriteItem(still.sprite, at(180)), SpriteItem(other.sprite, at(540))}), "en",
+                 &changed);
+    ASSERT_EQ(other.draws, 1) << "drawn in the area drawn again";
+  }
+  drawer_.Draw(ListOf({SpriteItem(still.sprite, at(180))}), "en");
+  EXPECT_EQ(still.draws, 1) << "its texture was never let go";
 }
 
 TEST_F(SpriteTextures, AHalvedTextureShownLargerIsMadeAgainWithFewerHalvings) {

@@ -50,16 +50,17 @@ INSTANTIATE_TEST_SUITE_P(
                                                        "expect coming GM.LevelListUi == false\n"
                                                        "call GM.GoHome\nwait 1.8\nexpect GM.GS == Main\n"
                                                        "expect coming GM.LevelListUi == true\n"},
-        // A panel of the settings page only once the pointer rests on its button.
-        ComingCase{"PointerOverAButton",
-                   kToSettings + "hover object Canvas/MainUi/OptionBTN_OBJ/SettingsList/SoundBtn\n"
-                                 "expect coming SelectMenu.StatisticsMenu == false\n"
-                                 "hover object Canvas/MainUi/OptionBTN_OBJ/SettingsList/StatisticsBtn\n"
-                                 "expect coming SelectMenu.StatisticsMenu == true\n"
-                                 "expect coming SocialManager.CloudPopUpOBJ == false\n"
-                                 "hover SocialManager.LeaderBoardBTN\n"
-                                 "expect coming LocalServicePanels.LeaderboardPanelOBJ == true\n"
-                                 "expect coming LocalServicePanels.AchievementsPanelOBJ == false\n"},
+        // The settings page's panels while it shows (a touch gives no hover), not once it is left.
+        ComingCase{"SettingsPanels", kToSettings +
+                                         "expect coming SelectMenu.StatisticsMenu == true\n"
+                                         "expect coming SocialManager.CloudPopUpOBJ == true\n"
+                                         "expect coming LocalServicePanels.AchievementsPanelOBJ == true\n"
+                                         "expect coming LocalServicePanels.LeaderboardPanelOBJ == true\n"
+                                         "hover SocialManager.LeaderBoardBTN\n"
+                                         "expect coming LocalServicePanels.LeaderboardPanelOBJ == true\n"
+                                         "call SelectMenu.SelectGoMain\nwait 0.1\n"
+                                         "expect coming SelectMenu.StatisticsMenu == false\n"
+                                         "expect coming LocalServicePanels.AchievementsPanelOBJ == false\n"},
         // The stage's bars on its way in; its hint popup once it is in play with its hint button.
         ComingCase{"StageInPlay", kToStage + "expect coming GM.GameUi == true\n"
                                              "expect coming GM.HintUseMenu == false\n"

@@ -28,9 +28,6 @@ constexpr int kMaxPixelSize = 1024;
 constexpr size_t kKeptFits = 2048;  // fits beyond this many are all forgotten
 // Sprite textures beyond this many bytes give way, least recently drawn first (never this frame's).
 constexpr size_t kSpriteTextureBudget = size_t{24} << 20;
-// Getting coming screens ready fills the sprite textures up to this much, never past it: what
-// shows now keeps the rest, and readying never makes a shown screen's textures give way.
-constexpr size_t kReadyingTextureBudget = size_t{14} << 20;
 constexpr int kPaintingThreads = 4;  // the pictures a frame lacks are painted on this many at once
 
 SDL_Color ToSdl(Color color) {
@@ -160,6 +157,7 @@ Letterbox DrawListRenderer::CurrentLetterbox() const {
 void DrawListRenderer::Draw(const engine::DrawList& list, const std::string& language,
                             const SDL_Rect* region) {
   ++drawCount_;
+  KeepOnScreen(list);
   leftOut_ = false;
   const Letterbox box = CurrentLetterbox();
   int width = 0, height = 0;
@@ -202,6 +200,8 @@ bool DrawListRenderer::Prepare(const engine::DrawList& list, const std::string& 
   const SDL_Rect whole{0, 0, width, height};
   const bool leftOut = std::exchange(leftOut_, false);
   preparing_ = true;
+  awaited_ = 0;
+  keptBytes_ = KeptBytes();
   // The time is looked at once something was made: items made before cost next to nothing.
   const uint64_t madeBefore = made_;
   bool done = MakeTextsBySize(list, box, whole, language, timeUp);
@@ -217,7 +217,8 @@ bool DrawListRenderer::Prepare(const engine::DrawList& list, const std::string& 
       DrawText(*placed.item, box, language);
   }
   preparing_ = false;
-  leftOut_ = leftOut;  // of the last drawing, not of this
+  DropLeastRecentSprites();  // of screens left, for those made
+  leftOut_ = leftOut;        // of the last drawing, not of this
   SDL_RenderSetClipRect(renderer_, nullptr);
   return done;
 }
@@ -351,13 +352,17 @@ void DrawListRenderer::DrawSprite(const DrawItem& item, const Letterbox& box,
   }
   const Vec2 shown = ShownSize(corners);
   // Getting ready draws no picture (the pre-drawer's workers do, or the frame that shows it), and
-  // makes textures only within its share of their budget.
+  // makes a texture only while it fits the budget beside those on screen and those readied: the
+  // textures of screens left give way for it, never one on screen.
   const engine::Picture& picture = item.sprite->image;
   const int steps = StepsToMake(picture, shown);
-  if (preparing_ && !HasTexture(picture, shown) &&
-      (!picture.Smaller(steps).IsDrawn() ||
-       spriteBytes_ + TextureBytes(picture, steps) > kReadyingTextureBudget))
-    return;
+  if (preparing_ && !HasTexture(picture, shown)) {
+    if (keptBytes_ + TextureBytes(picture, steps) > kSpriteTextureBudget) return;
+    if (!picture.Smaller(steps).IsDrawn()) {
+      ++awaited_;
+      return;
+    }
+  }
   const std::optional<int> standIn = StandIn(picture, shown, steps);
   const SpriteTexture& sprite = TextureFor(picture, shown, standIn);
   if (standIn) ShowMeanwhile(picture.Smaller(steps));  // once uploading let go of other sizes
@@ -666,6 +671,7 @@ const DrawListRenderer::SpriteTexture& DrawListRenderer::TextureFor(const engine
     it->second.steps = steps;
     spriteBytes_ += bytes;
   }
+  if (preparing_ && !Kept(it->second)) keptBytes_ += it->second.bytes;
   it->second.lastUsed = drawCount_;
   it->second.readied = preparing_;
   return it->second;
@@ -869,6 +875,27 @@ void DrawListRenderer::DropStaleTextures() {
   });
   scaled_.Trim(drawCount_);
   LetGoOfUntakenPixels();
+}
+
+// The pictures of a drawn list are all on screen, also those outside the area drawn again: their
+// textures count as drawn in this frame.
+void DrawListRenderer::KeepOnScreen(const engine::DrawList& list) {
+  for (const DrawItem& item : list.items)
+    if (item.kind == DrawItem::Kind::Sprite && item.sprite)
+      if (const auto it = sprites_.find(item.sprite->image.Key()); it != sprites_.end())
+        it->second.lastUsed = drawCount_;
+}
+
+// On screen (drawn in this frame) or made for a coming screen: a texture readying keeps.
+bool DrawListRenderer::Kept(const SpriteTexture& sprite) const {
+  return sprite.lastUsed == drawCount_ || sprite.readied;
+}
+
+size_t DrawListRenderer::KeptBytes() const {
+  size_t bytes = 0;
+  for (const auto& [key, sprite] : sprites_)
+    if (Kept(sprite)) bytes += sprite.bytes;
+  return bytes;
 }
 
 void DrawListRenderer::DropLeastRecentSprites() {

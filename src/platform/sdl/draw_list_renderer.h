@@ -80,6 +80,10 @@ class DrawListRenderer {
   // this grew.
   uint64_t LetGo() const { return letGo_ + scaled_.Dropped(); }
 
+  // Pictures the last Prepare left for being drawn yet, with room for their textures: a later one
+  // can make those.
+  size_t AwaitedPictures() const { return awaited_; }
+
   // The last Draw left out a picture still being drawn: a full draw later shows it.
   bool LeftOutPictures() const { return leftOut_; }
 
@@ -163,6 +167,9 @@ class DrawListRenderer {
                                const std::vector<engine::Vec2>& corners);
   void DropStaleTextures();
   void DropLeastRecentSprites();
+  void KeepOnScreen(const engine::DrawList& list);
+  bool Kept(const SpriteTexture& sprite) const;
+  size_t KeptBytes() const;
 
   SDL_Renderer* renderer_;
   TextureFormats formats_;
@@ -175,11 +182,13 @@ class DrawListRenderer {
   bool leftOut_ = false;
   bool preparing_ = false;  // items are made ready, not drawn
   uint64_t made_ = 0;       // textures and scaled copies made so far
+  size_t awaited_ = 0;      // of the last Prepare: see AwaitedPictures
   uint64_t letGo_ = 0;      // textures let go so far
   SDL_Rect itemBounds_{};   // where the item being drawn may show: the canvas and its clip
   SDL_Rect clip_{};         // those bounds within the area drawn
   std::map<const void*, SpriteTexture> sprites_;  // by Picture::Key()
   size_t spriteBytes_ = 0;
+  size_t keptBytes_ = 0;  // while preparing: of textures on screen or readied (Kept)
   std::vector<PaintedBehind> behind_;
   std::map<TextKey, TextTexture> texts_;
   std::map<FitKey, Fitted> fits_;

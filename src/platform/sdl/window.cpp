@@ -31,6 +31,9 @@ constexpr double kMaxHostFrameSeconds = 1.0;
 constexpr double kLongestWaitSeconds = 3600;  // its milliseconds fit SDL's int
 // Getting the coming screen ready goes on in a frame until this long after the frame began.
 constexpr double kReadyingSeconds = 0.004;
+// Coming pictures still drawn ahead are looked for this often, until none arrived for a while.
+constexpr double kLookAgainSeconds = 0.05;
+constexpr double kAwaitSeconds = 0.5;
 
 Uint64 Now() { return SDL_GetPerformanceCounter(); }
 
@@ -176,6 +179,7 @@ class WindowLoop {
   bool DrawIfChanged();
   bool ReadyComingScreens(Uint64 frameStart);
   void StartControllersWhenLight(Uint64 frameStart);
+  bool AwaitsPictures();
   bool NoteSceneShown();
 
   engine::Engine& engine_;
@@ -195,6 +199,11 @@ class WindowLoop {
     bool operator==(const Readied&) const = default;
   };
   Readied readied_;  // the coming screens last made ready
+  // Pictures of the coming screens left for the pre-drawer at the last try, since when that many,
+  // and whether this turn's try looks again shortly for them.
+  size_t awaited_ = 0;
+  Uint64 awaitedSince_ = 0;
+  bool lookAgain_ = false;
   std::string shownScene_;
   FramePacer pacer_{engine_.targetFrameRate, HasVsync(renderer_)};
   std::optional<double> rest_ = 0.0;  // how long the loop may rest before its next frame
@@ -253,6 +262,8 @@ bool WindowLoop::Run(std::optional<double> seconds) {
       break;
     }
     rest_ = RestAfterFrame(engine_, *busy, Paused());
+    if (lookAgain_ && rest_ != 0.0 && !Paused())
+      rest_ = std::min(rest_.value_or(kLookAgainSeconds), kLookAgainSeconds);
     if (rest_ == 0.0) pacer_.EndFrame();
   }
   engine_.SetWakeUp(nullptr);
@@ -272,6 +283,7 @@ bool WindowLoop::Step() {
 // to quit.
 std::optional<bool> WindowLoop::Turn(double longest) {
   const Uint64 now = Now();
+  lookAgain_ = false;
   const double dt = std::min(longest, static_cast<double>(now - last_) / SDL_GetPerformanceFrequency());
   last_ = now;
   engine_.Frame(dt);
@@ -516,9 +528,23 @@ bool WindowLoop::ReadyComingScreens(Uint64 frameStart) {
   const engine::DrawList coming =
       next ? engine::BuildDrawListOnceRun(*next) : engine::BuildComingDrawList(engine_.scene());
   if (!drawer_.Prepare(coming, engine_.language(), timeUp)) return false;
+  lookAgain_ = AwaitsPictures();
+  if (lookAgain_) return true;
   now.letGo = drawer_.LetGo();
   readied_ = std::move(now);
   return true;
+}
+
+// Whether the try just made left pictures that the pre-drawer is still drawing, and some arrived
+// lately: the loop looks again shortly rather than taking the coming screens as ready.
+bool WindowLoop::AwaitsPictures() {
+  const size_t awaited = drawer_.AwaitedPictures();
+  const Uint64 now = Now();
+  if (awaited != awaited_) awaitedSince_ = now;
+  awaited_ = awaited;
+  if (awaited > 0 && now - awaitedSince_ < kAwaitSeconds * SDL_GetPerformanceFrequency()) return true;
+  awaited_ = 0;
+  return false;
 }
 
 // Logs when a newly loaded scene is first drawn, for start-up timing; true when one was.
