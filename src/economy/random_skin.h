@@ -67,7 +67,10 @@ class RandomSkin : public engine::Behaviour<RandomSkin> {
   void SkipFastTurns();
   void ShowResult();
   void UnlockPrizeButton();
+  void DrawShownAhead();
+  void DrawReelAhead();
   void DrawPrizeAhead();
+  void DrawUnderAhead(const engine::GameObject& shown, float grown);
 
   int pendingPrice_ = -1;  // the price of the draw being set up: 20, 0 for the free one, -1 none
 };

@@ -2,12 +2,15 @@
 // the prize settled before the reel turns, the skin in use reaching the board, and the free-coin
 // gift's countdown across restarts, unreadable stamps and clock changes.
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "board/hexagon_turn.h"
 #include "board/tile_faces.h"
 #include "economy/coin_gift.h"
+#include "economy/pop_in.h"
 #include "economy/random_skin.h"
+#include "economy/random_skin_coll.h"
 #include "economy/select_skin.h"
 #include "economy_fixture.h"
 #include "engine/engine.h"
@@ -60,8 +63,11 @@ INSTANTIATE_TEST_SUITE_P(Fps, ReelAtFrameRate, ::testing::Values(10, 60, 240),
                          [](const auto& info) { return std::to_string(info.param) + "fps"; });
 
 // Nothing of a draw is drawn ahead before its press: the press picks the reel and the prize, and
-// only then is the prize drawn ahead, at the result's two sizes; the reel stops on that prize.
-TEST_F(Skins, ThePrizeIsDrawnAheadOnceThePressHasDecidedIt) {
+// only then are they drawn ahead, each call going ahead of those before it, so the last is drawn
+// first: the reel's picture nearest the picker, then the other reel pictures, the prize at the
+// result's two sizes, and before them (drawn later) the result's buttons at the top of their
+// pop-in. The reel stops on that prize.
+TEST_F(Skins, WhatThePressDecidedIsDrawnAheadFirstNeededFirst) {
   ASSERT_TRUE(Run(kToSkins)) << errors();
   std::vector<std::pair<const engine::GameObject*, RandomSkin::SizedPictures>> calls;
   Draw().DrawAhead = [&](const engine::GameObject& on, const RandomSkin::SizedPictures& pictures) {
@@ -71,12 +77,39 @@ TEST_F(Skins, ThePrizeIsDrawnAheadOnceThePressHasDecidedIt) {
   EXPECT_TRUE(calls.empty());
 
   ASSERT_TRUE(Run("call RandomSkin.SelectRandomSkinUi\n")) << errors();
-  const int prize = Draw().Tempnum[RandomSkin::kPrizeSlot];
-  ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].first, Draw().GetSkinOBJ.get());
-  ASSERT_EQ(calls[0].second.size(), 2u);
-  for (const auto& [sprite, size] : calls[0].second) EXPECT_EQ(sprite, Hub().RandomSkinIMG[prize]);
-  EXPECT_LT(calls[0].second[0].second.x, calls[0].second[1].second.x);
+  RandomSkin& draw = Draw();
+  const int prize = draw.Tempnum[RandomSkin::kPrizeSlot];
+  const auto callOn = [&](const engine::GameObject* o) {
+    return std::find_if(calls.begin(), calls.end(), [&](const auto& call) { return call.first == o; });
+  };
+  const auto prizeCall = callOn(draw.GetSkinOBJ.get());
+  ASSERT_NE(prizeCall, calls.end());
+  ASSERT_EQ(prizeCall->second.size(), 2u);
+  for (const auto& [sprite, size] : prizeCall->second) EXPECT_EQ(sprite, Hub().RandomSkinIMG[prize]);
+  EXPECT_LT(prizeCall->second[0].second.x, prizeCall->second[1].second.x);
+
+  float nearest = 1e9f;
+  for (int i = 0; i < RandomSkin::kPictures; ++i) {
+    const engine::GameObject* picture = draw.SkinScrollIMG[i].get();
+    const auto call = callOn(picture);
+    ASSERT_NE(call, calls.end()) << "reel picture " << i;
+    EXPECT_GT(call, prizeCall);
+    const auto* image = picture->GetComponent<engine::UiImage>();
+    ASSERT_EQ(call->second.size(), 1u);
+    EXPECT_EQ(call->second[0].first, Hub().RandomSkinIMG[draw.Tempnum[i]]);
+    EXPECT_EQ(call->second[0].second, image->size);
+    nearest = std::min(nearest, std::abs(picture->position().x - draw.Picker->gameObject().position().x));
+  }
+  EXPECT_FLOAT_EQ(std::abs(calls.back().first->position().x - draw.Picker->gameObject().position().x),
+                  nearest);
+
+  const engine::GameObject* apply =
+      draw.AllBtn->FindChild("Apply")->FindChild("Body")->FindChild("ApplySkinBtn");
+  const auto applyCall = callOn(apply);
+  ASSERT_NE(applyCall, calls.end());
+  EXPECT_LT(applyCall, prizeCall);
+  EXPECT_EQ(applyCall->second[0].second, apply->GetComponent<engine::UiImage>()->size * economy::kPopPeak);
+
   EXPECT_TRUE(Run("wait 5\nexpect GM.GS == RandomSkinMenu\nexpect RandomSkin.GetSkinNum == " +
                   std::to_string(prize) + "\nexpect pref skin" + std::to_string(prize) + " == 1\n"))
       << errors();
