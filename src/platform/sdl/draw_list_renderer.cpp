@@ -10,6 +10,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/drawing_threads.h"
 #include "engine/log.h"
 #include "platform/sdl/pixel_blending.h"
 
@@ -138,7 +139,7 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, PixelKeeping keeping,
       inProgress_(inProgress) {}
 
 DrawListRenderer::~DrawListRenderer() {
-  behind_.clear();  // waits for pictures still painted behind
+  for (PaintedBehind& behind : behind_) behind.done.wait();  // what it paints may need its sources
   for (auto& [key, sprite] : sprites_) DestroyTexture(sprite.texture);
   for (auto& [key, text] : texts_) {
     DestroyTexture(text.fill);
@@ -696,7 +697,7 @@ void DrawListRenderer::ShowMeanwhile(const engine::Picture& larger) {
   leftOut_ = true;
   if (larger.IsBeingDrawn()) return;
   larger.ExpectDrawingAhead();
-  behind_.push_back({larger, std::async(std::launch::async, [larger] { larger.DrawAhead(); })});
+  behind_.push_back({larger, engine::OnDrawingThread([larger] { larger.DrawAhead(); })});
 }
 
 // Pixels painted behind that no frame took once they were drawn are let go: the picture shows
