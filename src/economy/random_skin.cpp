@@ -73,14 +73,13 @@ void RandomSkin::Describe(engine::TypeBuilder<RandomSkin>& t) {
 }
 
 // What the draw shows after the press, decided by it, is drawn on the way, the first needed first:
-// the reel's pictures, then the result (the prize, its flash and badge) and last the result's
-// buttons, at the top of their pop-in. Each call goes ahead of those before it.
+// the reel's pictures, then the result's flash and badge and last its buttons, at the top of their
+// pop-in. Each call goes ahead of those before it. The prize waits for the reel to slow.
 void RandomSkin::DrawShownAhead() {
   if (!DrawAhead) return;
   if (engine::GameObject* buttons = AllBtn.get()) DrawUnderAhead(*buttons, kPopPeak);
   if (engine::GameObject* badge = GM->NewIconOBJ.get(); badge && _NewSkin) DrawUnderAhead(*badge, 1);
   if (engine::GameObject* flash = GetEffect.get()) DrawUnderAhead(*flash, 1);
-  DrawPrizeAhead();
   DrawReelAhead();
 }
 
@@ -95,12 +94,13 @@ void RandomSkin::DrawReelAhead() {
   for (const engine::GameObject* picture : pictures) DrawUnderAhead(*picture, 1);
 }
 
-// The prize shows in the result in about two seconds, swelling from half its size: both are
-// drawn, the larger whole (a growing picture is made by halvings).
+// The prize shows in the result in about a second, swelling from half its size: both are drawn,
+// the larger whole (a growing picture is made by halvings). Drawn once the reel slows, when every
+// reel picture has shown and has its texture, whose making lets go of the picture's other sizes.
 void RandomSkin::DrawPrizeAhead() {
   engine::GameObject* result = GetSkinOBJ.get();
   const auto* image = result ? result->GetComponent<engine::UiImage>() : nullptr;
-  if (!image) return;
+  if (!DrawAhead || !image) return;
   const engine::SpriteRef& prize = GM->RandomSkinIMG[Tempnum[kPrizeSlot]];
   DrawAhead(*result, {{prize, image->size * 0.5f}, {prize, image->size * 2.0f}});
 }

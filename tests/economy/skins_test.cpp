@@ -64,9 +64,9 @@ INSTANTIATE_TEST_SUITE_P(Fps, ReelAtFrameRate, ::testing::Values(10, 60, 240),
 
 // Nothing of a draw is drawn ahead before its press: the press picks the reel and the prize, and
 // only then are they drawn ahead, each call going ahead of those before it, so the last is drawn
-// first: the reel's picture nearest the picker, then the other reel pictures, the prize at the
-// result's two sizes, and before them (drawn later) the result's buttons at the top of their
-// pop-in. The reel stops on that prize.
+// first: the reel's picture nearest the picker, then the other reel pictures, and before them
+// (drawn later) the result's buttons at the top of their pop-in. The prize, at the result's two
+// sizes, follows once the reel slows; the reel stops on it.
 TEST_F(Skins, WhatThePressDecidedIsDrawnAheadFirstNeededFirst) {
   ASSERT_TRUE(Run(kToSkins)) << errors();
   std::vector<std::pair<const engine::GameObject*, RandomSkin::SizedPictures>> calls;
@@ -82,34 +82,34 @@ TEST_F(Skins, WhatThePressDecidedIsDrawnAheadFirstNeededFirst) {
   const auto callOn = [&](const engine::GameObject* o) {
     return std::find_if(calls.begin(), calls.end(), [&](const auto& call) { return call.first == o; });
   };
-  const auto prizeCall = callOn(draw.GetSkinOBJ.get());
-  ASSERT_NE(prizeCall, calls.end());
-  ASSERT_EQ(prizeCall->second.size(), 2u);
-  for (const auto& [sprite, size] : prizeCall->second) EXPECT_EQ(sprite, Hub().RandomSkinIMG[prize]);
-  EXPECT_LT(prizeCall->second[0].second.x, prizeCall->second[1].second.x);
-
-  float nearest = 1e9f;
-  for (int i = 0; i < RandomSkin::kPictures; ++i) {
-    const engine::GameObject* picture = draw.SkinScrollIMG[i].get();
-    const auto call = callOn(picture);
-    ASSERT_NE(call, calls.end()) << "reel picture " << i;
-    EXPECT_GT(call, prizeCall);
-    const auto* image = picture->GetComponent<engine::UiImage>();
-    ASSERT_EQ(call->second.size(), 1u);
-    EXPECT_EQ(call->second[0].first, Hub().RandomSkinIMG[draw.Tempnum[i]]);
-    EXPECT_EQ(call->second[0].second, image->size);
-    nearest = std::min(nearest, std::abs(picture->position().x - draw.Picker->gameObject().position().x));
-  }
-  EXPECT_FLOAT_EQ(std::abs(calls.back().first->position().x - draw.Picker->gameObject().position().x),
-                  nearest);
-
   const engine::GameObject* apply =
       draw.AllBtn->FindChild("Apply")->FindChild("Body")->FindChild("ApplySkinBtn");
   const auto applyCall = callOn(apply);
   ASSERT_NE(applyCall, calls.end());
-  EXPECT_LT(applyCall, prizeCall);
   EXPECT_EQ(applyCall->second[0].second, apply->GetComponent<engine::UiImage>()->size * economy::kPopPeak);
 
+  float nearest = 1e9f;
+  const float middle = draw.Picker->gameObject().position().x;
+  for (int i = 0; i < RandomSkin::kPictures; ++i) {
+    const engine::GameObject* picture = draw.SkinScrollIMG[i].get();
+    const auto call = callOn(picture);
+    ASSERT_NE(call, calls.end()) << "reel picture " << i;
+    EXPECT_GT(call, applyCall);
+    ASSERT_EQ(call->second.size(), 1u);
+    EXPECT_EQ(call->second[0].first, Hub().RandomSkinIMG[draw.Tempnum[i]]);
+    EXPECT_EQ(call->second[0].second, picture->GetComponent<engine::UiImage>()->size);
+    nearest = std::min(nearest, std::abs(picture->position().x - middle));
+  }
+  EXPECT_FLOAT_EQ(std::abs(calls.back().first->position().x - middle), nearest);
+  EXPECT_EQ(callOn(draw.GetSkinOBJ.get()), calls.end()) << "the prize waits for the reel to slow";
+
+  calls.clear();
+  while (draw.speed == RandomSkin::kStartSpeed) ASSERT_TRUE(Run("wait 0.05\n")) << errors();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].first, draw.GetSkinOBJ.get());
+  ASSERT_EQ(calls[0].second.size(), 2u);
+  for (const auto& [sprite, size] : calls[0].second) EXPECT_EQ(sprite, Hub().RandomSkinIMG[prize]);
+  EXPECT_LT(calls[0].second[0].second.x, calls[0].second[1].second.x);
   EXPECT_TRUE(Run("wait 5\nexpect GM.GS == RandomSkinMenu\nexpect RandomSkin.GetSkinNum == " +
                   std::to_string(prize) + "\nexpect pref skin" + std::to_string(prize) + " == 1\n"))
       << errors();

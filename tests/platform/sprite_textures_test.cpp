@@ -178,6 +178,31 @@ engine::DrawList Shown(const ScalableSprite& scalable, float scale) {
                             engine::Affine2::Translate(180, 320) * engine::Affine2::Scale(scale, scale))});
 }
 
+// Pixels drawn ahead up to two halvings larger than a picture shows at first, or than it grows to,
+// are taken rather than painting it at its size (a pop-in drawn ahead at its peak); further off it
+// is painted near its size, and grows by halvings.
+TEST_F(SpriteTextures, APictureShownFirstOrGrowingTakesPixelsDrawnAheadUpToTwoHalvingsLarger) {
+  struct Case {
+    float first;
+    int aheadSteps;
+    bool aheadAfterFirst;
+    float then;
+    std::vector<int> widths;  // painted, ahead or in a frame
+  };
+  for (const Case& c : {Case{200, 4, false, 380, {512}}, Case{128, 4, true, 250, {128, 512}},
+                        Case{120, 0, false, 250, {1024, 128, 256}}}) {
+    platform::DrawListRenderer drawer{renderer_.get(), platform::PixelKeeping::kReleaseAfterUpload,
+                                      platform::TextureDetail::kShownSize};
+    ScalableSprite scalable;
+    const engine::Picture ahead = scalable.sprite->image.Smaller(c.aheadSteps);
+    if (!c.aheadAfterFirst) ahead.DrawAhead();
+    drawer.Draw(Shown(scalable, c.first), "en");
+    if (c.aheadAfterFirst) ahead.DrawAhead();
+    drawer.Draw(Shown(scalable, c.then), "en");
+    EXPECT_EQ(scalable.widths, c.widths) << "shown at " << c.first << " then " << c.then;
+  }
+}
+
 // Let go within the budget, a picture is as never drawn and the pre-drawer takes it again; one
 // drawn in every frame is never let go; one made again larger takes the pixels drawn ahead at
 // that size, which letting its smaller texture go leaves alone.

@@ -737,16 +737,19 @@ int DrawListRenderer::Steps(const engine::Picture& picture, Vec2 shown) const {
 }
 
 // The size a texture that lacks for the picture shown so is made at: of pixels drawn already when
-// they are less than a halving larger; a picture that grows on screen (a tween) grows by whole
+// they are less than a halving larger, or less than two for a picture shown first or growing on
+// screen (a pop-in drawn ahead at its peak); else a picture that grows (a tween) grows by whole
 // halvings, so that it is not painted again at every step.
 int DrawListRenderer::StepsToMake(const engine::Picture& picture, Vec2 shown) const {
+  constexpr int kHalving = engine::Picture::kStepsPerHalving;
   const int wanted = Steps(picture, shown);
   const int drawn = picture.DrawnStepsUpTo(wanted);
-  if (drawn >= 0 && wanted - drawn < engine::Picture::kStepsPerHalving) return drawn;
+  if (drawn >= 0 && wanted - drawn < kHalving) return drawn;
   if (picture.Smaller(wanted).IsBeingDrawn()) return wanted;  // painted behind the frames now
   const auto it = sprites_.find(picture.Key());
-  const bool grows = it != sprites_.end() && !it->second.picture.expired() && it->second.steps > wanted;
-  return grows ? wanted - wanted % engine::Picture::kStepsPerHalving : wanted;
+  const bool made = it != sprites_.end() && !it->second.picture.expired();
+  if (drawn >= 0 && wanted - drawn < 2 * kHalving && (!made || it->second.steps > wanted)) return drawn;
+  return made && it->second.steps > wanted ? wanted - wanted % kHalving : wanted;
 }
 
 void DrawListRenderer::DropSprite(std::map<const void*, SpriteTexture>::iterator sprite) {
