@@ -73,11 +73,10 @@ void RandomSkin::Describe(engine::TypeBuilder<RandomSkin>& t) {
 }
 
 // What the draw shows after the press, decided by it, is drawn on the way, the first needed first:
-// the reel's pictures, then the result's flash and badge and last its buttons, at the top of their
-// pop-in. Each call goes ahead of those before it. The prize waits for the reel to slow.
+// the reel's pictures, then the result's flash and badge (each call goes ahead of those before
+// it). The prize waits for the reel to slow, the result's buttons for the result.
 void RandomSkin::DrawShownAhead() {
   if (!DrawAhead) return;
-  if (engine::GameObject* buttons = AllBtn.get()) DrawUnderAhead(*buttons, kPopPeak);
   if (engine::GameObject* badge = GM->NewIconOBJ.get(); badge && _NewSkin) DrawUnderAhead(*badge, 1);
   if (engine::GameObject* flash = GetEffect.get()) DrawUnderAhead(*flash, 1);
   DrawReelAhead();
@@ -257,6 +256,8 @@ void RandomSkin::ShowResult() {
   if (_NewSkin) UnlockPrizeButton();
   if (_NewSkin) engine::Show(NewskinTxt);
   GM->SkinRandomBtnAni2();
+  // Set to their rest scale, the buttons pop in after a short pause: drawn at the top of the pop.
+  if (engine::GameObject* buttons = AllBtn.get(); buttons && DrawAhead) DrawUnderAhead(*buttons, kPopPeak);
 }
 
 // The prize's button turns owned and carries the new-skin badge.

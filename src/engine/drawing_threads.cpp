@@ -3,6 +3,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -28,36 +29,51 @@ class DrawingThreads {
     for (std::thread& thread : threads_) thread.join();
   }
 
-  void Post(std::packaged_task<void()> job) {
+  std::future<void> Post(std::function<void()> work) {
     std::lock_guard lock(mutex_);
-    jobs_.push_back(std::move(job));
-    if (jobs_.size() > idle_ && threads_.size() < static_cast<size_t>(MostDrawingThreads()))
+    jobs_.push_back({std::move(work), {}});
+    std::future<void> done = jobs_.back().done.get_future();
+    if (jobs_.size() > threads_.size() - busy_ && threads_.size() < static_cast<size_t>(MostDrawingThreads()))
       threads_.emplace_back([this] { Work(); });
     else
       wake_.notify_one();
+    return done;
   }
 
  private:
+  struct Job {
+    std::function<void()> work;
+    std::promise<void> done;
+  };
+
+  // A thread counts as free again before its work is reported done, so that work given once the
+  // last is done finds it free.
   void Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      ++idle_;
       wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-      --idle_;
       if (stopping_) return;
-      std::packaged_task<void()> job = std::move(jobs_.front());
+      Job job = std::move(jobs_.front());
       jobs_.pop_front();
+      ++busy_;
       lock.unlock();
-      job();
+      std::exception_ptr failed;
+      try {
+        job.work();
+      } catch (...) {
+        failed = std::current_exception();
+      }
       lock.lock();
+      --busy_;
+      failed ? job.done.set_exception(failed) : job.done.set_value();
     }
   }
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::deque<std::packaged_task<void()>> jobs_;
+  std::deque<Job> jobs_;
   std::vector<std::thread> threads_;
-  size_t idle_ = 0;
+  size_t busy_ = 0;
   bool stopping_ = false;
 };
 
@@ -69,13 +85,10 @@ DrawingThreads& Threads() {
 }  // namespace
 
 std::future<void> OnDrawingThread(std::function<void()> work) {
+  if (MostDrawingThreads() >= 2) return Threads().Post(std::move(work));
   std::packaged_task<void()> job(std::move(work));
-  std::future<void> done = job.get_future();
-  if (MostDrawingThreads() < 2)
-    job();
-  else
-    Threads().Post(std::move(job));
-  return done;
+  job();
+  return job.get_future();
 }
 
 }  // namespace engine

@@ -63,10 +63,10 @@ INSTANTIATE_TEST_SUITE_P(Fps, ReelAtFrameRate, ::testing::Values(10, 60, 240),
                          [](const auto& info) { return std::to_string(info.param) + "fps"; });
 
 // Nothing of a draw is drawn ahead before its press: the press picks the reel and the prize, and
-// only then are they drawn ahead, each call going ahead of those before it, so the last is drawn
-// first: the reel's picture nearest the picker, then the other reel pictures, and before them
-// (drawn later) the result's buttons at the top of their pop-in. The prize, at the result's two
-// sizes, follows once the reel slows; the reel stops on it.
+// only then are the reel's pictures drawn ahead, each call going ahead of those before it, so the
+// last is drawn first: the picture nearest the picker. The prize, at the result's two sizes,
+// follows once the reel slows, and the result's buttons, at the top of their pop-in, once it
+// shows; the reel stops on that prize.
 TEST_F(Skins, WhatThePressDecidedIsDrawnAheadFirstNeededFirst) {
   ASSERT_TRUE(Run(kToSkins)) << errors();
   std::vector<std::pair<const engine::GameObject*, RandomSkin::SizedPictures>> calls;
@@ -82,19 +82,12 @@ TEST_F(Skins, WhatThePressDecidedIsDrawnAheadFirstNeededFirst) {
   const auto callOn = [&](const engine::GameObject* o) {
     return std::find_if(calls.begin(), calls.end(), [&](const auto& call) { return call.first == o; });
   };
-  const engine::GameObject* apply =
-      draw.AllBtn->FindChild("Apply")->FindChild("Body")->FindChild("ApplySkinBtn");
-  const auto applyCall = callOn(apply);
-  ASSERT_NE(applyCall, calls.end());
-  EXPECT_EQ(applyCall->second[0].second, apply->GetComponent<engine::UiImage>()->size * economy::kPopPeak);
-
   float nearest = 1e9f;
   const float middle = draw.Picker->gameObject().position().x;
   for (int i = 0; i < RandomSkin::kPictures; ++i) {
     const engine::GameObject* picture = draw.SkinScrollIMG[i].get();
     const auto call = callOn(picture);
     ASSERT_NE(call, calls.end()) << "reel picture " << i;
-    EXPECT_GT(call, applyCall);
     ASSERT_EQ(call->second.size(), 1u);
     EXPECT_EQ(call->second[0].first, Hub().RandomSkinIMG[draw.Tempnum[i]]);
     EXPECT_EQ(call->second[0].second, picture->GetComponent<engine::UiImage>()->size);
@@ -110,6 +103,14 @@ TEST_F(Skins, WhatThePressDecidedIsDrawnAheadFirstNeededFirst) {
   ASSERT_EQ(calls[0].second.size(), 2u);
   for (const auto& [sprite, size] : calls[0].second) EXPECT_EQ(sprite, Hub().RandomSkinIMG[prize]);
   EXPECT_LT(calls[0].second[0].second.x, calls[0].second[1].second.x);
+
+  calls.clear();
+  while (draw.speed > 0) ASSERT_TRUE(Run("wait 0.05\n")) << errors();
+  const engine::GameObject* apply =
+      draw.AllBtn->FindChild("Apply")->FindChild("Body")->FindChild("ApplySkinBtn");
+  const auto applyCall = callOn(apply);
+  ASSERT_NE(applyCall, calls.end());
+  EXPECT_EQ(applyCall->second[0].second, apply->GetComponent<engine::UiImage>()->size * economy::kPopPeak);
   EXPECT_TRUE(Run("wait 5\nexpect GM.GS == RandomSkinMenu\nexpect RandomSkin.GetSkinNum == " +
                   std::to_string(prize) + "\nexpect pref skin" + std::to_string(prize) + " == 1\n"))
       << errors();
