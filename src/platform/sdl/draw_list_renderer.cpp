@@ -736,25 +736,22 @@ int DrawListRenderer::Steps(const engine::Picture& picture, Vec2 shown) const {
   return detail_ == TextureDetail::kShownSize ? picture.StepsToShow(shown.x, shown.y) : 0;
 }
 
-// The size a texture that lacks for the picture shown so is made at. A picture shown first or
-// growing on screen takes the largest pixels drawn ahead up to two halvings larger (a pop-in
-// drawn ahead at its peak as well as at rest); else pixels drawn less than a halving larger; else
-// a growing picture (a tween) grows by whole halvings, so that it is not painted at every step.
+// The size a texture that lacks for the picture shown so is made at: of the largest pixels drawn
+// already less than a halving larger (a pop-in drawn ahead at its peak as well as at rest), or
+// less than two for a picture that grows on screen (a tween); else a growing picture grows by
+// whole halvings, so that it is not painted again at every step.
 int DrawListRenderer::StepsToMake(const engine::Picture& picture, Vec2 shown) const {
   constexpr int kHalving = engine::Picture::kStepsPerHalving;
   const int wanted = Steps(picture, shown);
-  const int drawn = picture.DrawnStepsUpTo(wanted);
   const auto it = sprites_.find(picture.Key());
-  const bool made = it != sprites_.end() && !it->second.picture.expired();
-  const bool grows = made && it->second.steps > wanted;
-  if ((!made || grows) && drawn >= 0 && wanted - drawn < 2 * kHalving) {
-    int largest = drawn;
-    for (int next;
-         largest > 0 && (next = picture.DrawnStepsUpTo(largest - 1)) >= 0 && wanted - next < 2 * kHalving;)
-      largest = next;
-    return largest;
+  const bool grows = it != sprites_.end() && !it->second.picture.expired() && it->second.steps > wanted;
+  const int reach = grows ? 2 * kHalving : kHalving;
+  int drawn = picture.DrawnStepsUpTo(wanted);
+  if (drawn >= 0 && wanted - drawn < reach) {
+    for (int next; drawn > 0 && (next = picture.DrawnStepsUpTo(drawn - 1)) >= 0 && wanted - next < reach;)
+      drawn = next;
+    return drawn;
   }
-  if (drawn >= 0 && wanted - drawn < kHalving) return drawn;
   if (picture.Smaller(wanted).IsBeingDrawn()) return wanted;  // painted behind the frames now
   return grows ? wanted - wanted % kHalving : wanted;
 }
