@@ -256,8 +256,9 @@ void RandomSkin::ShowResult() {
   if (_NewSkin) UnlockPrizeButton();
   if (_NewSkin) engine::Show(NewskinTxt);
   GM->SkinRandomBtnAni2();
-  // Set to their rest scale, the buttons pop in after a short pause: drawn at the top of the pop.
-  if (engine::GameObject* buttons = AllBtn.get(); buttons && DrawAhead) DrawUnderAhead(*buttons, kPopPeak);
+  // The buttons pop in after a short pause: drawn at the top of the pop, each from its rest scale.
+  if (engine::GameObject* buttons = AllBtn.get(); buttons && DrawAhead)
+    for (const auto& slot : buttons->children()) DrawUnderAhead(*slot, PopPeak(slot->localScale().x));
 }
 
 // The prize's button turns owned and carries the new-skin badge.

@@ -106,11 +106,13 @@ TEST_F(Skins, WhatThePressDecidedIsDrawnAheadFirstNeededFirst) {
 
   calls.clear();
   while (draw.speed > 0) ASSERT_TRUE(Run("wait 0.05\n")) << errors();
-  const engine::GameObject* apply =
-      draw.AllBtn->FindChild("Apply")->FindChild("Body")->FindChild("ApplySkinBtn");
+  const engine::GameObject* slot = draw.AllBtn->FindChild("Apply");
+  const engine::GameObject* apply = slot->FindChild("Body")->FindChild("ApplySkinBtn");
   const auto applyCall = callOn(apply);
   ASSERT_NE(applyCall, calls.end());
-  EXPECT_EQ(applyCall->second[0].second, apply->GetComponent<engine::UiImage>()->size * economy::kPopPeak);
+  const float peak = economy::PopPeak(slot->localScale().x);
+  EXPECT_GT(peak, 1.1f);
+  EXPECT_EQ(applyCall->second[0].second, apply->GetComponent<engine::UiImage>()->size * peak);
   EXPECT_TRUE(Run("wait 5\nexpect GM.GS == RandomSkinMenu\nexpect RandomSkin.GetSkinNum == " +
                   std::to_string(prize) + "\nexpect pref skin" + std::to_string(prize) + " == 1\n"))
       << errors();
