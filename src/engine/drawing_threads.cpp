@@ -14,6 +14,10 @@ namespace engine {
 
 namespace {
 
+// Kept threads for as many pictures painted behind the frames (a swell's sharp size, say) as for
+// the helpers of pictures drawn together, which never wait behind those.
+constexpr size_t kMostThreads = 2;
+
 class DrawingThreads {
  public:
   DrawingThreads() = default;
@@ -33,7 +37,8 @@ class DrawingThreads {
     std::lock_guard lock(mutex_);
     jobs_.push_back({std::move(work), {}});
     std::future<void> done = jobs_.back().done.get_future();
-    if (jobs_.size() > threads_.size() - busy_ && threads_.size() < static_cast<size_t>(MostDrawingThreads()))
+    if (jobs_.size() > threads_.size() - busy_ &&
+        threads_.size() < kMostThreads * static_cast<size_t>(MostDrawingThreads()))
       threads_.emplace_back([this] { Work(); });
     else
       wake_.notify_one();

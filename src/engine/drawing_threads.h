@@ -1,5 +1,6 @@
 // Threads kept for drawing pictures off the thread that needs them, shared by every part that
-// does so: started as work comes, never more than MostDrawingThreads(), and kept for the run.
+// does so: started as work comes, at most twice MostDrawingThreads() (as many for work painted
+// behind the frames as for helpers of pictures drawn together), and kept for the run.
 #pragma once
 
 #include <functional>

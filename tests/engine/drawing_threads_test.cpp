@@ -16,7 +16,7 @@ namespace {
 
 // Work given one piece after another runs on a thread that ran work before (a thread made for
 // each piece would never have), and the helpers of pictures drawn together are among the same
-// few threads, never more than the limit.
+// few threads, never more than twice the limit.
 TEST(DrawingThreads, AreKeptAndSharedByWorkGivenThemAndPicturesDrawnTogether) {
   static thread_local int runsOnThisThread = 0;
   std::mutex mutex;
@@ -42,7 +42,7 @@ TEST(DrawingThreads, AreKeptAndSharedByWorkGivenThemAndPicturesDrawnTogether) {
     engine::DrawTogether(pictures, 4);
   }
   threads.erase(caller);
-  EXPECT_LE(threads.size(), static_cast<size_t>(engine::MostDrawingThreads()));
+  EXPECT_LE(threads.size(), 2u * engine::MostDrawingThreads());
   EXPECT_GE(threads.size(), 1u);
 }
 
