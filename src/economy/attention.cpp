@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/game_manager.h"
+#include "economy/pop_in.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -29,7 +30,7 @@ struct PopInPlan {
   std::vector<engine::ObjectRef> GameManager::*array;
   std::vector<PopInStep> steps;
   std::vector<int> keptHidden;  // hidden with the others, never shown, scale left alone
-  float startScale = 0.1f;
+  float startScale = economy::kPopFrom;
   double leadIn = 0.3;
 };
 

@@ -2,6 +2,7 @@
 #include "economy/random_skin.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "board/game_manager.h"
@@ -71,14 +72,44 @@ void RandomSkin::Describe(engine::TypeBuilder<RandomSkin>& t) {
       .Routine("ScrollingImg", &RandomSkin::ScrollingImg);
 }
 
-// The prize, decided at the press, shows in the result in about two seconds, swelling from half
-// its size: both are drawn on the way, the larger whole (a growing picture is made by halvings).
+// What the draw shows after the press, decided by it, is drawn on the way, the first needed first:
+// the reel's pictures, then the result's flash and badge (each call goes ahead of those before
+// it). The prize waits for the reel to slow, the result's buttons for the result.
+void RandomSkin::DrawShownAhead() {
+  if (!DrawAhead) return;
+  if (engine::GameObject* badge = GM->NewIconOBJ.get(); badge && _NewSkin) DrawUnderAhead(*badge, 1);
+  if (engine::GameObject* flash = GetEffect.get()) DrawUnderAhead(*flash, 1);
+  DrawReelAhead();
+}
+
+// The pictures nearest the picker show first; the others come in as the reel turns.
+void RandomSkin::DrawReelAhead() {
+  std::vector<const engine::GameObject*> pictures;
+  for (const engine::ObjectRef& picture : SkinScrollIMG)
+    if (picture) pictures.push_back(picture.get());
+  const float middle = Picker ? Picker->gameObject().position().x : 0;
+  const auto far = [middle](const engine::GameObject* o) { return std::abs(o->position().x - middle); };
+  std::sort(pictures.begin(), pictures.end(), [&](auto* a, auto* b) { return far(a) > far(b); });
+  for (const engine::GameObject* picture : pictures) DrawUnderAhead(*picture, 1);
+}
+
+// The prize shows in the result in about a second, swelling from half its size: both are drawn,
+// the larger whole (a growing picture is made by halvings). Drawn once the reel slows, when every
+// reel picture has shown and has its texture, whose making lets go of the picture's other sizes.
 void RandomSkin::DrawPrizeAhead() {
   engine::GameObject* result = GetSkinOBJ.get();
   const auto* image = result ? result->GetComponent<engine::UiImage>() : nullptr;
   if (!DrawAhead || !image) return;
   const engine::SpriteRef& prize = GM->RandomSkinIMG[Tempnum[kPrizeSlot]];
   DrawAhead(*result, {{prize, image->size * 0.5f}, {prize, image->size * 2.0f}});
+}
+
+// The pictures of `shown` and of everything under it (the result shows all of its parts), `grown`
+// times their size.
+void RandomSkin::DrawUnderAhead(const engine::GameObject& shown, float grown) {
+  for (const auto& child : shown.children()) DrawUnderAhead(*child, grown);
+  if (const auto* image = shown.GetComponent<engine::UiImage>(); image && image->sprite)
+    DrawAhead(shown, {{image->sprite, image->size * grown}});
 }
 
 void RandomSkin::SelectRandomSkinUi() {
@@ -163,7 +194,7 @@ void RandomSkin::ImgShake() {
     }
     if (auto* number = picture->GetComponent<RandomSkinNumber>()) number->SkinNember = skin;
   }
-  DrawPrizeAhead();
+  DrawShownAhead();
   StartCoroutine(&RandomSkin::ScrollingImg);
 }
 
@@ -225,6 +256,9 @@ void RandomSkin::ShowResult() {
   if (_NewSkin) UnlockPrizeButton();
   if (_NewSkin) engine::Show(NewskinTxt);
   GM->SkinRandomBtnAni2();
+  // The buttons pop in after a short pause: drawn at the top of the pop, each from its rest scale.
+  if (engine::GameObject* buttons = AllBtn.get(); buttons && DrawAhead)
+    for (const auto& slot : buttons->children()) DrawUnderAhead(*slot, PopPeak(slot->localScale().x));
 }
 
 // The prize's button turns owned and carries the new-skin badge.

@@ -60,6 +60,7 @@ class RandomSkin : public engine::Behaviour<RandomSkin> {
   engine::Routine ScrollingImg();
   void Select_ApplySkinRandom();
   void SkinUnlockAchive();
+  void DrawPrizeAhead();  // the picker calls it as the reel starts to slow
 
  private:
   void Settle();
@@ -67,7 +68,9 @@ class RandomSkin : public engine::Behaviour<RandomSkin> {
   void SkipFastTurns();
   void ShowResult();
   void UnlockPrizeButton();
-  void DrawPrizeAhead();
+  void DrawShownAhead();
+  void DrawReelAhead();
+  void DrawUnderAhead(const engine::GameObject& shown, float grown);
 
   int pendingPrice_ = -1;  // the price of the draw being set up: 20, 0 for the free one, -1 none
 };

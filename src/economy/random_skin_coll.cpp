@@ -43,6 +43,7 @@ void RandomSkinColl::Sweep(const std::vector<engine::ObjectRef>& pictures) {
 void RandomSkinColl::OnTriggerEnter(engine::GameObject& picture) {
   RandomSkin& reel = *RSkin;
   reel.ScrollCount += 1;
+  if (reel.ScrollCount == kSlowFrom) reel.DrawPrizeAhead();
   if (reel.ScrollCount >= kSlowFrom) {
     reel.speed -= kSlowStep;
     if (reel.speed == 0) {

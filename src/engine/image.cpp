@@ -4,10 +4,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <mutex>
-#include <thread>
+#include <vector>
+
+#include "engine/drawing_threads.h"
 
 namespace engine {
 
@@ -265,16 +269,30 @@ namespace {
 std::atomic<int> mostDrawingThreads{4};
 }  // namespace
 
+// The helpers are kept drawing threads; one that comes late finds every picture taken and
+// leaves at once, so the caller waits only for pictures being drawn.
 void DrawTogether(std::span<const Picture> pictures, int threads) {
-  std::atomic<size_t> next{0};
-  const auto drawSome = [&] {
-    for (size_t i = next++; i < pictures.size(); i = next++) pictures[i].DrawAhead();
+  struct Batch {
+    std::vector<Picture> pictures;
+    std::atomic<size_t> next{0};
+    std::mutex mutex;
+    std::condition_variable drawn;
+    size_t done = 0;
+    void DrawSome() {
+      for (size_t i = next++; i < pictures.size(); i = next++) {
+        pictures[i].DrawAhead();
+        std::lock_guard lock(mutex);
+        if (++done == pictures.size()) drawn.notify_all();
+      }
+    }
   };
+  const auto batch = std::make_shared<Batch>();
+  batch->pictures.assign(pictures.begin(), pictures.end());
   threads = std::clamp(std::min(threads, static_cast<int>(pictures.size())), 1, MostDrawingThreads());
-  std::vector<std::thread> helpers;
-  for (int t = 1; t < threads; ++t) helpers.emplace_back(drawSome);
-  drawSome();
-  for (std::thread& helper : helpers) helper.join();
+  for (int t = 1; t < threads; ++t) OnDrawingThread([batch] { batch->DrawSome(); });
+  batch->DrawSome();
+  std::unique_lock lock(batch->mutex);
+  batch->drawn.wait(lock, [&] { return batch->done == batch->pictures.size(); });
 }
 
 void LimitDrawingThreads(int most) { mostDrawingThreads = std::max(1, most); }

@@ -120,7 +120,7 @@ class Picture {
 };
 
 // Draws those of `pictures` not drawn yet ahead, on up to `threads` threads at once (this one
-// among them), and returns once all are drawn.
+// among them, the others kept drawing threads: OnDrawingThread), and returns once all are drawn.
 void DrawTogether(std::span<const Picture> pictures, int threads);
 // At most this many threads draw pictures at once (1 where threads cannot be made, as in the browser).
 void LimitDrawingThreads(int most);

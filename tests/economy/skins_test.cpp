@@ -2,12 +2,15 @@
 // the prize settled before the reel turns, the skin in use reaching the board, and the free-coin
 // gift's countdown across restarts, unreadable stamps and clock changes.
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "board/hexagon_turn.h"
 #include "board/tile_faces.h"
 #include "economy/coin_gift.h"
+#include "economy/pop_in.h"
 #include "economy/random_skin.h"
+#include "economy/random_skin_coll.h"
 #include "economy/select_skin.h"
 #include "economy_fixture.h"
 #include "engine/engine.h"
@@ -60,8 +63,11 @@ INSTANTIATE_TEST_SUITE_P(Fps, ReelAtFrameRate, ::testing::Values(10, 60, 240),
                          [](const auto& info) { return std::to_string(info.param) + "fps"; });
 
 // Nothing of a draw is drawn ahead before its press: the press picks the reel and the prize, and
-// only then is the prize drawn ahead, at the result's two sizes; the reel stops on that prize.
-TEST_F(Skins, ThePrizeIsDrawnAheadOnceThePressHasDecidedIt) {
+// only then are the reel's pictures drawn ahead, each call going ahead of those before it, so the
+// last is drawn first: the picture nearest the picker. The prize, at the result's two sizes,
+// follows once the reel slows, and the result's buttons, at the top of their pop-in, once it
+// shows; the reel stops on that prize.
+TEST_F(Skins, WhatThePressDecidedIsDrawnAheadFirstNeededFirst) {
   ASSERT_TRUE(Run(kToSkins)) << errors();
   std::vector<std::pair<const engine::GameObject*, RandomSkin::SizedPictures>> calls;
   Draw().DrawAhead = [&](const engine::GameObject& on, const RandomSkin::SizedPictures& pictures) {
@@ -71,12 +77,42 @@ TEST_F(Skins, ThePrizeIsDrawnAheadOnceThePressHasDecidedIt) {
   EXPECT_TRUE(calls.empty());
 
   ASSERT_TRUE(Run("call RandomSkin.SelectRandomSkinUi\n")) << errors();
-  const int prize = Draw().Tempnum[RandomSkin::kPrizeSlot];
+  RandomSkin& draw = Draw();
+  const int prize = draw.Tempnum[RandomSkin::kPrizeSlot];
+  const auto callOn = [&](const engine::GameObject* o) {
+    return std::find_if(calls.begin(), calls.end(), [&](const auto& call) { return call.first == o; });
+  };
+  float nearest = 1e9f;
+  const float middle = draw.Picker->gameObject().position().x;
+  for (int i = 0; i < RandomSkin::kPictures; ++i) {
+    const engine::GameObject* picture = draw.SkinScrollIMG[i].get();
+    const auto call = callOn(picture);
+    ASSERT_NE(call, calls.end()) << "reel picture " << i;
+    ASSERT_EQ(call->second.size(), 1u);
+    EXPECT_EQ(call->second[0].first, Hub().RandomSkinIMG[draw.Tempnum[i]]);
+    EXPECT_EQ(call->second[0].second, picture->GetComponent<engine::UiImage>()->size);
+    nearest = std::min(nearest, std::abs(picture->position().x - middle));
+  }
+  EXPECT_FLOAT_EQ(std::abs(calls.back().first->position().x - middle), nearest);
+  EXPECT_EQ(callOn(draw.GetSkinOBJ.get()), calls.end()) << "the prize waits for the reel to slow";
+
+  calls.clear();
+  while (draw.speed == RandomSkin::kStartSpeed) ASSERT_TRUE(Run("wait 0.05\n")) << errors();
   ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].first, Draw().GetSkinOBJ.get());
+  EXPECT_EQ(calls[0].first, draw.GetSkinOBJ.get());
   ASSERT_EQ(calls[0].second.size(), 2u);
   for (const auto& [sprite, size] : calls[0].second) EXPECT_EQ(sprite, Hub().RandomSkinIMG[prize]);
   EXPECT_LT(calls[0].second[0].second.x, calls[0].second[1].second.x);
+
+  calls.clear();
+  while (draw.speed > 0) ASSERT_TRUE(Run("wait 0.05\n")) << errors();
+  const engine::GameObject* slot = draw.AllBtn->FindChild("Apply");
+  const engine::GameObject* apply = slot->FindChild("Body")->FindChild("ApplySkinBtn");
+  const auto applyCall = callOn(apply);
+  ASSERT_NE(applyCall, calls.end());
+  const float peak = economy::PopPeak(slot->localScale().x);
+  EXPECT_GT(peak, 1.1f);
+  EXPECT_EQ(applyCall->second[0].second, apply->GetComponent<engine::UiImage>()->size * peak);
   EXPECT_TRUE(Run("wait 5\nexpect GM.GS == RandomSkinMenu\nexpect RandomSkin.GetSkinNum == " +
                   std::to_string(prize) + "\nexpect pref skin" + std::to_string(prize) + " == 1\n"))
       << errors();

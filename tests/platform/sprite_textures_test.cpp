@@ -208,6 +208,33 @@ engine::DrawList Shown(const ScalableSprite& scalable, float scale) {
                             engine::Affine2::Translate(180, 320) * engine::Affine2::Scale(scale, scale))});
 }
 
+// A picture takes the largest pixels drawn ahead less than a halving larger than it shows at, so
+// that a pop-in drawn ahead at rest and at its peak is never painted in a frame; growing on screen
+// it takes them up to two halvings larger, and further off it is painted near its size.
+TEST_F(SpriteTextures, APictureTakesTheLargestPixelsDrawnAheadWithinAHalvingOrTwoWhenGrowing) {
+  struct Case {
+    std::vector<int> ahead;  // steps drawn ahead
+    bool aheadAfterFirst;
+    float first, then;
+    std::vector<int> widths;  // painted, ahead or in a frame
+  };
+  for (const Case& c :
+       {Case{{6, 4}, false, 300, 500, {363, 512}}, Case{{4}, true, 128, 250, {128, 512}},
+        Case{{0}, false, 120, 250, {1024, 128, 256}}, Case{{4}, false, 200, 200, {512, 216}}}) {
+    platform::DrawListRenderer drawer{renderer_.get(), platform::PixelKeeping::kReleaseAfterUpload,
+                                      platform::TextureDetail::kShownSize};
+    ScalableSprite scalable;
+    const auto drawAhead = [&] {
+      for (const int steps : c.ahead) scalable.sprite->image.Smaller(steps).DrawAhead();
+    };
+    if (!c.aheadAfterFirst) drawAhead();
+    drawer.Draw(Shown(scalable, c.first), "en");
+    if (c.aheadAfterFirst) drawAhead();
+    drawer.Draw(Shown(scalable, c.then), "en");
+    EXPECT_EQ(scalable.widths, c.widths) << "shown at " << c.first << " then " << c.then;
+  }
+}
+
 // Let go within the budget, a picture is as never drawn and the pre-drawer takes it again; one
 // drawn in every frame is never let go; one made again larger takes the pixels drawn ahead at
 // that size, which letting its smaller texture go leaves alone.

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/drawing_threads.h"
 #include "engine/log.h"
 #include "platform/sdl/pixel_blending.h"
 
@@ -135,7 +136,7 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, PixelKeeping keeping,
       inProgress_(inProgress) {}
 
 DrawListRenderer::~DrawListRenderer() {
-  behind_.clear();  // waits for pictures still painted behind
+  for (PaintedBehind& behind : behind_) behind.done.wait();  // what it paints may need its sources
   for (auto& [key, sprite] : sprites_) DestroyTexture(sprite.texture);
   for (auto& [key, text] : texts_) {
     DestroyTexture(text.fill);
@@ -707,7 +708,7 @@ void DrawListRenderer::ShowMeanwhile(const engine::Picture& larger) {
   leftOut_ = true;
   if (larger.IsBeingDrawn()) return;
   larger.ExpectDrawingAhead();
-  behind_.push_back({larger, std::async(std::launch::async, [larger] { larger.DrawAhead(); })});
+  behind_.push_back({larger, engine::OnDrawingThread([larger] { larger.DrawAhead(); })});
 }
 
 // Pixels painted behind that no frame took once they were drawn are let go: the picture shows
@@ -746,17 +747,24 @@ int DrawListRenderer::Steps(const engine::Picture& picture, Vec2 shown) const {
   return detail_ == TextureDetail::kShownSize ? picture.StepsToShow(shown.x, shown.y) : 0;
 }
 
-// The size a texture that lacks for the picture shown so is made at: of pixels drawn already when
-// they are less than a halving larger; a picture that grows on screen (a tween) grows by whole
-// halvings, so that it is not painted again at every step.
+// The size a texture that lacks for the picture shown so is made at: of the largest pixels drawn
+// already less than a halving larger (a pop-in drawn ahead at its peak as well as at rest), or
+// less than two for a picture that grows on screen (a tween); else a growing picture grows by
+// whole halvings, so that it is not painted again at every step.
 int DrawListRenderer::StepsToMake(const engine::Picture& picture, Vec2 shown) const {
+  constexpr int kHalving = engine::Picture::kStepsPerHalving;
   const int wanted = Steps(picture, shown);
-  const int drawn = picture.DrawnStepsUpTo(wanted);
-  if (drawn >= 0 && wanted - drawn < engine::Picture::kStepsPerHalving) return drawn;
-  if (picture.Smaller(wanted).IsBeingDrawn()) return wanted;  // painted behind the frames now
   const auto it = sprites_.find(picture.Key());
   const bool grows = it != sprites_.end() && !it->second.picture.expired() && it->second.steps > wanted;
-  return grows ? wanted - wanted % engine::Picture::kStepsPerHalving : wanted;
+  const int reach = grows ? 2 * kHalving : kHalving;
+  int drawn = picture.DrawnStepsUpTo(wanted);
+  if (drawn >= 0 && wanted - drawn < reach) {
+    for (int next; drawn > 0 && (next = picture.DrawnStepsUpTo(drawn - 1)) >= 0 && wanted - next < reach;)
+      drawn = next;
+    return drawn;
+  }
+  if (picture.Smaller(wanted).IsBeingDrawn()) return wanted;  // painted behind the frames now
+  return grows ? wanted - wanted % kHalving : wanted;
 }
 
 void DrawListRenderer::DropSprite(std::map<const void*, SpriteTexture>::iterator sprite) {

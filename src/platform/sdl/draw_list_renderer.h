@@ -101,7 +101,7 @@ class DrawListRenderer {
     bool opaque = false;   // every pixel fully covers: drawn untinted, nothing need be blended
     std::optional<engine::Rgba> uniform{};  // the one colour of a picture that has no other
   };
-  // A larger size of a shown picture painted on a thread of its own.
+  // A larger size of a shown picture painted on a drawing thread.
   struct PaintedBehind {
     engine::Picture picture;
     std::future<void> done;
