@@ -91,8 +91,8 @@ TEST_F(SpriteTextures, GettingReadyMakesRoomOnlyFromScreensLeft) {
     int left, coming, made;
     const char* why;
   };
-  for (const Case& c : {Case{0, 6, 5, "20 MB beside the 4 MB on screen: a sixth would pass the budget"},
-                        Case{5, 4, 4, "the 20 MB of screens left give way for 16 MB"}}) {
+  for (const Case& c : {Case{0, 6, 4, "16 MB beside the 4 MB on screen: a fifth would pass the budget"},
+                        Case{4, 3, 3, "12 MB of the 16 MB of screens left give way for 12 MB"}}) {
     platform::DrawListRenderer drawer{renderer_.get(), platform::PixelKeeping::kReleaseAfterUpload};
     std::vector<CountedSprite> left(c.left), coming(c.coming);
     for (CountedSprite& picture : left) Show(picture, drawer);

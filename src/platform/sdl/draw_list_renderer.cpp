@@ -28,7 +28,7 @@ constexpr float kBarShade = 0.55f;        // the bars' brightness relative to th
 constexpr int kMaxPixelSize = 1024;
 constexpr size_t kKeptFits = 2048;  // fits beyond this many are all forgotten
 // Sprite textures beyond this many bytes give way, least recently drawn first (never this frame's).
-constexpr size_t kSpriteTextureBudget = size_t{24} << 20;
+constexpr size_t kSpriteTextureBudget = size_t{20} << 20;
 constexpr int kPaintingThreads = 4;  // the pictures a frame lacks are painted on this many at once
 
 SDL_Color ToSdl(Color color) {
